@@ -1,0 +1,10 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds everything (warnings are errors) and runs the whole test suite.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/setup.sh
+RB_CMAKE_ARGS="-DRB_WERROR=ON ${RB_CMAKE_ARGS:-}" scripts/build.sh
+build_dir="${RB_BUILD_DIR:-build}"
+# Tests that open a window run under a virtual display.
+xvfb-run -a -s "-screen 0 1280x1024x24" \
+    ctest --test-dir "$build_dir" --output-on-failure -j "$(nproc)" --timeout 900

@@ -1,0 +1,90 @@
+#pragma once
+// A list of listeners notified synchronously, in subscription order.
+//
+// During a notification (which may nest: a listener may notify the same list again):
+// - a listener subscribed during the walk is not called by that walk, only by later ones;
+// - a listener unsubscribed during the walk is not called any more, not even by the walk in
+//   progress (an object that unsubscribes while being torn down is never called afterwards).
+// Removed entries are compacted once the outermost walk has finished.
+#include <cstddef>
+#include <functional>
+#include <utility>
+#include <vector>
+
+namespace platform {
+
+template <class... Args>
+class ListenerList {
+public:
+    using Fn = std::function<void(Args...)>;
+    using Id = unsigned;
+
+    // owner is only a key for Unsubscribe(owner); it is never dereferenced.
+    Id Subscribe(const void* owner, Fn fn) {
+        Id id = ++m_nextId;
+        m_entries.push_back(Entry{id, owner, std::move(fn), true});
+        return id;
+    }
+    Id Subscribe(Fn fn) { return Subscribe(nullptr, std::move(fn)); }
+
+    void Unsubscribe(Id id) {
+        for (auto& e : m_entries)
+            if (e.alive && e.id == id) Kill(e);
+        Compact();
+    }
+    // Removes every listener subscribed under this owner key.
+    void Unsubscribe(const void* owner) {
+        if (!owner) return;
+        for (auto& e : m_entries)
+            if (e.alive && e.owner == owner) Kill(e);
+        Compact();
+    }
+    void Clear() {
+        for (auto& e : m_entries) Kill(e);
+        Compact();
+    }
+
+    void Notify(Args... args) {
+        ++m_depth;
+        const size_t count = m_entries.size();
+        for (size_t i = 0; i < count; ++i) {
+            if (!m_entries[i].alive) continue;
+            // Copy: the listener may subscribe others, which can reallocate the vector.
+            Fn fn = m_entries[i].fn;
+            fn(args...);
+        }
+        --m_depth;
+        Compact();
+    }
+
+    size_t Count() const {
+        size_t n = 0;
+        for (auto& e : m_entries) n += e.alive ? 1 : 0;
+        return n;
+    }
+    bool Empty() const { return Count() == 0; }
+
+private:
+    struct Entry {
+        Id id;
+        const void* owner;
+        Fn fn;
+        bool alive;
+    };
+    void Kill(Entry& e) {
+        e.alive = false;
+        m_dirty = true;
+    }
+    void Compact() {
+        if (m_depth > 0 || !m_dirty) return;
+        std::erase_if(m_entries, [](const Entry& e) { return !e.alive; });
+        m_dirty = false;
+    }
+
+    std::vector<Entry> m_entries;
+    Id m_nextId = 0;
+    int m_depth = 0;
+    bool m_dirty = false;
+};
+
+}  // namespace platform

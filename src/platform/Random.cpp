@@ -1,0 +1,37 @@
+#include "platform/Random.h"
+
+#include <random>
+
+namespace platform::Random {
+namespace {
+// 64-bit Mersenne twister; distributions are written out by hand below so results do not depend on
+// the standard library's distribution algorithms.
+std::mt19937_64& Engine() {
+    static std::mt19937_64 engine(0x5EEDu);
+    return engine;
+}
+}  // namespace
+
+void Seed(uint64_t seed) { Engine().seed(seed); }
+
+int Range(int minInclusive, int maxExclusive) {
+    if (maxExclusive <= minInclusive) return minInclusive;
+    uint64_t span = static_cast<uint64_t>(static_cast<int64_t>(maxExclusive) - minInclusive);
+    // Rejection sampling removes modulo bias.
+    uint64_t limit = UINT64_MAX - (UINT64_MAX % span);
+    uint64_t v;
+    do { v = Engine()(); } while (v >= limit);
+    return static_cast<int>(minInclusive + static_cast<int64_t>(v % span));
+}
+
+float Value() {
+    // 24 random bits over [0, 2^24] inclusive so that both 0 and 1 are reachable.
+    uint64_t v = Engine()() % ((1u << 24) + 1);
+    return static_cast<float>(v) / static_cast<float>(1u << 24);
+}
+
+float Range(float minInclusive, float maxInclusive) {
+    return minInclusive + (maxInclusive - minInclusive) * Value();
+}
+
+}  // namespace platform::Random
