@@ -1,0 +1,38 @@
+#pragma once
+// The save store: writes every holder field (SaveHolders.h) to its binary file
+// "{data folder}/data/{save name}.data" and to its JSON copy in the preference store, reads them
+// back at start-up (file first, then the copy, then a new value), and packs the cloud-marked
+// fields into the cloud blob and applies such a blob.
+#include <cstdint>
+#include <filesystem>
+#include <string_view>
+#include <vector>
+
+namespace Save {
+
+// Loads every holder field. Never fails: what cannot be read falls back as described above
+// (problems are logged with the file or key and the reason).
+void LoadData();
+
+// Writes every holder field, holder by holder (JSON copy, then file), then flushes the
+// preference store. Stops at the first file that cannot be written and returns false; holders
+// written before it keep their new content.
+bool SaveData();
+
+// The cloud blob: one binary graph whose root is a string-keyed dictionary holding the current
+// value of every cloud-marked field under its save name.
+std::vector<uint8_t> GetCloudSaveData();
+
+// Applies a cloud blob: every cloud-marked field whose save name is a key is replaced by the
+// blob's value; other fields keep theirs. A blob that cannot be decoded, whose root is not a
+// string-keyed dictionary, or whose entries are not the records they name changes nothing and
+// returns false (logged). Nothing is written until the next SaveData.
+bool LoadCloud(const std::vector<uint8_t>& datas);
+
+// Every holder field back to its new value (an empty list or a new record).
+void Reset();
+
+// "{data folder}/data/{name}.data"
+std::filesystem::path SaveFilePath(std::string_view name);
+
+}  // namespace Save
