@@ -1,0 +1,21 @@
+#pragma once
+// Encodes a Document as an MS-NRBF stream the way the .NET binary formatter lays one out: the
+// root first with id 1, then every referenced object in the order it was first referenced (a
+// queue), strings written where first met and referenced afterwards, value types (structs,
+// enumerations) inline with negative ids, one class description per layout and ClassWithId for
+// later instances, library records just before the first record that names them, and runs of
+// null array slots folded into ObjectNullMultiple records. Ids come from one counter shared by
+// objects and libraries, in the order they are met.
+#include <cstdint>
+#include <vector>
+
+#include "save/nrbf/Document.h"
+#include "save/nrbf/Result.h"
+
+namespace nrbf {
+
+// Fails for graphs that cannot be written: dangling references, values that do not match their
+// declared types, value types nested in themselves.
+Result<std::vector<uint8_t>> Write(const Document& doc, size_t maxDepth = 64);
+
+}  // namespace nrbf
