@@ -29,7 +29,9 @@ BezierPath GetRandomBezierPosSmall(Vec3 from, Vec3 to) {
     return BezierPath(from, {x, from.y + (to.y - from.y) * r, from.z}, to);
 }
 
-BezierPath GetRandomBezierPosSmall(Vec3 from, Vec3 secPosi, Vec3 to) { return BezierPath(from, secPosi, to); }
+BezierPath GetRandomBezierPosSmall(Vec3 from, Vec3 secPosi, Vec3 to) {
+    return BezierPath(from, secPosi, to);
+}
 
 BezierPath GetRandomBezierPosMissile(Vec3 from, Vec3 to) {
     const Vec2 d = (from - to).xy().Normalized();

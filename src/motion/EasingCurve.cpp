@@ -15,7 +15,9 @@ constexpr float kBackInOutOvershoot = kBackOvershoot * 1.525f;
 constexpr float kElasticPeriod = 0.3f;
 constexpr float kElasticPhase = kElasticPeriod / 4;  // the amplitude is always c, so s = period / 4
 
-float Pow2(float exponent) { return std::pow(2.f, exponent); }
+float Pow2(float exponent) {
+    return std::pow(2.f, exponent);
+}
 
 // Applies a float curve to each component with the same progress.
 template <float (*Curve)(float, float, float)>
@@ -26,6 +28,7 @@ Vec3 PerComponent(Vec3 start, Vec3 end, float val) {
 template <class T>
 T Dispatch(T start, T end, float val, EASING_TYPE type) {
     val = std::min(val, 1.f);
+    // clang-format off
     switch (type) {
         case EASING_TYPE::immediate:
         case EASING_TYPE::linear: return Linear(start, end, val);  // Linear clamps to [0, 1]
@@ -61,6 +64,7 @@ T Dispatch(T start, T end, float val, EASING_TYPE type) {
         case EASING_TYPE::easeOutElastic: return EaseOutElastic(start, end, val);
         case EASING_TYPE::easeInOutElastic: return EaseInOutElastic(start, end, val);
     }
+    // clang-format on
     return Linear(start, end, val);  // a value outside the enumeration
 }
 
@@ -69,9 +73,13 @@ T Dispatch(T start, T end, float val, EASING_TYPE type) {
 float GetValue(float start, float end, float val, EASING_TYPE type) {
     return Dispatch(start, end, val, type);
 }
-Vec3 GetValue(Vec3 start, Vec3 end, float val, EASING_TYPE type) { return Dispatch(start, end, val, type); }
+Vec3 GetValue(Vec3 start, Vec3 end, float val, EASING_TYPE type) {
+    return Dispatch(start, end, val, type);
+}
 
-float Linear(float start, float end, float val) { return start + (end - start) * platform::Clamp01(val); }
+float Linear(float start, float end, float val) {
+    return start + (end - start) * platform::Clamp01(val);
+}
 
 float Spring(float start, float end, float val) {
     const float t = platform::Clamp01(val);
@@ -80,9 +88,13 @@ float Spring(float start, float end, float val) {
     return start + (end - start) * s;
 }
 
-float EaseInQuad(float start, float end, float t) { return (end - start) * t * t + start; }
+float EaseInQuad(float start, float end, float t) {
+    return (end - start) * t * t + start;
+}
 
-float EaseOutQuad(float start, float end, float t) { return -(end - start) * t * (t - 2) + start; }
+float EaseOutQuad(float start, float end, float t) {
+    return -(end - start) * t * (t - 2) + start;
+}
 
 float EaseInOutQuad(float start, float end, float t) {
     const float c = end - start;
@@ -92,7 +104,9 @@ float EaseInOutQuad(float start, float end, float t) {
     return -c / 2 * (t * (t - 2) - 1) + start;
 }
 
-float EaseInCubic(float start, float end, float t) { return (end - start) * t * t * t + start; }
+float EaseInCubic(float start, float end, float t) {
+    return (end - start) * t * t * t + start;
+}
 
 float EaseOutCubic(float start, float end, float t) {
     t -= 1;
@@ -107,7 +121,9 @@ float EaseInOutCubic(float start, float end, float t) {
     return c / 2 * (t * t * t + 2) + start;
 }
 
-float EaseInQuart(float start, float end, float t) { return (end - start) * t * t * t * t + start; }
+float EaseInQuart(float start, float end, float t) {
+    return (end - start) * t * t * t * t + start;
+}
 
 float EaseOutQuart(float start, float end, float t) {
     t -= 1;
@@ -122,7 +138,9 @@ float EaseInOutQuart(float start, float end, float t) {
     return -c / 2 * (t * t * t * t - 2) + start;
 }
 
-float EaseInQuint(float start, float end, float t) { return (end - start) * t * t * t * t * t + start; }
+float EaseInQuint(float start, float end, float t) {
+    return (end - start) * t * t * t * t * t + start;
+}
 
 float EaseOutQuint(float start, float end, float t) {
     t -= 1;
@@ -142,15 +160,21 @@ float EaseInSine(float start, float end, float t) {
     return -c * std::cos(t * (kPi / 2)) + c + start;
 }
 
-float EaseOutSine(float start, float end, float t) { return (end - start) * std::sin(t * (kPi / 2)) + start; }
+float EaseOutSine(float start, float end, float t) {
+    return (end - start) * std::sin(t * (kPi / 2)) + start;
+}
 
 float EaseInOutSine(float start, float end, float t) {
     return -(end - start) / 2 * (std::cos(kPi * t) - 1) + start;
 }
 
-float EaseInExpo(float start, float end, float t) { return (end - start) * Pow2(10 * (t - 1)) + start; }
+float EaseInExpo(float start, float end, float t) {
+    return (end - start) * Pow2(10 * (t - 1)) + start;
+}
 
-float EaseOutExpo(float start, float end, float t) { return (end - start) * (-Pow2(-10 * t) + 1) + start; }
+float EaseOutExpo(float start, float end, float t) {
+    return (end - start) * (-Pow2(-10 * t) + 1) + start;
+}
 
 float EaseInOutExpo(float start, float end, float t) {
     const float c = end - start;
@@ -253,6 +277,7 @@ float EaseInOutElastic(float start, float end, float t) {
 }
 
 // Vector forms: the float formula per component, except EaseOutBack.
+// clang-format off
 
 Vec3 Linear(Vec3 s, Vec3 e, float v) { return PerComponent<Linear>(s, e, v); }
 Vec3 Spring(Vec3 s, Vec3 e, float v) { return PerComponent<Spring>(s, e, v); }
@@ -285,6 +310,7 @@ Vec3 EaseInOutBack(Vec3 s, Vec3 e, float v) { return PerComponent<EaseInOutBack>
 Vec3 EaseInElastic(Vec3 s, Vec3 e, float v) { return PerComponent<EaseInElastic>(s, e, v); }
 Vec3 EaseOutElastic(Vec3 s, Vec3 e, float v) { return PerComponent<EaseOutElastic>(s, e, v); }
 Vec3 EaseInOutElastic(Vec3 s, Vec3 e, float v) { return PerComponent<EaseInOutElastic>(s, e, v); }
+// clang-format on
 
 Vec3 EaseOutBack(Vec3 start, Vec3 end, float val) {
     // Overshoot 1: f(t) = (t - 1)^2 * (2 (t - 1) + 1) + 1.

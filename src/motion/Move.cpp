@@ -59,15 +59,16 @@ Routine MoveBySpeed(Node* target, Vec3 from, Vec3 to, bool isWorld, bool isUnsca
         co_await platform::NextFrame();
         progress.Step();
         if (progress.Reached()) break;
-        if (!PlaceExpected(ref, EasingCurve::GetValue(from, to, progress.value(), type), isWorld, "MoveBySpeed"))
+        if (!PlaceExpected(ref, EasingCurve::GetValue(from, to, progress.value(), type), isWorld,
+                           "MoveBySpeed"))
             co_return;
     }
     if (!PlaceExpected(ref, to, isWorld, "MoveBySpeed")) co_return;
     Notify(onComplete);
 }
 
-Routine MoveBySpeed(Node* target, Vec3 from, Vec3 to, bool isWorld, bool isUnscaleTime, float delay, float speed,
-                    EASING_TYPE type, OnComplete onComplete) {
+Routine MoveBySpeed(Node* target, Vec3 from, Vec3 to, bool isWorld, bool isUnscaleTime, float delay,
+                    float speed, EASING_TYPE type, OnComplete onComplete) {
     const Ref<Node> ref(target);  // the target may go while we wait; the move then reports it
     if (isUnscaleTime)
         co_await platform::WaitRealSeconds(delay);
@@ -112,7 +113,8 @@ Routine MoveByTime(Node* target, Vec3 from, Vec3 to, bool isWorld, float delay, 
     co_await MoveByTime(ref.get(), from, to, isWorld, time, type, std::move(onComplete), isUnscaledTIme);
 }
 
-Routine BezierMoveByTime(Vec3 from, Vec3 to, float moveTime, OnChange<Vec3> onChangePosi, OnComplete onComplete) {
+Routine BezierMoveByTime(Vec3 from, Vec3 to, float moveTime, OnChange<Vec3> onChangePosi,
+                         OnComplete onComplete) {
     co_await ReportPath(GetRandomBezierPosSmall(from, to), moveTime, std::move(onChangePosi),
                         std::move(onComplete));
 }

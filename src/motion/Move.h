@@ -56,12 +56,12 @@ platform::Routine MoveByTime(platform::Node* target, platform::Vec3 from, platfo
 platform::Routine BezierMoveByTime(platform::Vec3 from, platform::Vec3 to, float moveTime,
                                    OnChange<platform::Vec3> onChangePosi, OnComplete onComplete = {});
 // Moves target along array_move over moveTime, placed at its start first. Style B, game time.
-platform::Routine BezierMoveByTime(platform::Node* target, BezierPath array_move, bool isWorld, float moveTime,
-                                   OnComplete onComplete = {});
+platform::Routine BezierMoveByTime(platform::Node* target, BezierPath array_move, bool isWorld,
+                                   float moveTime, OnComplete onComplete = {});
 // Reports the points of arrayMove travelled at moveSpeed (measured once, GetBezierDistance).
 // Style B, game time.
-platform::Routine BezierMoveBySpeed(BezierPath arrayMove, float moveSpeed, OnChange<platform::Vec3> onChangePosi,
-                                    OnComplete onComplete = {});
+platform::Routine BezierMoveBySpeed(BezierPath arrayMove, float moveSpeed,
+                                    OnChange<platform::Vec3> onChangePosi, OnComplete onComplete = {});
 // As above along a missile swerve (GetRandomBezierPosMissile) from `from` to `to`.
 platform::Routine BezierMoveBySpeed(platform::Vec3 from, platform::Vec3 to, float moveSpeed,
                                     OnChange<platform::Vec3> onChangePosi, OnComplete onComplete = {});

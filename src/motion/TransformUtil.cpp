@@ -17,8 +17,8 @@ void SetParent(platform::Node* target, platform::Node* root, bool isWorld, Vec3 
     SetParent(target, root, isWorld, position, Vec3{}, Vec3::One());
 }
 
-void SetParent(platform::Node* target, platform::Node* root, bool isWorld, Vec3 position, Vec3 localEulerAngles,
-               Vec3 localScale) {
+void SetParent(platform::Node* target, platform::Node* root, bool isWorld, Vec3 position,
+               Vec3 localEulerAngles, Vec3 localScale) {
     if (!target) return;
     target->SetParent(root, false);
     target->SetLocalEulerAngles(localEulerAngles);

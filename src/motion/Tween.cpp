@@ -29,7 +29,9 @@ Node* Expected(const Ref<Node>& target, const char* routine) {
     return node;
 }
 
-float Ease(float p, EASING_TYPE easing) { return EasingCurve::GetValue(0.f, 1.f, p, easing); }
+float Ease(float p, EASING_TYPE easing) {
+    return EasingCurve::GetValue(0.f, 1.f, p, easing);
+}
 
 // One ping-pong axis: untouched when its ends are equal.
 float PingPongAxis(float current, float start, float gap, float q, EASING_TYPE easing) {
@@ -38,7 +40,8 @@ float PingPongAxis(float current, float start, float gap, float q, EASING_TYPE e
 
 }  // namespace
 
-Routine TweenScale(Node* target, Vec3 start, Vec3 end, float time, EASING_TYPE easing, OnComplete onComplete) {
+Routine TweenScale(Node* target, Vec3 start, Vec3 end, float time, EASING_TYPE easing,
+                   OnComplete onComplete) {
     const Ref<Node> ref(target);
     Progress progress(time, false);
     while (!progress.Reached()) {
@@ -127,8 +130,8 @@ Routine TweenFloat(float start, float end, float time, bool isUnscaleTime, Anima
     Notify(onComplete);
 }
 
-Routine TweenFloat(float start, float end, float time, float startDelay, bool isUnscaleTime, EASING_TYPE easing,
-                   OnComplete onComplete, OnChange<float> onChange) {
+Routine TweenFloat(float start, float end, float time, float startDelay, bool isUnscaleTime,
+                   EASING_TYPE easing, OnComplete onComplete, OnChange<float> onChange) {
     Notify(onChange, start);
     if (isUnscaleTime)
         co_await platform::WaitRealSeconds(startDelay);

@@ -62,7 +62,7 @@ platform::Routine TweenFloatPingPong(float start, float end, float time, int loo
 // Ping-pong of the local scale per axis: an axis with a gap g = end - start takes
 // start + GetValue(0, g, q, easing); an axis whose end equals its start is left alone. At the end
 // of a cycle it loops, or sets exactly `start` and completes.
-platform::Routine TweenScalePingPong(platform::Node* target, platform::Vec3 start, platform::Vec3 end, float time,
-                                     bool isLoop, EASING_TYPE easing, OnComplete onComplete = {});
+platform::Routine TweenScalePingPong(platform::Node* target, platform::Vec3 start, platform::Vec3 end,
+                                     float time, bool isLoop, EASING_TYPE easing, OnComplete onComplete = {});
 
 }  // namespace Util::Tween

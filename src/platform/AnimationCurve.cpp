@@ -5,9 +5,13 @@
 
 namespace platform {
 
-AnimationCurve::AnimationCurve(std::initializer_list<Keyframe> keys) : m_keys(keys) { Normalize(); }
+AnimationCurve::AnimationCurve(std::initializer_list<Keyframe> keys) : m_keys(keys) {
+    Normalize();
+}
 
-AnimationCurve::AnimationCurve(std::vector<Keyframe> keys) : m_keys(std::move(keys)) { Normalize(); }
+AnimationCurve::AnimationCurve(std::vector<Keyframe> keys) : m_keys(std::move(keys)) {
+    Normalize();
+}
 
 AnimationCurve AnimationCurve::EaseInOut(float timeStart, float valueStart, float timeEnd, float valueEnd) {
     return AnimationCurve{{timeStart, valueStart, 0, 0}, {timeEnd, valueEnd, 0, 0}};
