@@ -1,0 +1,173 @@
+#include "tables/TableMap.h"
+
+#include <cmath>
+#include <cstdio>
+#include <set>
+#include <utility>
+
+#include "platform/Log.h"
+#include "platform/Resources.h"
+#include "tables/TableJson.h"
+
+namespace Table::Map {
+namespace {
+
+using TableJson::Json;
+using TableJson::Read;
+
+// A sanity bound that keeps a corrupt size from allocating the queues of a huge grid; real maps
+// are a few hundred cells.
+constexpr int64_t kMaxMapCells = int64_t{1} << 22;
+
+void ReadBrick(const Json& o, TableGameBrick& b) {
+    Read(o, "x", b.x);
+    Read(o, "y", b.y);
+    Read(o, "hp", b.hp);
+    Read(o, "w", b.w);
+    Read(o, "h", b.h);
+    Read(o, "t", b.t);
+    Read(o, "c", b.c);
+    Read(o, "r", b.r);
+    Read(o, "e", b.e);
+}
+
+void ReadBuff(const Json& o, TableGameBuff& b) {
+    Read(o, "x", b.x);
+    Read(o, "y", b.y);
+    Read(o, "buff", b.buff);
+}
+
+template <class Entry, class ReadEntry>
+void ReadList(const Json& map, const char* key, std::vector<Entry>& out, ReadEntry readEntry) {
+    const Json* list = TableJson::Find(map, key);
+    if (!list) return;
+    if (!list->is_array()) throw TableJson::Error(std::string("key \"") + key + "\" is not an array");
+    for (size_t i = 0; i < list->size(); ++i) {
+        const Json& entry = (*list)[i];
+        const std::string where = std::string(key) + "[" + std::to_string(i) + "]";
+        if (!entry.is_object()) throw TableJson::Error(where + " is not an object");
+        try {
+            readEntry(entry, out.emplace_back());
+        } catch (const TableJson::Error& e) {
+            throw TableJson::Error(where + ": " + e.what());
+        }
+    }
+}
+
+TableMap ParseText(std::string_view text) {
+    const Json parsed = Json::parse(text);  // throws on malformed text
+    if (!parsed.is_object()) throw TableJson::Error("the file is not a JSON object");
+    TableMap map;
+    Read(parsed, "l", map.l);
+    Read(parsed, "h", map.h);
+    Read(parsed, "w", map.w);
+    ReadList(parsed, "br", map.br, ReadBrick);
+    ReadList(parsed, "bu", map.bu, ReadBuff);
+    return map;
+}
+
+std::string Cell(int32_t x, int32_t y) {
+    return "(" + std::to_string(x) + ", " + std::to_string(y) + ")";
+}
+
+std::string BrickLabel(size_t i, const TableGameBrick& b) {
+    return "brick " + std::to_string(i) + " at " + Cell(b.x, b.y);
+}
+
+bool IsBigShape(BRICK_SHAPE t) {
+    return static_cast<int32_t>(t) >= 0 && static_cast<int32_t>(t) <= 4;
+}
+
+}  // namespace
+
+int32_t GetMapY(int32_t mapX) {
+    return static_cast<int32_t>(std::floor(static_cast<float>(mapX) / 11.0f * 14.0f)) - 1;
+}
+
+std::string GetMapPath(int32_t level) {
+    char number[16];
+    std::snprintf(number, sizeof number, "%04d", level);
+    return std::string("Table/Output/level_") + number;
+}
+
+std::optional<std::string> CheckTableMap(const TableMap& map) {
+    const int32_t mapY = GetMapY(map.w);
+    if (map.w < 1 || mapY < 1) return "width w = " + std::to_string(map.w) + " leaves no field rows";
+    if (map.h < 0) return "negative height h = " + std::to_string(map.h);
+    if (int64_t{map.w} * map.h > kMaxMapCells)
+        return "the grid " + std::to_string(map.w) + " x " + std::to_string(map.h) + " is too large";
+    const std::string grid = std::to_string(map.w) + " x " + std::to_string(map.h) + " grid";
+
+    std::set<std::pair<int32_t, int32_t>> used;
+    auto claim = [&](int32_t x, int32_t y, const std::string& tile) -> std::optional<std::string> {
+        if (x < 0 || x >= map.w || y < 0 || y >= map.h)
+            return tile + ": cell " + Cell(x, y) + " lies outside the " + grid;
+        if (!used.insert({x, y}).second) return tile + ": cell " + Cell(x, y) + " is covered twice";
+        return std::nullopt;
+    };
+
+    for (size_t i = 0; i < map.br.size(); ++i) {
+        const TableGameBrick& b = map.br[i];
+        const std::string label = BrickLabel(i, b);
+        const auto t = static_cast<int32_t>(b.t);
+        if (!EnumText::IsMember<BRICK_SHAPE>(t)) return label + ": unknown shape t = " + std::to_string(t);
+        if (!EnumText::IsMember<BRICK_ROTATION_TYPE>(static_cast<int32_t>(b.r)))
+            return label + ": unknown rotation r = " + std::to_string(static_cast<int32_t>(b.r));
+        if (!EnumText::IsMember<BRICK_COLOR_TYPE>(static_cast<int32_t>(b.c)) || b.c == BRICK_COLOR_TYPE::MAX)
+            return label + ": unknown colour c = " + std::to_string(static_cast<int32_t>(b.c));
+        if (!EnumText::IsMember<BRICK_EVENT_TYPE>(static_cast<int32_t>(b.e)))
+            return label + ": unknown event e = " + std::to_string(static_cast<int32_t>(b.e));
+        if (b.w < 1 || b.h < 1)
+            return label + ": size " + std::to_string(b.w) + " x " + std::to_string(b.h) + " covers no cell";
+
+        const bool big = IsBigShape(b.t) && b.w + b.h >= 3;
+        const bool block = big || b.t == BRICK_SHAPE::bomb;
+        if (big && b.t != BRICK_SHAPE::square)
+            return label + ": only square and bomb bricks span several cells, not " +
+                   std::string(EnumText::Name(b.t));
+        // Other kinds stand in their origin cell whatever their size says.
+        const int32_t width = block ? b.w : 1, height = block ? b.h : 1;
+        for (int32_t dx = 0; dx < width; ++dx)
+            for (int32_t dy = 0; dy < height; ++dy)
+                if (auto problem = claim(b.x + dx, b.y + dy, label)) return problem;
+        if (block && height >= 2 && b.y + height > mapY)
+            return label + ": a block " + std::to_string(height) + " rows high must lie within the first " +
+                   std::to_string(mapY) + " map rows";
+    }
+    for (size_t i = 0; i < map.bu.size(); ++i) {
+        const TableGameBuff& u = map.bu[i];
+        const std::string label = "buff " + std::to_string(i) + " at " + Cell(u.x, u.y);
+        const auto type = static_cast<int32_t>(u.buff);
+        if (type < 0 || !EnumText::IsMember<BUFF_TYPE>(type))
+            return label + ": unknown buff type " + std::to_string(type);
+        if (auto problem = claim(u.x, u.y, label)) return problem;
+    }
+    return std::nullopt;
+}
+
+std::optional<TableMap> ParseTableMap(std::string_view text, std::string_view name) {
+    std::string problem;
+    try {
+        TableMap map = ParseText(text);
+        auto fault = CheckTableMap(map);
+        if (!fault) return map;
+        problem = *fault;
+    } catch (const std::exception& e) {
+        problem = e.what();
+    }
+    platform::Log::Error(std::string(name) + ": " + problem + "; the level cannot be played");
+    return std::nullopt;
+}
+
+std::optional<TableMap> GetTableMap(int32_t level) {
+    const std::string path = GetMapPath(level);
+    const std::string name = "Level " + std::to_string(level) + " map " + path;
+    auto text = platform::Resources::LoadText(path);
+    if (!text) {
+        platform::Log::Error(name + ": no such resource; the level cannot be played");
+        return std::nullopt;
+    }
+    return ParseTableMap(*text, name);
+}
+
+}  // namespace Table::Map
