@@ -115,7 +115,9 @@ private:
     bool CompareNodes(NodeId x, NodeId y) {
         const Node& nx = m_a.nodes[x];
         const Node& ny = m_b.nodes[y];
-        if (nx.body.index() != ny.body.index() || nx.valueType != ny.valueType) return false;
+        // The root always stands at the top level of a stream, so its value-type mark cannot travel.
+        const bool roots = x == m_a.root && y == m_b.root;
+        if (nx.body.index() != ny.body.index() || (!roots && nx.valueType != ny.valueType)) return false;
         if (auto* cx = std::get_if<ClassNode>(&nx.body)) {
             auto& cy = std::get<ClassNode>(ny.body);
             if (cx->layout >= m_a.layouts.size() || cy.layout >= m_b.layouts.size()) return false;

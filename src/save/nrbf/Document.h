@@ -96,7 +96,8 @@ public:
 };
 
 // True when the graphs reachable from the two roots have the same shape and values: node kinds,
-// layouts, array shapes and element types, texts, and references pointing at corresponding nodes.
+// layouts, array shapes and element types, value-type marks (except the roots'), texts, and
+// references pointing at corresponding nodes.
 bool Equivalent(const Document& a, const Document& b);
 
 }  // namespace nrbf
