@@ -27,4 +27,6 @@ std::string SoundClipPath(SOUND_BGM_TYPE type) {
     return ClipPathOf(SoundTypeName(type));
 }
 
-std::string SoundClipPath(SOUND_EFFECT_TYPE type) { return ClipPathOf(SoundTypeName(type)); }
+std::string SoundClipPath(SOUND_EFFECT_TYPE type) {
+    return ClipPathOf(SoundTypeName(type));
+}

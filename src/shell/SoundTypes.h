@@ -61,6 +61,7 @@ enum class SOUND_EFFECT_TYPE : int32_t {
     warning = 36,
 };
 
+// clang-format off
 // Spelling each name once keeps the identifier and its stored name the same.
 #define RB_SOUND_ENTRY(TYPE, NAME) \
     std::pair<TYPE, std::string_view> { TYPE::NAME, #NAME }
@@ -116,6 +117,7 @@ inline constexpr std::array<std::pair<SOUND_EFFECT_TYPE, std::string_view>, 37> 
 };
 
 #undef RB_SOUND_ENTRY
+// clang-format on
 
 // Entry i of each table has value i; lookups by value and the generator rely on it.
 static_assert([] {
