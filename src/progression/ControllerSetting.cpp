@@ -1,0 +1,62 @@
+#include "progression/ControllerSetting.h"
+
+#include "progression/ControllerInit.h"
+#include "save/Save.h"
+#include "shell/SoundFacade.h"
+#include "shell/TranslateFacade.h"
+#include "tables/Data.h"
+
+namespace Controller::Setting {
+
+platform::ListenerList<> m_eventChangeLanguage;
+platform::ListenerList<> m_eventChangeBGM;
+platform::ListenerList<> m_eventChangeSFX;
+platform::ListenerList<> m_eventChangePush;
+
+namespace {
+
+SaveSetting& SettingSave() { return *Data::Setting().settingData.saveData; }
+
+}  // namespace
+
+void ChangeBGM() {
+    SaveSetting& setting = SettingSave();
+    setting.EnableBGM = !setting.EnableBGM;
+    SoundFacade::Get().MuteBGM(!setting.EnableBGM);
+    m_eventChangeBGM.Notify();
+}
+
+void ChangeSFX() {
+    SaveSetting& setting = SettingSave();
+    setting.EnableSFX = !setting.EnableSFX;
+    SoundFacade::Get().SetMuteSFX(!setting.EnableSFX);
+    m_eventChangeSFX.Notify();
+}
+
+void ChangePush() {
+    SaveSetting& setting = SettingSave();
+    setting.EnablePush = !setting.EnablePush;
+    m_eventChangePush.Notify();
+}
+
+void ChangeLanguage() {
+    SaveSetting& setting = SettingSave();
+    const auto count = static_cast<int32_t>(LANGUAGE_TYPE::MAX);
+    setting.language = static_cast<LANGUAGE_TYPE>((static_cast<int32_t>(setting.language) + 1) % count);
+    ITranslateManager& translate = TranslateFacade::Get();
+    translate.SetLanguageData(setting.language);
+    translate.SetChangeFont(true);
+    m_eventChangeLanguage.Notify();
+    translate.SetChangeFont(false);
+}
+
+std::vector<uint8_t> SaveCloudData() { return Save::GetCloudSaveData(); }
+
+bool LoadCloudData(const std::vector<uint8_t>& saveData) {
+    if (!Save::LoadCloud(saveData)) return false;
+    Data::LoadData();
+    Controller::Init();
+    return true;
+}
+
+}  // namespace Controller::Setting

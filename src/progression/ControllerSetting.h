@@ -1,0 +1,29 @@
+#pragma once
+// The player's settings (music, sound effects, notifications flag, language) and the entry
+// points of the cloud copy.
+#include <cstdint>
+#include <vector>
+
+#include "platform/ListenerList.h"
+
+namespace Controller::Setting {
+
+extern platform::ListenerList<> m_eventChangeLanguage;  // screens re-translate and swap fonts
+extern platform::ListenerList<> m_eventChangeBGM;
+extern platform::ListenerList<> m_eventChangeSFX;
+extern platform::ListenerList<> m_eventChangePush;
+
+void ChangeBGM();   // toggles the music and (un)mutes it
+void ChangeSFX();   // toggles the sound effects and (un)mutes them
+void ChangePush();  // toggles the stored notifications flag
+// The next language, after the last one the first again; loads it and lets every screen
+// re-translate while the font-change flag is up.
+void ChangeLanguage();
+
+// The cloud blob of the current save.
+std::vector<uint8_t> SaveCloudData();
+// Applies a cloud blob, then rebuilds the runtime data and runs the start-up bookkeeping. A blob
+// that cannot be applied changes nothing and returns false.
+bool LoadCloudData(const std::vector<uint8_t>& saveData);
+
+}  // namespace Controller::Setting

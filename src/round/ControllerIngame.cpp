@@ -1,0 +1,230 @@
+#include "round/ControllerIngame.h"
+
+#include <algorithm>
+#include <string>
+
+#include "platform/Log.h"
+#include "progression/ConstData.h"
+#include "progression/ControllerItem.h"
+#include "progression/ControllerLevel.h"
+#include "progression/RoundHalfEven.h"
+#include "services/AnalyticsManager.h"
+#include "tables/Data.h"
+#include "tables/TableMap.h"
+
+namespace Controller::Ingame {
+
+platform::ListenerList<> m_eventChangeGameState;
+platform::ListenerList<> m_eventChangeScore;
+platform::ListenerList<> m_eventChangeGemCount;
+platform::ListenerList<> m_eventChangeFreeItem;
+platform::ListenerList<> m_eventChangeSplash;
+platform::ListenerList<> m_eventChangeGuardBrick;
+platform::ListenerList<> m_eventChangeStartItem;
+
+namespace {
+
+Data::IngameData& Round() { return Data::Ingame(); }
+
+constexpr int32_t kLevelsPerExtraBall = 15;
+
+}  // namespace
+
+void SetLevel(int32_t level) {
+    const auto& levels = Data::Level().levelDatas;
+    Round().level = levels.empty() ? level : std::min(level, levels.back().level);
+}
+
+bool InitData() {
+    Data::IngameData& round = Round();
+    const LevelData* levelData = Data::Level().GetLevelData(round.level);
+    if (!levelData) {
+        platform::Log::Error(
+            platform::Log::Format("InitData: level {0} is not in the level table", {std::to_string(round.level)}));
+        return false;
+    }
+    const std::optional<TableMap> tableMap = Table::Map::GetTableMap(round.level);
+    if (!tableMap) return false;  // the map loader has logged why
+
+    IngameBlockData blocks;
+    if (!SetBlockData(*tableMap, blocks)) return false;
+
+    round.isFirstClearMap = levelData->saveData->state == LOCK_STATE::OPEN;
+    round.brickCombo = 0;
+    round.mapX = tableMap->w;
+    round.mapY = Table::Map::GetMapY(tableMap->w);
+    SetFreeItemState();
+    static_cast<IngameBlockData&>(round) = std::move(blocks);
+    SetScoreStarPoint();
+    SetScore(0);
+    round.addBallWithBuff = 0;
+    round.enableAddBallWithItem = false;
+    round.enableAddBallWithAds = false;
+    SetGuardBrick(false);
+    SetSplash(false, false);
+    SetSplashEnergy(0);
+    SetGemCount(0);
+    InitContinueCount();
+    return true;
+}
+
+void ChangeState(GAME_STATE state) {
+    Round().m_state = state;
+    m_eventChangeGameState.Notify();
+}
+
+void SetScore(int32_t score) {
+    Round().score = score;
+    m_eventChangeScore.Notify();
+}
+
+void AddScore(int32_t score) {
+    Round().score += score;
+    m_eventChangeScore.Notify();
+}
+
+void SetAddBallWithItem(bool isEnable) { Round().enableAddBallWithItem = isEnable; }
+void SetAddBallWithAds(bool isEnable) { Round().enableAddBallWithAds = isEnable; }
+void SetBuffBall(int32_t count) { Round().addBallWithBuff = count; }
+void AddBuffBall(int32_t count) { Round().addBallWithBuff += count; }
+
+void SetFirstUseItem(START_ITEM_TYPE type, bool isEnable) {
+    auto& list = Round().m_listEnableStartItem;
+    const auto found = std::find(list.begin(), list.end(), type);
+    if (isEnable && found == list.end()) {
+        list.push_back(type);
+        AnalyticsManager::Instance().EquipStartItem(Round().level, type);
+    } else if (!isEnable && found != list.end()) {
+        list.erase(found);
+    }
+    m_eventChangeStartItem.Notify();
+}
+
+void UseStartItem() {
+    // A copy: the inventory listeners may look at the list while it is walked.
+    const std::vector<START_ITEM_TYPE> chosen = Round().m_listEnableStartItem;
+    for (START_ITEM_TYPE type : chosen) Controller::Item::UseStartItem(type, 1);
+    AnalyticsManager::Instance().UseStartItem(Round().level, chosen);
+    RemoveStartItem();
+}
+
+void RemoveStartItem() {
+    Round().m_listEnableStartItem.clear();
+    m_eventChangeStartItem.Notify();
+}
+
+void UseFreeItem(ITEM_TYPE type) {
+    std::optional<FreeItemInfo>& info = Round().freeItemInfo;
+    if (!info || info->type != type || info->state != FREE_ITEM_STATE::ENABLE_FREE) return;
+    if (info->count == 1) info->state = FREE_ITEM_STATE::NOT_FREE;
+    m_eventChangeFreeItem.Notify();
+}
+
+void SetPrevSplashEnergy() { Round().prevSplashEnergyCount = Round().splashEnergyCount; }
+
+void SetSplashEnergy(int32_t count) {
+    Round().splashEnergyCount = count;
+    m_eventChangeSplash.Notify();
+}
+
+void AddSplashEnergy() {
+    Round().splashEnergyCount = std::min(Round().splashEnergyCount + 1, ConstData::splashEnergyMaxCount);
+    Controller::Level::SetEnableAdsSplash(false);
+    m_eventChangeSplash.Notify();
+}
+
+void SetSplash(bool isEnable, bool isAds) {
+    Data::IngameData& round = Round();
+    if (isAds) {
+        round.enableSplash = isEnable;
+        if (isEnable) Controller::Level::SetEnableAdsSplash(false);
+    } else if (isEnable && round.splashEnergyCount >= ConstData::splashEnergyMaxCount) {
+        SetSplashEnergy(0);
+        SetPrevSplashEnergy();
+        round.enableSplash = true;
+    } else {
+        round.enableSplash = false;
+    }
+    m_eventChangeSplash.Notify();
+}
+
+void SetGuardBrick(bool isActive) {
+    Round().enableGuardBrick = isActive;
+    m_eventChangeGuardBrick.Notify();
+}
+
+void SetGemCount(int32_t count) {
+    Round().gemCount = count;
+    m_eventChangeGemCount.Notify();
+}
+
+void AddGemCount(int32_t count) {
+    Round().gemCount += count;
+    m_eventChangeGemCount.Notify();
+}
+
+void SetRoundGem(int32_t count) { Round().roundGem = count; }
+void AddRoundGem(int32_t count) { Round().roundGem += count; }
+
+void InitContinueCount() {
+    Round().continueGemCount = 0;
+    Round().isEnableContinueAds = true;
+}
+
+void Continue(bool isAds) {
+    if (isAds)
+        Round().isEnableContinueAds = false;
+    else
+        Round().continueGemCount += 1;
+}
+
+bool IsEnableContinue() {
+    const Data::IngameData& round = Round();
+    return round.isEnableContinueAds || round.continueGemCount < static_cast<int32_t>(round.arrayContinueGem.size());
+}
+
+int32_t GetContinueGemPrice() {
+    const Data::IngameData& round = Round();
+    const auto index = static_cast<size_t>(std::max(round.continueGemCount, 0));
+    return index < round.arrayContinueGem.size() ? round.arrayContinueGem[index] : 0;
+}
+
+int32_t GetAddballCountByClearLevel() {
+    const LevelData* lastClear = Data::Level().GetLastClearLevelData();
+    return lastClear ? lastClear->level / kLevelsPerExtraBall : 0;
+}
+
+void SetScoreStarPoint() {
+    Data::IngameData& round = Round();
+    int32_t potential = 0;
+    int32_t counted = 0;
+    for (const auto& brick : round.m_listMissionBrick) {
+        if (brick->type == BRICK_SHAPE::unbreakable) continue;
+        counted += 1;
+        potential += 10 * counted;
+    }
+    const auto p = static_cast<float>(potential);
+    round.maxStarScore = RoundHalfEven(p * ConstData::threeStarScoreRate / 100.f);
+    round.secondStarScore = RoundHalfEven(p * ConstData::twoStarScoreRate / 100.f);
+}
+
+void SetFreeItemState() {
+    Data::IngameData& round = Round();
+    const ItemData* item = Data::Item().GetItemDataByOpenLevel(round.level);
+    if (item)
+        round.freeItemInfo = FreeItemInfo(item->type, item->isUseInfiniteInGuide);
+    else
+        round.freeItemInfo.reset();
+}
+
+void Reset() {
+    m_eventChangeGameState.Clear();
+    m_eventChangeScore.Clear();
+    m_eventChangeGemCount.Clear();
+    m_eventChangeFreeItem.Clear();
+    m_eventChangeSplash.Clear();
+    m_eventChangeGuardBrick.Clear();
+    m_eventChangeStartItem.Clear();
+}
+
+}  // namespace Controller::Ingame

@@ -1,0 +1,89 @@
+#pragma once
+// The operations on the round state (Data::Ingame()). They are the only writers of most of its
+// fields and notify the listener lists below; listeners take no argument and read the state.
+// SetBlockData and CreateBigBrickData, the map conversion, are in tables/BlockData.h.
+#include <cstdint>
+
+#include "platform/ListenerList.h"
+#include "round/IngameData.h"
+#include "tables/BlockData.h"
+
+namespace Controller::Ingame {
+
+extern platform::ListenerList<> m_eventChangeGameState;
+extern platform::ListenerList<> m_eventChangeScore;
+extern platform::ListenerList<> m_eventChangeGemCount;
+extern platform::ListenerList<> m_eventChangeFreeItem;
+extern platform::ListenerList<> m_eventChangeSplash;
+extern platform::ListenerList<> m_eventChangeGuardBrick;
+extern platform::ListenerList<> m_eventChangeStartItem;
+
+// The level to play, at most the last level of the level table (the lower end is not checked).
+void SetLevel(int32_t level);
+
+// Prepares the round for `level`: loads its map into the column queues, the empty grid and the
+// mission list, sets the field size, the free item, the star thresholds, and resets score, ball
+// bonuses, guard bricks, splash, gem count and continues. Leaves roundGem, the previous splash
+// energy, the chosen start items, the state, the level and the random angles as they are.
+// The caller changes to the game scene afterwards. When the level has no record or its map
+// cannot be loaded (both logged), nothing changes and false is returned: no round may start.
+bool InitData();
+
+void ChangeState(GAME_STATE state);
+
+void SetScore(int32_t score);
+void AddScore(int32_t score);
+
+void SetAddBallWithItem(bool isEnable);
+void SetAddBallWithAds(bool isEnable);
+void SetBuffBall(int32_t count);
+void AddBuffBall(int32_t count);  // negative when an undo puts add-ball tiles back
+
+// Chooses (adds once) or drops a start item for the round; notifies in every case.
+void SetFirstUseItem(START_ITEM_TYPE type, bool isEnable);
+// Takes one of every chosen start item from the inventory, then empties the choice.
+void UseStartItem();
+void RemoveStartItem();
+
+// Uses the level's free item once; nothing unless it is free for one more use (ENABLE_FREE) and
+// of this type. An INFINITE_FREE item stays free for the whole round.
+void UseFreeItem(ITEM_TYPE type);
+
+void SetPrevSplashEnergy();
+void SetSplashEnergy(int32_t count);
+// One more point of energy, at most ConstData::splashEnergyMaxCount; ends the level's advert
+// splash offer. Notifies even when the energy was full.
+void AddSplashEnergy();
+// With isAds: the splash bought with an advert (enabling uses up the level's offer). Without:
+// enabling spends full energy; anything else switches the splash off. Notifies.
+void SetSplash(bool isEnable, bool isAds);
+
+void SetGuardBrick(bool isActive);
+
+void SetGemCount(int32_t count);
+void AddGemCount(int32_t count);
+void SetRoundGem(int32_t count);
+void AddRoundGem(int32_t count);
+
+void InitContinueCount();
+// Counts a continue: the advert one, or one more bought with gems.
+void Continue(bool isAds);
+// Whether a lost round may still be continued: the advert continue is left or fewer than five
+// gem continues were bought.
+bool IsEnableContinue();
+// Gem price of the next gem continue (0 when none is left).
+int32_t GetContinueGemPrice();
+
+// One extra ball per 15 levels: the highest cleared level's number / 15 (0 with none cleared).
+int32_t GetAddballCountByClearLevel();
+
+// The star thresholds from the mission list: the k-th breakable brick scores 10 k, and the
+// second and third stars need 5 and 10 per cent of that total.
+void SetScoreStarPoint();
+// The item introduced on this level is lent for free (once, or without limit for the round).
+void SetFreeItemState();
+
+// Empties every listener list (tests).
+void Reset();
+
+}  // namespace Controller::Ingame

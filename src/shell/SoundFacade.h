@@ -1,0 +1,24 @@
+#pragma once
+// What the meta-game asks of the sound manager: the background track and the two mute switches.
+// The sound manager registers itself here when it starts (SoundFacade::Set(this)) and removes
+// itself when it is destroyed; until then (and in tests without one) the requests are dropped.
+#include "shell/SoundTypes.h"
+
+class ISoundManager {
+public:
+    virtual ~ISoundManager() = default;
+
+    // Plays a track; NONE pauses the music.
+    virtual void PlayBGM(SOUND_BGM_TYPE /*type*/) {}
+    virtual void MuteBGM(bool /*isMute*/) {}
+    virtual void SetMuteSFX(bool /*isMute*/) {}
+};
+
+namespace SoundFacade {
+
+// The registered sound manager, or a silent one.
+ISoundManager& Get();
+// Registers the sound manager (not owned); nullptr removes it.
+void Set(ISoundManager* soundManager);
+
+}  // namespace SoundFacade
