@@ -136,7 +136,7 @@ void AddTemplatePictures(Library& lib, const GameData& data) {
     AddUiTemplates(drawers);
     AddSceneTemplates(drawers);
     std::set<std::string> listed;
-    for (const TemplateSpec& t : data.templates) {
+    for (const TemplateEntry& t : data.templates) {
         auto it = drawers.find(t.path);
         if (it == drawers.end()) throw std::runtime_error("manifest lists " + t.path + " but no drawer paints it");
         std::string group = t.path.substr(0, t.path.find('/'));

@@ -3,6 +3,7 @@
 // edge; the centre stays dark so the white hit-point number reads on every colour.
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "Drawers.h"
 #include "Paint.h"
@@ -67,7 +68,8 @@ void Body(Image& img, const Shape& shape, Color neon, float body) {
 
 void Gloss(Image& img, const Shape& inner) {
     float s = img.Width();
-    FillAdd(img, Intersect(inner, Ellipse({s * 0.5f, s * 0.06f}, s * 0.62f, s * 0.26f)), kWhite, 0.09f);
+    Shape band = Intersect(inner, Ellipse({s * 0.5f, s * 0.02f}, s * 0.7f, s * 0.3f));
+    Fill(img, band, Linear({0, 0}, Color{1, 1, 1, 0.10f}, {0, s * 0.32f}, Color{1, 1, 1, 0.0f}));
 }
 
 }  // namespace
@@ -183,15 +185,24 @@ void Splash(Image& img, const GameData& data, int shape) {
         float t = std::clamp(-outer(x, y) / (s * 0.3f), 0.0f, 1.0f);
         return Mix(Color{0.75f, 0.97f, 1.0f, 0.95f}, Color{0.15f, 0.55f, 0.95f, 0.55f}, std::sqrt(t));
     });
-    // Crackles: a few zigzags from the centre towards the rim.
-    for (int i = 0; i < 6; ++i) {
-        float a = i * 1.047f + 0.3f;
-        std::vector<Vec> pts;
-        for (int k = 0; k <= 5; ++k) {
-            float r = k * 9 * u, j = (k % 2 ? 5.0f : -5.0f) * u;
-            pts.push_back({c + std::cos(a) * r - std::sin(a) * j, c + std::sin(a) * r + std::cos(a) * j});
+    // Crackles: uneven forks from near the centre towards the rim, no two alike.
+    uint32_t seed = 977u + static_cast<uint32_t>(shape) * 131u;
+    auto rnd = [&seed] {
+        seed = seed * 1664525u + 1013904223u;
+        return (seed >> 8) / 16777216.0f;
+    };
+    for (int i = 0; i < 5; ++i) {
+        float a = i * 1.2566f + rnd() * 0.9f;
+        Vec p{c + std::cos(a) * 8 * u, c + std::sin(a) * 8 * u};
+        std::vector<Vec> pts = {p};
+        int steps = 3 + static_cast<int>(rnd() * 3);
+        for (int k = 0; k < steps; ++k) {
+            a += (rnd() - 0.5f) * 1.4f;
+            float step = (8 + rnd() * 8) * u;
+            p = {p.x + std::cos(a) * step, p.y + std::sin(a) * step};
+            pts.push_back(p);
         }
-        Fill(img, Intersect(Polyline(pts, 1.3f * u), outer), Color{1, 1, 1, 0.7f});
+        Fill(img, Intersect(Polyline(pts, 1.3f * u), Offset(outer, -4 * u)), Color{1, 1, 1, 0.75f});
     }
     NeonStroke(img, BrickOutline(data, outlineShape, s, 5 * u), 4 * u, electric, 5 * u, 0.8f);
 }

@@ -183,7 +183,8 @@ void GemPack(Image& img, int pack) {
 }
 
 void Guitar(Image& img, int index, bool locked) {
-    const float s = img.Width(), c = s * 0.5f, u = s / 256.0f;
+    // The guitar spans about 330 units from the tail of its body to the headstock.
+    const float s = img.Width(), c = s * 0.5f, u = s / 340.0f;
     static const std::array<Color, 6> tints = {kCyan, kMagenta, kAmber, kLime, kViolet, kRed};
     Color col = locked ? Color::Hex(0x3a3550) : tints[index % tints.size()];
     Color bodyFill = locked ? Color::Hex(0x15121f) : col.Scaled(0.3f);
@@ -191,6 +192,7 @@ void Guitar(Image& img, int index, bool locked) {
     float ang = -kPi / 4;
     auto R = [&](float x, float y) {
         float cs = std::cos(ang), sn = std::sin(ang);
+        x += 30;
         return Vec{c + (x * cs - y * sn) * u, c + (x * sn + y * cs) * u};
     };
     Shape body;

@@ -50,16 +50,20 @@ void HelpPage(Image& img, Library& lib, const std::string& subject) {
     for (int k = 1; k < 4; ++k) Fill(img, Intersect(panel, RoundRect({w * 0.5f, h * k / 4.0f}, w, 0.6f * u, 0)), Color{1, 1, 1, 0.04f});
     Stroke(img, panel, 3 * u, kViolet.WithAlpha(0.8f));
 
-    Vec centre{w * 0.58f, h * 0.42f};
-    float cell = 96 * u;
+    Vec centre{w * 0.6f, h * 0.44f};
+    float cell = 116 * u;
     std::string kind = subject.substr(0, subject.find(':')), name = subject.substr(subject.find(':') + 1);
     Vec ballAt{w * 0.16f, h * 0.86f};
     Vec aim = centre + Vec{-cell * 0.3f, cell * 0.45f};
-    // Neighbours for context, faded.
-    for (int k = -1; k <= 1; k += 2)
-        Place(img, lib.Get("block/brick_" + std::to_string(k < 0 ? 1 : 6) + "_1"), {centre.x + k * cell * 1.05f, centre.y - cell * 0.55f}, cell * 0.8f, 0.35f);
+    // A faded row of neighbours along the top for context.
+    for (int k = 0; k < 5; ++k)
+        Place(img, lib.Get("block/brick_" + std::to_string(k * 2 % 9 + 1) + "_1"), {w * (0.1f + k * 0.2f), 30 * u}, 52 * u, 0.3f);
 
-    if (kind == "brick") {
+    if (subject == "brick:big") {
+        // A big brick stretches the square picture over its cells.
+        const Image& sq = lib.Get("block/brick_5_1");
+        img.CompositeScaled(sq, centre.x - cell, centre.y - cell * 0.5f, cell * 2, cell);
+    } else if (kind == "brick") {
         int shape = IndexOf(kBrickShapeNames, kBrickShapeCount, name);
         std::string path = shape == 6 ? "block/Unbreakable" : shape == 7 ? "block/Transparancy" : shape == 8 ? "block/Dynamite"
                                                       : "block/brick_" + std::to_string(shape % 9 + 1) + "_" + std::to_string(shape == 5 ? 1 : shape + 1);

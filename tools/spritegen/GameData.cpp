@@ -110,7 +110,7 @@ std::string HelpSubject(const HelpRow& row, size_t position) {
         {"transparent", "brick:transparency"}, {"dynamite", "brick:bomb"}, {"bigbrick", "brick:square"},
         {"random", "buff:RANDOM_90"},   {"tornado", "buff:LASER_CIRCLE"}, {"splash", "buff:SPLASH_ENERGY"},
         {"movingbar", "buff:MOVING_BAR"}, {"bar", "buff:MOVING_BAR"},     {"unbreak", "brick:unbreakable"},
-        {"gem", "event:gems"}};
+        {"gem", "event:gems"}, {"big", "brick:big"}, {"move", "buff:MOVE_RIGHT_UP"}};
     for (auto& [word, subject] : families) candidates.push_back({subject, word, 3});
     const Candidate* best = nullptr;
     for (const auto& c : candidates) {
@@ -184,13 +184,13 @@ GameData LoadGameData(const std::filesystem::path& root, const std::filesystem::
         data.flags = manifest->at("flags").get<std::vector<std::string>>();
         data.gemPacks = manifest->at("gemPacks").get<int>();
         for (const auto& t : manifest->at("templates")) {
-            TemplateSpec spec;
-            spec.path = t.at("path").get<std::string>();
-            spec.width = t.at("size").at(0).get<int>();
-            spec.height = t.at("size").at(1).get<int>();
-            spec.shows = t.value("shows", "");
-            spec.usedBy = t.value("usedBy", "");
-            data.templates.push_back(std::move(spec));
+            TemplateEntry entry;
+            entry.path = t.at("path").get<std::string>();
+            entry.width = t.at("size").at(0).get<int>();
+            entry.height = t.at("size").at(1).get<int>();
+            entry.shows = t.value("shows", "");
+            entry.usedBy = t.value("usedBy", "");
+            data.templates.push_back(std::move(entry));
         }
     } catch (const nlohmann::json::exception& e) {
         throw std::runtime_error(manifestPath.string() + ": " + e.what());

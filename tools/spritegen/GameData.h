@@ -35,7 +35,7 @@ struct HelpRow {
     std::string nameKey, guideKey;
 };
 
-struct TemplateSpec {
+struct TemplateEntry {
     std::string path, shows, usedBy;
     int width = 0, height = 0;
 };
@@ -48,7 +48,7 @@ struct GameData {
     std::map<std::pair<int, int>, std::vector<Vec>> outlines;
     std::vector<std::string> flags;
     int gemPacks = 0;
-    std::vector<TemplateSpec> templates;
+    std::vector<TemplateEntry> templates;
     std::vector<std::string> notes;  // what fell back to defaults, for the log
 };
 

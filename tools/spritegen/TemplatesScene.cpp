@@ -98,8 +98,11 @@ void Logo(Image& img) {
         Fill(img, string, Color::Hex(0xe8f4ff).WithAlpha(0.6f));
     }
     TextStyle style{150 * u, 20 * u, 0.2f, 0.18f};
+    // Fit the name into 90% of the width, slant included.
+    float fit = w * 0.9f / (TextWidth("RIFFBREAK", style) + style.height * style.slant);
+    if (fit < 1) style = {style.height * fit, style.weight * fit, style.spacing, style.slant};
     float tw = TextWidth("RIFFBREAK", style);
-    float x0 = (w - tw) * 0.5f - 12 * u, base = 268 * u;
+    float x0 = (w - tw - style.height * style.slant) * 0.5f, base = 200 * u + style.height * 0.5f;
     float riffWidth = TextWidth("RIFF", style) + style.spacing * style.height;
     Shape riff = TextShape("RIFF", {x0, base}, style);
     Shape brk = TextShape("BREAK", {x0 + riffWidth - style.weight, base}, style);
