@@ -44,12 +44,15 @@ void Bokeh(Image& img, int count, uint32_t seed, float maxR) {
 }
 
 void Spotlight(Image& img, Vec from, float angle, float spread, float length, Color col, float strength) {
-    Vec a{from.x + std::sin(angle - spread) * length, from.y + std::cos(angle - spread) * length};
-    Vec b{from.x + std::sin(angle + spread) * length, from.y + std::cos(angle + spread) * length};
+    // A cone of light from `from` around the direction `angle` (0 = straight down), soft at its sides and end.
+    Vec a{from.x + std::sin(angle - spread * 1.4f) * length, from.y + std::cos(angle - spread * 1.4f) * length};
+    Vec b{from.x + std::sin(angle + spread * 1.4f) * length, from.y + std::cos(angle + spread * 1.4f) * length};
     Shape cone = Polygon({from, a, b});
-    Fill(img, cone, [&](float x, float y) {
+    Fill(img, cone, [=](float x, float y) {
         float d = std::hypot(x - from.x, y - from.y) / length;
-        return col.WithAlpha(strength * (1 - d) * (1 - d));
+        float off = std::abs(std::atan2(x - from.x, y - from.y) - angle) / (spread * 1.4f);
+        float side = std::max(0.0f, 1 - off * off);
+        return col.WithAlpha(strength * (1 - d) * (1 - d) * side);
     });
 }
 
@@ -71,6 +74,15 @@ void Neck(Image& img, float cx, float width, float y0, float y1, float alpha) {
         Glow(img, string, kCyan, 6, 0.5f * alpha);
         Fill(img, string, Color::Hex(0xe8f4ff).WithAlpha(0.7f * alpha));
     }
+}
+
+// A pool of light that fades to nothing at the rim of the ellipse.
+void SoftEllipse(Image& img, Vec c, float rx, float ry, Color col) {
+    Shape box = RoundRect(c, rx, ry, 0);
+    Fill(img, box, [=](float x, float y) {
+        float dx = (x - c.x) / rx, dy = (y - c.y) / ry, d = dx * dx + dy * dy;
+        return col.WithAlpha(col.a * std::max(0.0f, 1 - d) * std::max(0.0f, 1 - d));
+    });
 }
 
 void Vignette(Image& img, float strength) {
@@ -120,7 +132,7 @@ void Logo(Image& img) {
 
 void AddSceneTemplates(TemplateDrawers& out) {
     out["ui/logo"] = [](Image& img, Library&) { Logo(img); };
-    out["ui/bg_title"] = [](Image& img, Library& lib) {
+    out["ui/bg_title"] = [](Image& img, Library&) {
         float w = img.Width(), h = img.Height();
         Night(img, Color::Hex(0x1a0838), Color::Hex(0x05020f));
         Bokeh(img, 60, 7, w * 0.06f);
@@ -129,9 +141,7 @@ void AddSceneTemplates(TemplateDrawers& out) {
         Spotlight(img, {w * 0.5f, -20}, 0.0f, 0.12f, h * 0.7f, kViolet, 0.18f);
         Neck(img, w * 0.5f, w * 0.34f, h * 0.42f, h * 1.02f, 0.85f);
         // Stage floor glow.
-        Fill(img, Ellipse({w * 0.5f, h * 0.97f}, w * 0.7f, h * 0.08f), Radial({w * 0.5f, h * 0.97f}, w * 0.7f, kMagenta.WithAlpha(0.35f), kMagenta.WithAlpha(0)));
-        const Image& logo = lib.Get("ui/logo");
-        img.CompositeScaled(logo, w * 0.06f, h * 0.16f, w * 0.88f, w * 0.88f * logo.Height() / logo.Width());
+        SoftEllipse(img, {w * 0.5f, h * 0.98f}, w * 0.75f, h * 0.1f, kMagenta.WithAlpha(0.45f));
         Vignette(img, 0.6f);
     };
     out["ui/bg_lobby"] = [](Image& img, Library&) {
@@ -158,7 +168,7 @@ void AddSceneTemplates(TemplateDrawers& out) {
             Glow(img, string, kViolet, 8, 0.5f);
             Fill(img, string, Color::Hex(0xd8d0ff).WithAlpha(0.35f));
         }
-        Fill(img, Ellipse({w * 0.5f, h}, w * 0.8f, h * 0.12f), Radial({w * 0.5f, h}, w * 0.8f, kViolet.WithAlpha(0.35f), kViolet.WithAlpha(0)));
+        SoftEllipse(img, {w * 0.5f, h}, w * 0.8f, h * 0.12f, kViolet.WithAlpha(0.4f));
         Vignette(img, 0.55f);
     };
     out["field/bg_field"] = [](Image& img, Library&) {
