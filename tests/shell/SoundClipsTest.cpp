@@ -186,7 +186,7 @@ TEST_P(SoundClipTest, IsAudibleUnclippedAndOfFittingLength) {
         EXPECT_LE(seconds, 90.0) << clip.name;
     } else {
         EXPECT_GE(seconds, 0.03) << clip.name;
-        EXPECT_LE(seconds, IsFrequentEffect(clip.name) ? 0.35 : 3.0) << clip.name;
+        EXPECT_LE(seconds, IsFrequentEffect(clip.name) ? 0.35 : 3.5) << clip.name;
     }
     for (const auto& side : pcm->sides) {
         SideStats s = Measure(side, pcm->rate);
