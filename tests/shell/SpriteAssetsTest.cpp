@@ -94,12 +94,24 @@ PngInfo ReadPng(const fs::path& file) {
         for (size_t i = 0; i < stride; ++i) {
             int a = i >= 4 ? cur[i - 4] : 0, b = prev[i], c = i >= 4 ? prev[i - 4] : 0, x = row[1 + i];
             switch (filter) {
-                case 0: cur[i] = static_cast<uint8_t>(x); break;
-                case 1: cur[i] = static_cast<uint8_t>(x + a); break;
-                case 2: cur[i] = static_cast<uint8_t>(x + b); break;
-                case 3: cur[i] = static_cast<uint8_t>(x + (a + b) / 2); break;
-                case 4: cur[i] = static_cast<uint8_t>(x + Paeth(a, b, c)); break;
-                default: info.error = "unknown row filter"; return info;
+                case 0:
+                    cur[i] = static_cast<uint8_t>(x);
+                    break;
+                case 1:
+                    cur[i] = static_cast<uint8_t>(x + a);
+                    break;
+                case 2:
+                    cur[i] = static_cast<uint8_t>(x + b);
+                    break;
+                case 3:
+                    cur[i] = static_cast<uint8_t>(x + (a + b) / 2);
+                    break;
+                case 4:
+                    cur[i] = static_cast<uint8_t>(x + Paeth(a, b, c));
+                    break;
+                default:
+                    info.error = "unknown row filter";
+                    return info;
             }
         }
         for (size_t i = 3; i < stride; i += 4) info.maxAlpha = std::max(info.maxAlpha, int(cur[i]));
@@ -173,7 +185,8 @@ TEST(SpritePicturesCheck, RejectsMissingBrokenAndInvisibleFiles) {
 }
 
 TEST(SpriteAssets, EveryBrickColourShapeAndSplashLook) {
-    std::vector<std::string> paths = {"block/Unbreakable", "block/Transparancy", "block/Dynamite", "block/Block_open"};
+    std::vector<std::string> paths = {"block/Unbreakable", "block/Transparancy", "block/Dynamite",
+                                      "block/Block_open"};
     for (int shape = 0; shape < static_cast<int>(EnumNames<BRICK_SHAPE>::names.size()); ++shape) {
         auto s = static_cast<BRICK_SHAPE>(shape);
         // Open/close bricks show the square's picture; the three fixed kinds have their own.
@@ -197,7 +210,8 @@ TEST(SpriteAssets, EveryEventMarkBuffTileAndReadyIcon) {
         paths.push_back("buffbrick/buff_" + Num2(t + 1));
         paths.push_back("ready/buff_" + Num2(IsAddBall(static_cast<BUFF_TYPE>(t)) ? 0 : t));
     }
-    for (size_t t = 0; t < EnumNames<ITEM_TYPE>::names.size(); ++t) paths.push_back("item/item_icon_" + Num2(int(t) + 1));
+    for (size_t t = 0; t < EnumNames<ITEM_TYPE>::names.size(); ++t)
+        paths.push_back("item/item_icon_" + Num2(int(t) + 1));
     for (size_t t = 0; t < EnumNames<START_ITEM_TYPE>::names.size(); ++t)
         paths.push_back("item/starItem_icon_" + Num2(int(t) + 1));
     ExpectPictures(paths);
@@ -230,7 +244,8 @@ TEST(SpriteAssets, EveryTemplatePictureFlagAndGemPackOfTheManifest) {
     nlohmann::json manifest = Manifest();
     std::vector<std::string> paths;
     for (const auto& code : manifest.at("flags")) paths.push_back("flag/" + code.get<std::string>());
-    for (int g = 0; g < manifest.at("gemPacks").get<int>(); ++g) paths.push_back("gems/gem" + std::to_string(g));
+    for (int g = 0; g < manifest.at("gemPacks").get<int>(); ++g)
+        paths.push_back("gems/gem" + std::to_string(g));
     // The gem picture of the shop's gem cell.
     paths.push_back("gems/gem1");
     ExpectPictures(paths);

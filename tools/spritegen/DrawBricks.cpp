@@ -14,7 +14,9 @@ namespace spritegen::draw {
 namespace {
 using namespace palette;
 
-float Mod(float a, float m) { return a - m * std::floor(a / m); }
+float Mod(float a, float m) {
+    return a - m * std::floor(a / m);
+}
 
 // The inner pattern of a brick colour, as a distance field over the picture.
 Shape Pattern(int kind, float size) {
@@ -32,11 +34,19 @@ Shape Pattern(int kind, float size) {
                     },
                     all};
         case 3:  // diagonals
-            return {[=](float x, float y) { return std::abs(Mod((x + y) * 0.7071f, 14 * u) - 7 * u) - 1.4f * u; }, all};
+            return {
+                [=](float x, float y) { return std::abs(Mod((x + y) * 0.7071f, 14 * u) - 7 * u) - 1.4f * u; },
+                all};
         case 4:  // chevrons
-            return {[=](float x, float y) { return std::abs(Mod(y + std::abs(x - c) * 0.7f, 20 * u) - 10 * u) - 1.6f * u; }, all};
+            return {[=](float x, float y) {
+                        return std::abs(Mod(y + std::abs(x - c) * 0.7f, 20 * u) - 10 * u) - 1.6f * u;
+                    },
+                    all};
         case 5:  // sound-hole rings
-            return {[=](float x, float y) { return std::abs(Mod(std::hypot(x - c, y - c), 13 * u) - 6.5f * u) - 1.3f * u; }, all};
+            return {[=](float x, float y) {
+                        return std::abs(Mod(std::hypot(x - c, y - c), 13 * u) - 6.5f * u) - 1.3f * u;
+                    },
+                    all};
         case 6:  // cross-hatch
             return {[=](float x, float y) {
                         float a = std::abs(Mod((x + y) * 0.7071f, 16 * u) - 8 * u);
@@ -45,11 +55,18 @@ Shape Pattern(int kind, float size) {
                     },
                     all};
         case 7:  // waves
-            return {[=](float x, float y) { return (std::abs(Mod(y + 4.5f * u * std::sin(x / (7 * u)), 16 * u) - 8 * u) - 1.4f * u) * 0.8f; }, all};
+            return {
+                [=](float x, float y) {
+                    return (std::abs(Mod(y + 4.5f * u * std::sin(x / (7 * u)), 16 * u) - 8 * u) - 1.4f * u) *
+                           0.8f;
+                },
+                all};
         default:  // little stars
             return {[=](float x, float y) {
-                        float dx = std::abs(Mod(x - c + 12 * u, 24 * u) - 12 * u), dy = std::abs(Mod(y - c + 12 * u, 24 * u) - 12 * u);
-                        float arm = std::min(std::max(dx - 4.5f * u, dy - 1.1f * u), std::max(dy - 4.5f * u, dx - 1.1f * u));
+                        float dx = std::abs(Mod(x - c + 12 * u, 24 * u) - 12 * u),
+                              dy = std::abs(Mod(y - c + 12 * u, 24 * u) - 12 * u);
+                        float arm = std::min(std::max(dx - 4.5f * u, dy - 1.1f * u),
+                                             std::max(dy - 4.5f * u, dx - 1.1f * u));
                         return arm;
                     },
                     all};
@@ -112,7 +129,8 @@ void Unbreakable(Image& img) {
     Stroke(img, panel, 2 * u, Color::Hex(0x8a93a8));
     for (Vec b : {Vec{12, 12}, Vec{116, 12}, Vec{12, 116}, Vec{116, 116}}) {
         Vec p{b.x * u, b.y * u};
-        Fill(img, Circle(p, 5 * u), Radial({p.x - 1.5f * u, p.y - 1.5f * u}, 6 * u, Color::Hex(0xe6eaf2), Color::Hex(0x5a6072)));
+        Fill(img, Circle(p, 5 * u),
+             Radial({p.x - 1.5f * u, p.y - 1.5f * u}, 6 * u, Color::Hex(0xe6eaf2), Color::Hex(0x5a6072)));
         Fill(img, Capsule({p.x - 3 * u, p.y}, {p.x + 3 * u, p.y}, 0.8f * u), Color::Hex(0x2a2e3a));
     }
     Stroke(img, outer, 3 * u, Color::Hex(0xb8c0d4));
@@ -124,10 +142,13 @@ void Transparent(Image& img) {
     Shape outer = RoundRect({c, c}, c - 3 * u, c - 3 * u, 10 * u);
     Color ice = Color::Hex(0x9fe8ff);
     Glow(img, outer, ice, 4 * u, 0.3f);
-    Fill(img, outer, Linear({0, 0}, Color{0.16f, 0.28f, 0.42f, 0.88f}, {s, s}, Color{0.06f, 0.1f, 0.2f, 0.88f}));
+    Fill(img, outer,
+         Linear({0, 0}, Color{0.16f, 0.28f, 0.42f, 0.88f}, {s, s}, Color{0.06f, 0.1f, 0.2f, 0.88f}));
     // Glass sheen: two diagonal bands.
-    Shape band1 = {[=](float x, float y) { return std::abs((x + y) * 0.7071f - 40 * u) - 7 * u; }, {0, 0, s, s}};
-    Shape band2 = {[=](float x, float y) { return std::abs((x + y) * 0.7071f - 58 * u) - 2.5f * u; }, {0, 0, s, s}};
+    Shape band1 = {[=](float x, float y) { return std::abs((x + y) * 0.7071f - 40 * u) - 7 * u; },
+                   {0, 0, s, s}};
+    Shape band2 = {[=](float x, float y) { return std::abs((x + y) * 0.7071f - 58 * u) - 2.5f * u; },
+                   {0, 0, s, s}};
     Shape inner = Offset(outer, -7 * u);
     FillAdd(img, Intersect(band1, inner), kWhite, 0.14f);
     FillAdd(img, Intersect(band2, inner), kWhite, 0.12f);
@@ -152,13 +173,15 @@ void Dynamite(Image& img) {
     for (int i = 0; i < 3; ++i) {
         float x = c + (i - 1) * 30 * u;
         Shape stick = RoundRect({x, c + 6 * u}, 13 * u, 40 * u, 6 * u);
-        Fill(img, stick, Linear({x - 13 * u, 0}, Color::Hex(0xff4a4a), {x + 13 * u, 0}, Color::Hex(0x8c0f1e)));
+        Fill(img, stick,
+             Linear({x - 13 * u, 0}, Color::Hex(0xff4a4a), {x + 13 * u, 0}, Color::Hex(0x8c0f1e)));
         Fill(img, Ellipse({x, c - 33 * u}, 12 * u, 4 * u), Color::Hex(0xffd2a0));
         Fill(img, RoundRect({x - 5 * u, c + 6 * u}, 2.5f * u, 34 * u, 2 * u), Color{1, 1, 1, 0.25f});
     }
     Fill(img, RoundRect({c, c + 6 * u}, 48 * u, 15 * u, 4 * u), Color::Hex(0x1c1016));
     Stroke(img, RoundRect({c, c + 6 * u}, 48 * u, 15 * u, 4 * u), 2 * u, kAmber.WithAlpha(0.8f));
-    Fill(img, Polyline({{c, c - 36 * u}, {c + 6 * u, c - 46 * u}, {c + 16 * u, c - 48 * u}}, 2.2f * u), Color::Hex(0xd9b27a));
+    Fill(img, Polyline({{c, c - 36 * u}, {c + 6 * u, c - 46 * u}, {c + 16 * u, c - 48 * u}}, 2.2f * u),
+         Color::Hex(0xd9b27a));
     symbol::Spark(img, {c + 18 * u, c - 49 * u}, 26 * u, kAmber);
 }
 

@@ -30,7 +30,8 @@ void Item(Image& img, int type) {
         case 0:  // REDUCE_HP: a hammer knocking hit points off
             Badge(img, kAmber);
             symbol::Hammer(img, {c + 6 * u, c - 4 * u}, 92 * u);
-            for (int k = 0; k < 3; ++k) symbol::Spark(img, {c - 34 * u + k * 8 * u, c + 30 * u - k * 14 * u}, 20 * u, kGold);
+            for (int k = 0; k < 3; ++k)
+                symbol::Spark(img, {c - 34 * u + k * 8 * u, c + 30 * u - k * 14 * u}, 20 * u, kGold);
             break;
         case 1:  // ADD_BALL: more balls
             Badge(img, kLime);
@@ -81,7 +82,8 @@ void StartItem(Image& img, int type) {
                 std::vector<Vec> pts;
                 for (int j = 0; j <= 3; ++j) {
                     float r = (30 + j * 8) * u, w = (j % 2 ? 5.0f : -5.0f) * u;
-                    pts.push_back({c + std::cos(a) * r - std::sin(a) * w, c + std::sin(a) * r + std::cos(a) * w});
+                    pts.push_back(
+                        {c + std::cos(a) * r - std::sin(a) * w, c + std::sin(a) * r + std::cos(a) * w});
                 }
                 Fill(img, Polyline(pts, 2 * u), e);
             }
@@ -105,20 +107,27 @@ void Ball(Image& img, int index, int size) {
     Shape inside = Offset(ball, -2 * u);
     Color ink = col.Scaled(0.22f);
     switch (index % 16) {
-        case 0: break;  // the plain neon ball
-        case 1: {       // guitar pick
-            Shape pick = Offset(Polygon({{c - 14 * u, c - 12 * u}, {c + 14 * u, c - 12 * u}, {c, c + 18 * u}}), 6 * u);
+        case 0:
+            break;  // the plain neon ball
+        case 1: {   // guitar pick
+            Shape pick =
+                Offset(Polygon({{c - 14 * u, c - 12 * u}, {c + 14 * u, c - 12 * u}, {c, c + 18 * u}}), 6 * u);
             Fill(img, pick, ink);
             break;
         }
         case 2:  // vinyl record
             Fill(img, Intersect(inside, Circle(o, r * 0.85f)), Color::Hex(0x121018));
-            for (float k = 0.4f; k < 0.85f; k += 0.12f) Stroke(img, Circle(o, r * k), 1.0f * u, Color{1, 1, 1, 0.18f});
+            for (float k = 0.4f; k < 0.85f; k += 0.12f)
+                Stroke(img, Circle(o, r * k), 1.0f * u, Color{1, 1, 1, 0.18f});
             Fill(img, Circle(o, r * 0.28f), col);
             Fill(img, Circle(o, 2.5f * u), Color::Hex(0x121018));
             break;
-        case 3: symbol::Note(img, o, r * 1.3f, ink); break;
-        case 4: Fill(img, Star(o, 5, r * 0.3f, r * 0.7f), ink); break;
+        case 3:
+            symbol::Note(img, o, r * 1.3f, ink);
+            break;
+        case 4:
+            Fill(img, Star(o, 5, r * 0.3f, r * 0.7f), ink);
+            break;
         case 5:  // ringed planet
             Fill(img, Cut(Ring(o, r * 0.72f, 4 * u), Ellipse({c, c - r * 0.15f}, r * 0.6f, r * 0.5f)), ink);
             break;
@@ -130,24 +139,57 @@ void Ball(Image& img, int index, int size) {
             Fill(img, Intersect(inside, Polygon({{0, 0}, {s, 0}, {0, s}})), col.Scaled(0.5f).WithAlpha(0.6f));
             break;
         case 8:  // fret grid
-            for (int k = -2; k <= 2; ++k) Fill(img, Intersect(inside, RoundRect({c + k * r * 0.35f, c}, 1.3f * u, r, 0)), ink.WithAlpha(0.7f));
+            for (int k = -2; k <= 2; ++k)
+                Fill(img, Intersect(inside, RoundRect({c + k * r * 0.35f, c}, 1.3f * u, r, 0)),
+                     ink.WithAlpha(0.7f));
             Fill(img, Intersect(inside, RoundRect({c, c}, r, 1.3f * u, 0)), ink.WithAlpha(0.7f));
             break;
         case 9:  // flame
-            Fill(img, Polygon({{c, c - r * 0.75f}, {c + r * 0.45f, c + r * 0.1f}, {c + r * 0.25f, c + r * 0.6f},
-                               {c - r * 0.25f, c + r * 0.6f}, {c - r * 0.45f, c + r * 0.1f}}), ink);
+            Fill(img,
+                 Polygon({{c, c - r * 0.75f},
+                          {c + r * 0.45f, c + r * 0.1f},
+                          {c + r * 0.25f, c + r * 0.6f},
+                          {c - r * 0.25f, c + r * 0.6f},
+                          {c - r * 0.45f, c + r * 0.1f}}),
+                 ink);
             break;
-        case 10: Fill(img, Polyline({{c - r * 0.7f, c}, {c - r * 0.35f, c - r * 0.35f}, {c, c}, {c + r * 0.35f, c + r * 0.35f}, {c + r * 0.7f, c}}, 3 * u), ink); break;
+        case 10:
+            Fill(img,
+                 Polyline({{c - r * 0.7f, c},
+                           {c - r * 0.35f, c - r * 0.35f},
+                           {c, c},
+                           {c + r * 0.35f, c + r * 0.35f},
+                           {c + r * 0.7f, c}},
+                          3 * u),
+                 ink);
+            break;
         case 11:  // heart
-            Fill(img, Join(Join(Circle({c - r * 0.22f, c - r * 0.12f}, r * 0.26f), Circle({c + r * 0.22f, c - r * 0.12f}, r * 0.26f)),
-                           Polygon({{c - r * 0.46f, c - r * 0.02f}, {c + r * 0.46f, c - r * 0.02f}, {c, c + r * 0.5f}})), ink);
+            Fill(img,
+                 Join(Join(Circle({c - r * 0.22f, c - r * 0.12f}, r * 0.26f),
+                           Circle({c + r * 0.22f, c - r * 0.12f}, r * 0.26f)),
+                      Polygon({{c - r * 0.46f, c - r * 0.02f},
+                               {c + r * 0.46f, c - r * 0.02f},
+                               {c, c + r * 0.5f}})),
+                 ink);
             break;
-        case 12: Fill(img, Cut(Circle(o, r * 0.6f), Circle({c + r * 0.25f, c - r * 0.2f}, r * 0.5f)), ink); break;  // moon
-        case 13: Fill(img, RegularPolygon(o, 6, r * 0.45f), ink); break;                                         // hexagon
-        case 14: Fill(img, Join(Capsule({c - r * 0.5f, c}, {c + r * 0.5f, c}, 3 * u), Capsule({c, c - r * 0.5f}, {c, c + r * 0.5f}, 3 * u)), ink); break;
-        default: symbol::Gem(img, o, r * 1.1f, col.Lighter(-0.3f)); break;
+        case 12:
+            Fill(img, Cut(Circle(o, r * 0.6f), Circle({c + r * 0.25f, c - r * 0.2f}, r * 0.5f)), ink);
+            break;  // moon
+        case 13:
+            Fill(img, RegularPolygon(o, 6, r * 0.45f), ink);
+            break;  // hexagon
+        case 14:
+            Fill(img,
+                 Join(Capsule({c - r * 0.5f, c}, {c + r * 0.5f, c}, 3 * u),
+                      Capsule({c, c - r * 0.5f}, {c, c + r * 0.5f}, 3 * u)),
+                 ink);
+            break;
+        default:
+            symbol::Gem(img, o, r * 1.1f, col.Lighter(-0.3f));
+            break;
     }
-    FillAdd(img, Intersect(ball, Ellipse({c - r * 0.3f, c - r * 0.45f}, r * 0.45f, r * 0.28f)), kWhite, 0.35f);
+    FillAdd(img, Intersect(ball, Ellipse({c - r * 0.3f, c - r * 0.45f}, r * 0.45f, r * 0.28f)), kWhite,
+            0.35f);
     Stroke(img, Circle(o, r - 1.2f * u), 2 * u, col.Lighter(0.5f));
 }
 
@@ -198,7 +240,8 @@ void Guitar(Image& img, int index, bool locked) {
     Shape body;
     switch (index % 6) {
         case 0:  // double-cut solid body
-            body = Join(Join(Circle(R(-54, -26), 44 * u), Circle(R(-54, 30), 48 * u)), Circle(R(-92, 0), 40 * u));
+            body = Join(Join(Circle(R(-54, -26), 44 * u), Circle(R(-54, 30), 48 * u)),
+                        Circle(R(-92, 0), 40 * u));
             break;
         case 1:  // pointed V
             body = Offset(Polygon({R(-20, 0), R(-130, -62), R(-110, 0), R(-130, 62)}), 8 * u);
@@ -210,7 +253,8 @@ void Guitar(Image& img, int index, bool locked) {
             body = Offset(Star(R(-70, 0), 5, 26 * u, 66 * u, ang), 6 * u);
             break;
         case 4:  // long-horned bass
-            body = Join(Join(Ellipse(R(-80, 0), 58 * u, 44 * u), Capsule(R(-60, -30), R(-20, -46), 14 * u)), Capsule(R(-60, 30), R(-28, 40), 12 * u));
+            body = Join(Join(Ellipse(R(-80, 0), 58 * u, 44 * u), Capsule(R(-60, -30), R(-20, -46), 14 * u)),
+                        Capsule(R(-60, 30), R(-28, 40), 12 * u));
             break;
         default:  // single-cut
             body = Join(Circle(R(-62, 10), 52 * u), Circle(R(-44, -30), 34 * u));
@@ -228,11 +272,13 @@ void Guitar(Image& img, int index, bool locked) {
     }
     // Strings over pickups to the bridge.
     for (int k = -1; k <= 1; k += 2) {
-        Fill(img, RoundRect(R(-58 + k * 12, 0), 5 * u, 18 * u, 2 * u), locked ? Color::Hex(0x2a2640) : Color::Hex(0x111018));
+        Fill(img, RoundRect(R(-58 + k * 12, 0), 5 * u, 18 * u, 2 * u),
+             locked ? Color::Hex(0x2a2640) : Color::Hex(0x111018));
     }
     for (int k = 0; k < 6; ++k) {
         float y = -6.5f + k * 2.6f;
-        Fill(img, Capsule(R(-86, y), R(118, y * 0.9f), 0.7f * u), locked ? Color::Hex(0x57526c) : col.Lighter(0.7f));
+        Fill(img, Capsule(R(-86, y), R(118, y * 0.9f), 0.7f * u),
+             locked ? Color::Hex(0x57526c) : col.Lighter(0.7f));
     }
     if (!locked) {
         NeonStroke(img, body, 4 * u, col, 6 * u, 0.9f);

@@ -46,8 +46,12 @@ void HelpPage(Image& img, Library& lib, const std::string& subject) {
     Shape panel = RoundRect({w * 0.5f, h * 0.5f}, w * 0.5f - 4 * u, h * 0.5f - 4 * u, 20 * u);
     Fill(img, panel, Linear({0, 0}, Color::Hex(0x1c1248), {0, h}, Color::Hex(0x090520)));
     // Fret lines across the stage.
-    for (int k = 1; k < 6; ++k) Fill(img, Intersect(panel, RoundRect({w * k / 6.0f, h * 0.5f}, 0.8f * u, h, 0)), Color{1, 1, 1, 0.05f});
-    for (int k = 1; k < 4; ++k) Fill(img, Intersect(panel, RoundRect({w * 0.5f, h * k / 4.0f}, w, 0.6f * u, 0)), Color{1, 1, 1, 0.04f});
+    for (int k = 1; k < 6; ++k)
+        Fill(img, Intersect(panel, RoundRect({w * k / 6.0f, h * 0.5f}, 0.8f * u, h, 0)),
+             Color{1, 1, 1, 0.05f});
+    for (int k = 1; k < 4; ++k)
+        Fill(img, Intersect(panel, RoundRect({w * 0.5f, h * k / 4.0f}, w, 0.6f * u, 0)),
+             Color{1, 1, 1, 0.04f});
     Stroke(img, panel, 3 * u, kViolet.WithAlpha(0.8f));
 
     Vec centre{w * 0.6f, h * 0.44f};
@@ -57,7 +61,8 @@ void HelpPage(Image& img, Library& lib, const std::string& subject) {
     Vec aim = centre + Vec{-cell * 0.3f, cell * 0.45f};
     // A faded row of neighbours along the top for context.
     for (int k = 0; k < 5; ++k)
-        Place(img, lib.Get("block/brick_" + std::to_string(k * 2 % 9 + 1) + "_1"), {w * (0.1f + k * 0.2f), 30 * u}, 52 * u, 0.3f);
+        Place(img, lib.Get("block/brick_" + std::to_string(k * 2 % 9 + 1) + "_1"),
+              {w * (0.1f + k * 0.2f), 30 * u}, 52 * u, 0.3f);
 
     if (subject == "brick:big") {
         // A big brick stretches the square picture over its cells.
@@ -65,8 +70,11 @@ void HelpPage(Image& img, Library& lib, const std::string& subject) {
         img.CompositeScaled(sq, centre.x - cell, centre.y - cell * 0.5f, cell * 2, cell);
     } else if (kind == "brick") {
         int shape = IndexOf(kBrickShapeNames, kBrickShapeCount, name);
-        std::string path = shape == 6 ? "block/Unbreakable" : shape == 7 ? "block/Transparancy" : shape == 8 ? "block/Dynamite"
-                                                      : "block/brick_" + std::to_string(shape % 9 + 1) + "_" + std::to_string(shape == 5 ? 1 : shape + 1);
+        std::string path = shape == 6   ? "block/Unbreakable"
+                           : shape == 7 ? "block/Transparancy"
+                           : shape == 8 ? "block/Dynamite"
+                                        : "block/brick_" + std::to_string(shape % 9 + 1) + "_" +
+                                              std::to_string(shape == 5 ? 1 : shape + 1);
         Place(img, lib.Get(path), centre, cell);
         if (shape == 5) Place(img, lib.Get("field/openclose_closed"), centre, cell);
     } else if (kind == "event") {
@@ -86,17 +94,24 @@ void HelpPage(Image& img, Library& lib, const std::string& subject) {
             if (type >= 2 && type <= 5) {
                 Color beam = kMagenta;
                 bool v = type == 2 || type == 4, hz = type == 3 || type == 4, x = type == 5;
-                if (v) Fill(img, Intersect(panel, Capsule({centre.x, 0}, {centre.x, h}, 3 * u)), beam.WithAlpha(0.6f));
-                if (hz) Fill(img, Intersect(panel, Capsule({0, centre.y}, {w, centre.y}, 3 * u)), beam.WithAlpha(0.6f));
+                if (v)
+                    Fill(img, Intersect(panel, Capsule({centre.x, 0}, {centre.x, h}, 3 * u)),
+                         beam.WithAlpha(0.6f));
+                if (hz)
+                    Fill(img, Intersect(panel, Capsule({0, centre.y}, {w, centre.y}, 3 * u)),
+                         beam.WithAlpha(0.6f));
                 if (x) {
-                    Fill(img, Intersect(panel, Capsule(centre - Vec{h, h}, centre + Vec{h, h}, 3 * u)), beam.WithAlpha(0.6f));
-                    Fill(img, Intersect(panel, Capsule(centre - Vec{h, -h}, centre + Vec{h, -h}, 3 * u)), beam.WithAlpha(0.6f));
+                    Fill(img, Intersect(panel, Capsule(centre - Vec{h, h}, centre + Vec{h, h}, 3 * u)),
+                         beam.WithAlpha(0.6f));
+                    Fill(img, Intersect(panel, Capsule(centre - Vec{h, -h}, centre + Vec{h, -h}, 3 * u)),
+                         beam.WithAlpha(0.6f));
                 }
             }
             Place(img, lib.Get("buffbrick/buff_" + Num2(type + 1)), centre, cell * 0.9f);
             aim = centre;
             if (type >= 20 && type <= 23) {
-                float dx = (type == 21 || type == 22) ? 1.0f : -1.0f, dy = (type == 22 || type == 23) ? 1.0f : -1.0f;
+                float dx = (type == 21 || type == 22) ? 1.0f : -1.0f,
+                      dy = (type == 22 || type == 23) ? 1.0f : -1.0f;
                 DottedPath(img, centre, centre + Vec{dx * 70 * u, dy * 70 * u}, kMagenta);
             }
         }

@@ -14,20 +14,61 @@ namespace {
 using namespace palette;
 constexpr float kPi = std::numbers::pi_v<float>;
 
-enum Event { kBomb = 0, kBombLR, kBombUD, kBomb4, kMissile, kLightning, kGift, kGems, kFix, kLaser, kBombX, kLocks, kKey, kSawUp, kSawRight, kSawDown, kSawLeft };
+enum Event {
+    kBomb = 0,
+    kBombLR,
+    kBombUD,
+    kBomb4,
+    kMissile,
+    kLightning,
+    kGift,
+    kGems,
+    kFix,
+    kLaser,
+    kBombX,
+    kLocks,
+    kKey,
+    kSawUp,
+    kSawRight,
+    kSawDown,
+    kSawLeft
+};
 
 void EventSymbol(Image& img, int event, Vec c, float s) {
     switch (event) {
-        case kMissile: symbol::Missile(img, c, s, kPi / 4); break;
-        case kLightning: symbol::Bolt(img, c, s); break;
-        case kGift: symbol::Gift(img, c, s); break;
-        case kGems: symbol::Gem(img, c, s, kGem); break;
-        case kFix: symbol::Pin(img, c, s); break;
-        case kLaser: symbol::LaserEmitter(img, c, s, true, true, false, kMagenta); break;
-        case kLocks: symbol::Padlock(img, c, s, false, kAmber); break;
-        case kKey: symbol::Key(img, c, s, kGold); break;
-        case kSawUp: case kSawRight: case kSawDown: case kSawLeft: symbol::SawBlade(img, c, s); break;
-        default: symbol::Bomb(img, c, s); break;
+        case kMissile:
+            symbol::Missile(img, c, s, kPi / 4);
+            break;
+        case kLightning:
+            symbol::Bolt(img, c, s);
+            break;
+        case kGift:
+            symbol::Gift(img, c, s);
+            break;
+        case kGems:
+            symbol::Gem(img, c, s, kGem);
+            break;
+        case kFix:
+            symbol::Pin(img, c, s);
+            break;
+        case kLaser:
+            symbol::LaserEmitter(img, c, s, true, true, false, kMagenta);
+            break;
+        case kLocks:
+            symbol::Padlock(img, c, s, false, kAmber);
+            break;
+        case kKey:
+            symbol::Key(img, c, s, kGold);
+            break;
+        case kSawUp:
+        case kSawRight:
+        case kSawDown:
+        case kSawLeft:
+            symbol::SawBlade(img, c, s);
+            break;
+        default:
+            symbol::Bomb(img, c, s);
+            break;
     }
 }
 
@@ -106,7 +147,8 @@ void Gate(Image& img, int gate, bool enter) {
         // An exit: rays thrown outwards from a bright core.
         for (int k = 0; k < 8; ++k) {
             float a = k * kPi / 4;
-            Vec p0{c + std::cos(a) * 16 * u, c + std::sin(a) * 16 * u}, p1{c + std::cos(a) * 32 * u, c + std::sin(a) * 32 * u};
+            Vec p0{c + std::cos(a) * 16 * u, c + std::sin(a) * 16 * u},
+                p1{c + std::cos(a) * 32 * u, c + std::sin(a) * 32 * u};
             symbol::Arrow(img, p0, p1, 4 * u, col.Lighter(0.3f));
         }
         FillAdd(img, Circle({c, c}, 10 * u), col.Lighter(0.6f), 1.0f);
@@ -140,21 +182,23 @@ void MoveTile(Image& img, float dx, float dy) {
 
 void EventMark(Image& img, int event) {
     const float s = img.Width(), u = s / 128.0f;
-    Vec corner{100 * u, 28 * u};
+    Vec corner{97 * u, 31 * u};
     if (event == kLocks) Chain(img, s);
-    symbol::Backing(img, corner, 24 * u);
-    EventSymbol(img, event, corner, 40 * u);
+    symbol::Backing(img, corner, 26 * u);
+    EventSymbol(img, event, corner, 46 * u);
 }
 
 void EventIcon(Image& img, int event) {
     const float s = img.Width(), u = s / 128.0f, c = s * 0.5f;
-    bool bombFamily = event == kBomb || event == kBombLR || event == kBombUD || event == kBomb4 || event == kBombX;
+    bool bombFamily =
+        event == kBomb || event == kBombLR || event == kBombUD || event == kBomb4 || event == kBombX;
     if (bombFamily && event != kBomb) {
         Color a = kAmber;
         auto arrows = [&](float angle) {
             for (int side : {-1, 1}) {
                 Vec d{std::cos(angle) * side, std::sin(angle) * side};
-                symbol::Arrow(img, {c + d.x * 34 * u, c + d.y * 34 * u}, {c + d.x * 60 * u, c + d.y * 60 * u}, 7 * u, a);
+                symbol::Arrow(img, {c + d.x * 34 * u, c + d.y * 34 * u}, {c + d.x * 60 * u, c + d.y * 60 * u},
+                              7 * u, a);
             }
         };
         if (event == kBombLR || event == kBomb4) arrows(0);
@@ -174,10 +218,22 @@ void EventIcon(Image& img, int event) {
         float h = 40 * u;
         Vec a, b;
         switch (event) {
-            case kSawUp: a = {c - h, c - h}; b = {c + h, c - h}; break;
-            case kSawRight: a = {c + h, c - h}; b = {c + h, c + h}; break;
-            case kSawDown: a = {c + h, c + h}; b = {c - h, c + h}; break;
-            default: a = {c - h, c + h}; b = {c - h, c - h}; break;
+            case kSawUp:
+                a = {c - h, c - h};
+                b = {c + h, c - h};
+                break;
+            case kSawRight:
+                a = {c + h, c - h};
+                b = {c + h, c + h};
+                break;
+            case kSawDown:
+                a = {c + h, c + h};
+                b = {c - h, c + h};
+                break;
+            default:
+                a = {c - h, c + h};
+                b = {c - h, c - h};
+                break;
         }
         SawStrip(img, a, b, 16 * u, kRed);
         symbol::SawBlade(img, {c, c}, 44 * u);
@@ -189,20 +245,41 @@ void EventIcon(Image& img, int event) {
 void Buff(Image& img, int type) {
     const float s = img.Width(), u = s / 128.0f, c = s * 0.5f;
     switch (type) {
-        case 0: AddBallTile(img, 1); break;
-        case 1: AddBallTile(img, 2); break;
-        case 11: AddBallTile(img, 3); break;
-        case 12: AddBallTile(img, 4); break;
-        case 13: AddBallTile(img, 5); break;
-        case 2: symbol::LaserEmitter(img, {c, c}, 100 * u, true, false, false, kMagenta); break;
-        case 3: symbol::LaserEmitter(img, {c, c}, 100 * u, false, true, false, kMagenta); break;
-        case 4: symbol::LaserEmitter(img, {c, c}, 100 * u, true, true, false, kMagenta); break;
-        case 5: symbol::LaserEmitter(img, {c, c}, 100 * u, false, false, true, kMagenta); break;
+        case 0:
+            AddBallTile(img, 1);
+            break;
+        case 1:
+            AddBallTile(img, 2);
+            break;
+        case 11:
+            AddBallTile(img, 3);
+            break;
+        case 12:
+            AddBallTile(img, 4);
+            break;
+        case 13:
+            AddBallTile(img, 5);
+            break;
+        case 2:
+            symbol::LaserEmitter(img, {c, c}, 100 * u, true, false, false, kMagenta);
+            break;
+        case 3:
+            symbol::LaserEmitter(img, {c, c}, 100 * u, false, true, false, kMagenta);
+            break;
+        case 4:
+            symbol::LaserEmitter(img, {c, c}, 100 * u, true, true, false, kMagenta);
+            break;
+        case 5:
+            symbol::LaserEmitter(img, {c, c}, 100 * u, false, false, true, kMagenta);
+            break;
         case 6: {  // RANDOM_90: a fan of directions within 45 degrees of straight up
-            Shape fan = Intersect(Circle({c, c + 26 * u}, 60 * u),
-                                  Polygon({{c, c + 26 * u}, {c - 70 * u, c - 44 * u}, {c + 70 * u, c - 44 * u}}));
+            Shape fan =
+                Intersect(Circle({c, c + 26 * u}, 60 * u),
+                          Polygon({{c, c + 26 * u}, {c - 70 * u, c - 44 * u}, {c + 70 * u, c - 44 * u}}));
             Glow(img, fan, kAmber, 8 * u, 0.6f);
-            Fill(img, fan, Radial({c, c + 26 * u}, 60 * u, kAmber.Scaled(0.15f).WithAlpha(0.9f), kAmber.Scaled(0.5f).WithAlpha(0.9f)));
+            Fill(img, fan,
+                 Radial({c, c + 26 * u}, 60 * u, kAmber.Scaled(0.15f).WithAlpha(0.9f),
+                        kAmber.Scaled(0.5f).WithAlpha(0.9f)));
             NeonStroke(img, fan, 3 * u, kAmber, 4 * u, 0.6f);
             symbol::Arrow(img, {c, c + 22 * u}, {c, c - 28 * u}, 7 * u, kWhite);
             break;
@@ -211,7 +288,9 @@ void Buff(Image& img, int type) {
             NeonStroke(img, Circle({c, c}, 40 * u), 4 * u, kViolet, 6 * u, 0.8f);
             for (int k = 0; k < 4; ++k) {
                 float a = k * kPi / 2 + kPi / 4;
-                symbol::Arrow(img, {c + std::cos(a) * 10 * u, c + std::sin(a) * 10 * u}, {c + std::cos(a) * 34 * u, c + std::sin(a) * 34 * u}, 5 * u, kViolet.Lighter(0.4f));
+                symbol::Arrow(img, {c + std::cos(a) * 10 * u, c + std::sin(a) * 10 * u},
+                              {c + std::cos(a) * 34 * u, c + std::sin(a) * 34 * u}, 5 * u,
+                              kViolet.Lighter(0.4f));
             }
             break;
         }
@@ -232,22 +311,39 @@ void Buff(Image& img, int type) {
         case 9: {  // MOVING_BAR
             Shape bar = RoundRect({c, c}, 54 * u, 10 * u, 10 * u);
             Glow(img, bar, kCyan, 8 * u, 0.8f);
-            Fill(img, bar, Linear({0, c - 10 * u}, Color::Hex(0xd8f8ff), {0, c + 10 * u}, Color::Hex(0x2a7f99)));
+            Fill(img, bar,
+                 Linear({0, c - 10 * u}, Color::Hex(0xd8f8ff), {0, c + 10 * u}, Color::Hex(0x2a7f99)));
             Stroke(img, bar, 2 * u, kCyan.Lighter(0.5f));
             break;
         }
         case 10: {  // SPLASH_ENERGY
             Shape orb = Circle({c, c}, 30 * u);
             Glow(img, orb, kCyan, 14 * u, 1.0f);
-            Fill(img, orb, Radial({c - 8 * u, c - 8 * u}, 40 * u, Color::Hex(0xe8feff), Color::Hex(0x1088c8)));
+            Fill(img, orb,
+                 Radial({c - 8 * u, c - 8 * u}, 40 * u, Color::Hex(0xe8feff), Color::Hex(0x1088c8)));
             symbol::Bolt(img, {c, c}, 44 * u);
             break;
         }
-        case 14: case 15: case 16: case 17: case 18: case 19: Gate(img, (type - 14) / 2, type % 2 == 0); break;
-        case 20: MoveTile(img, -1, -1); break;
-        case 21: MoveTile(img, 1, -1); break;
-        case 22: MoveTile(img, 1, 1); break;
-        case 23: MoveTile(img, -1, 1); break;
+        case 14:
+        case 15:
+        case 16:
+        case 17:
+        case 18:
+        case 19:
+            Gate(img, (type - 14) / 2, type % 2 == 0);
+            break;
+        case 20:
+            MoveTile(img, -1, -1);
+            break;
+        case 21:
+            MoveTile(img, 1, -1);
+            break;
+        case 22:
+            MoveTile(img, 1, 1);
+            break;
+        case 23:
+            MoveTile(img, -1, 1);
+            break;
         default: {  // SPLASH_BALL
             Color e = Color::Hex(0x8ff6ff);
             for (int k = 0; k < 8; ++k) {
@@ -255,7 +351,8 @@ void Buff(Image& img, int type) {
                 std::vector<Vec> pts;
                 for (int j = 0; j <= 3; ++j) {
                     float r = (26 + j * 6) * u, w = (j % 2 ? 4.0f : -4.0f) * u;
-                    pts.push_back({c + std::cos(a) * r - std::sin(a) * w, c + std::sin(a) * r + std::cos(a) * w});
+                    pts.push_back(
+                        {c + std::cos(a) * r - std::sin(a) * w, c + std::sin(a) * r + std::cos(a) * w});
                 }
                 Fill(img, Polyline(pts, 1.6f * u), e);
             }

@@ -14,12 +14,12 @@
 namespace spritegen {
 
 // Counts of the enumerations the sprite paths are made from.
-inline constexpr int kBrickColorCount = 9;      // BRICK_COLOR_TYPE blue .. yellow
-inline constexpr int kBrickShapeCount = 9;      // BRICK_SHAPE square .. bomb
-inline constexpr int kBrickEventCount = 17;     // BRICK_EVENT_TYPE bomb .. saw_left (NONE excluded)
-inline constexpr int kBuffTypeCount = 25;       // BUFF_TYPE ADD_BALL_1 .. SPLASH_BALL (NONE excluded)
-inline constexpr int kItemTypeCount = 4;        // ITEM_TYPE
-inline constexpr int kStartItemTypeCount = 3;   // START_ITEM_TYPE
+inline constexpr int kBrickColorCount = 9;     // BRICK_COLOR_TYPE blue .. yellow
+inline constexpr int kBrickShapeCount = 9;     // BRICK_SHAPE square .. bomb
+inline constexpr int kBrickEventCount = 17;    // BRICK_EVENT_TYPE bomb .. saw_left (NONE excluded)
+inline constexpr int kBuffTypeCount = 25;      // BUFF_TYPE ADD_BALL_1 .. SPLASH_BALL (NONE excluded)
+inline constexpr int kItemTypeCount = 4;       // ITEM_TYPE
+inline constexpr int kStartItemTypeCount = 3;  // START_ITEM_TYPE
 
 extern const char* const kBrickShapeNames[kBrickShapeCount];
 extern const char* const kBrickEventNames[kBrickEventCount];

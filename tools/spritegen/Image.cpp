@@ -76,8 +76,10 @@ void Image::CompositeScaled(const Image& src, float x0, float y0, float w, float
     if (src.Empty() || w <= 0 || h <= 0) return;
     // Shrinking a lot would alias with plain bilinear taps: average a few taps per pixel then.
     int taps = std::clamp(static_cast<int>(std::ceil(src.m_width / w)), 1, 4);
-    int xa = std::max(0, static_cast<int>(std::floor(x0))), xb = std::min(m_width, static_cast<int>(std::ceil(x0 + w)));
-    int ya = std::max(0, static_cast<int>(std::floor(y0))), yb = std::min(m_height, static_cast<int>(std::ceil(y0 + h)));
+    int xa = std::max(0, static_cast<int>(std::floor(x0))),
+        xb = std::min(m_width, static_cast<int>(std::ceil(x0 + w)));
+    int ya = std::max(0, static_cast<int>(std::floor(y0))),
+        yb = std::min(m_height, static_cast<int>(std::ceil(y0 + h)));
     auto sample = [&](float u, float v) {
         float fx = u * src.m_width - 0.5f, fy = v * src.m_height - 0.5f;
         int ix = static_cast<int>(std::floor(fx)), iy = static_cast<int>(std::floor(fy));
@@ -130,7 +132,9 @@ void BoxPass(std::vector<Pixel>& data, int w, int h, int r, bool horizontal) {
     std::vector<Pixel> line(len);
     float inv = 1.0f / (2 * r + 1);
     for (int l = 0; l < lines; ++l) {
-        auto idx = [&](int i) { return horizontal ? static_cast<size_t>(l) * w + i : static_cast<size_t>(i) * w + l; };
+        auto idx = [&](int i) {
+            return horizontal ? static_cast<size_t>(l) * w + i : static_cast<size_t>(i) * w + l;
+        };
         for (int i = 0; i < len; ++i) line[i] = data[idx(i)];
         Pixel sum;
         for (int i = 0; i <= std::min(r, len - 1); ++i) {
@@ -180,7 +184,9 @@ std::vector<uint8_t> Image::ToRgba8() const {
         const Pixel& p = m_pixels[i];
         float a = std::clamp(p.a, 0.0f, 1.0f);
         float inv = a > 1e-5f ? 1.0f / a : 0.0f;
-        auto q = [](float v) { return static_cast<uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); };
+        auto q = [](float v) {
+            return static_cast<uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
+        };
         out[i * 4 + 0] = q(p.r * inv);
         out[i * 4 + 1] = q(p.g * inv);
         out[i * 4 + 2] = q(p.b * inv);

@@ -7,7 +7,8 @@ namespace spritegen {
 
 void Library::Add(SpriteEntry entry) {
     if (Has(entry.path)) throw std::runtime_error("picture listed twice: " + entry.path);
-    if (entry.width <= 0 || entry.height <= 0) throw std::runtime_error("picture without a size: " + entry.path);
+    if (entry.width <= 0 || entry.height <= 0)
+        throw std::runtime_error("picture without a size: " + entry.path);
     m_index[entry.path] = m_entries.size();
     m_entries.push_back(std::move(entry));
 }

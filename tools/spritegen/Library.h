@@ -15,7 +15,7 @@ class Library;
 using Drawer = std::function<void(Image&, Library&)>;
 
 struct SpriteEntry {
-    std::string path;    // resource path without extension, e.g. "block/brick_1_1"
+    std::string path;  // resource path without extension, e.g. "block/brick_1_1"
     int width = 0, height = 0;
     std::string group;   // heading in the documentation
     std::string shows;   // what the picture shows

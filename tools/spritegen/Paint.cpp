@@ -44,7 +44,9 @@ Paint Radial(Vec c, float r, Color inner, Color outer) {
 }
 
 void Fill(Image& img, const Shape& s, const Paint& paint) {
-    ForCoverage(img, s, 0, [&](int x, int y, float px, float py, float cov) { img.BlendOver(x, y, paint(px, py), cov); });
+    ForCoverage(img, s, 0, [&](int x, int y, float px, float py, float cov) {
+        img.BlendOver(x, y, paint(px, py), cov);
+    });
 }
 
 void Fill(Image& img, const Shape& s, Color c) {
@@ -52,16 +54,21 @@ void Fill(Image& img, const Shape& s, Color c) {
 }
 
 void FillAdd(Image& img, const Shape& s, Color c, float strength) {
-    ForCoverage(img, s, 0, [&](int x, int y, float, float, float cov) { img.BlendAdd(x, y, c, cov * strength); });
+    ForCoverage(img, s, 0,
+                [&](int x, int y, float, float, float cov) { img.BlendAdd(x, y, c, cov * strength); });
 }
 
-void Stroke(Image& img, const Shape& s, float width, Color c) { Fill(img, Outline(s, width), c); }
+void Stroke(Image& img, const Shape& s, float width, Color c) {
+    Fill(img, Outline(s, width), c);
+}
 
 void Glow(Image& img, const Shape& s, Color c, float radius, float strength) {
     // Paint the shape into a layer covering its bounds plus the halo, blur it, add it.
     int pad = static_cast<int>(std::ceil(radius * 1.6f)) + 2;
-    int x0 = static_cast<int>(std::floor(s.bounds.x0)) - pad, y0 = static_cast<int>(std::floor(s.bounds.y0)) - pad;
-    int x1 = static_cast<int>(std::ceil(s.bounds.x1)) + pad, y1 = static_cast<int>(std::ceil(s.bounds.y1)) + pad;
+    int x0 = static_cast<int>(std::floor(s.bounds.x0)) - pad,
+        y0 = static_cast<int>(std::floor(s.bounds.y0)) - pad;
+    int x1 = static_cast<int>(std::ceil(s.bounds.x1)) + pad,
+        y1 = static_cast<int>(std::ceil(s.bounds.y1)) + pad;
     x0 = std::max(x0, -pad);
     y0 = std::max(y0, -pad);
     x1 = std::min(x1, img.Width() + pad);

@@ -24,7 +24,8 @@ void Stroke(Image& img, const Shape& s, float width, Color c);
 // Neon light: a soft halo of `radius` pixels around the shape, added to the picture.
 void Glow(Image& img, const Shape& s, Color c, float radius, float strength = 1.0f);
 // Neon tube: halo plus a coloured line plus a thin whitish core along the shape's edge.
-void NeonStroke(Image& img, const Shape& s, float width, Color c, float glowRadius = 10.0f, float glow = 1.0f);
+void NeonStroke(Image& img, const Shape& s, float width, Color c, float glowRadius = 10.0f,
+                float glow = 1.0f);
 // Neon fill: halo around a filled shape, the shape in its colour and a paler core.
 void NeonFill(Image& img, const Shape& s, Color c, float glowRadius = 10.0f, float glow = 1.0f);
 // Soft drop shadow under a shape.

@@ -28,9 +28,9 @@ inline const Color kGem = Color::Hex(0x3cf2ff);
 // purple, red, yellow). Lightness steps apart on purpose, and each colour has its own inner
 // pattern, so neighbours stay apart for players who do not see hue well.
 struct BrickColor {
-    Color neon;      // the tube along the edge
-    float body;      // how much of the colour the dark body keeps (centre), 0..1
-    int pattern;     // inner pattern, see DrawBricks.cpp
+    Color neon;   // the tube along the edge
+    float body;   // how much of the colour the dark body keeps (centre), 0..1
+    int pattern;  // inner pattern, see DrawBricks.cpp
 };
 inline const std::array<BrickColor, 9> kBrick = {{
     {Color::Hex(0x2f6dff), 0.34f, 0},  // blue: strings

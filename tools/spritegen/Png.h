@@ -7,7 +7,8 @@
 
 namespace spritegen {
 
-// Writes the picture to `path` through a temporary file renamed into place; false with `error` set on failure.
+// Writes the picture to `path` through a temporary file renamed into place; false with `error` set on
+// failure.
 bool WritePng(const std::filesystem::path& path, const Image& image, std::string& error);
 
 }  // namespace spritegen

@@ -8,8 +8,12 @@ namespace spritegen {
 namespace {
 constexpr float kPi = std::numbers::pi_v<float>;
 
-float Dot(Vec a, Vec b) { return a.x * b.x + a.y * b.y; }
-float Len(Vec a) { return std::sqrt(Dot(a, a)); }
+float Dot(Vec a, Vec b) {
+    return a.x * b.x + a.y * b.y;
+}
+float Len(Vec a) {
+    return std::sqrt(Dot(a, a));
+}
 
 float SegmentDistance(Vec p, Vec a, Vec b) {
     Vec pa = p - a, ba = b - a;
@@ -35,7 +39,8 @@ Box Union(const Box& a, const Box& b) {
 }
 
 Shape Circle(Vec c, float r) {
-    return {[=](float x, float y) { return std::hypot(x - c.x, y - c.y) - r; }, {c.x - r, c.y - r, c.x + r, c.y + r}};
+    return {[=](float x, float y) { return std::hypot(x - c.x, y - c.y) - r; },
+            {c.x - r, c.y - r, c.x + r, c.y + r}};
 }
 
 Shape Ellipse(Vec c, float rx, float ry) {
@@ -59,8 +64,7 @@ Shape RoundRect(Vec c, float hw, float hh, float r) {
 }
 
 Shape Capsule(Vec a, Vec b, float r) {
-    return {[=](float x, float y) { return SegmentDistance({x, y}, a, b) - r; },
-            BoundsOf({a, b}).Grown(r)};
+    return {[=](float x, float y) { return SegmentDistance({x, y}, a, b) - r; }, BoundsOf({a, b}).Grown(r)};
 }
 
 Shape Polygon(std::vector<Vec> pts) {
@@ -73,7 +77,8 @@ Shape Polygon(std::vector<Vec> pts) {
                 for (size_t i = 0, j = n - 1; i < n; j = i++) {
                     d = std::min(d, SegmentDistance(p, pts[j], pts[i]));
                     Vec a = pts[i], b = pts[j];
-                    if ((a.y > y) != (b.y > y) && x < (b.x - a.x) * (y - a.y) / (b.y - a.y) + a.x) inside = !inside;
+                    if ((a.y > y) != (b.y > y) && x < (b.x - a.x) * (y - a.y) / (b.y - a.y) + a.x)
+                        inside = !inside;
                 }
                 return inside ? -d : d;
             },
@@ -84,7 +89,8 @@ Shape Polyline(std::vector<Vec> pts, float r) {
     Box box = BoundsOf(pts).Grown(r);
     return {[pts = std::move(pts), r](float x, float y) {
                 float d = 1e9f;
-                for (size_t i = 1; i < pts.size(); ++i) d = std::min(d, SegmentDistance({x, y}, pts[i - 1], pts[i]));
+                for (size_t i = 1; i < pts.size(); ++i)
+                    d = std::min(d, SegmentDistance({x, y}, pts[i - 1], pts[i]));
                 if (pts.size() == 1) d = Len(Vec{x, y} - pts[0]);
                 return d - r;
             },
@@ -97,7 +103,8 @@ Shape Ring(Vec c, float r, float t) {
 }
 
 Shape Arc(Vec c, float r, float t, float a0, float a1) {
-    Vec e0{c.x + std::cos(a0) * r, c.y + std::sin(a0) * r}, e1{c.x + std::cos(a1) * r, c.y + std::sin(a1) * r};
+    Vec e0{c.x + std::cos(a0) * r, c.y + std::sin(a0) * r},
+        e1{c.x + std::cos(a1) * r, c.y + std::sin(a1) * r};
     return {[=](float x, float y) {
                 float ang = std::atan2(y - c.y, x - c.x);
                 float span = a1 - a0;
@@ -118,7 +125,9 @@ std::vector<Vec> StarPoints(Vec c, int n, float r0, float r1, float rotation) {
     return pts;
 }
 
-Shape Star(Vec c, int n, float r0, float r1, float rotation) { return Polygon(StarPoints(c, n, r0, r1, rotation)); }
+Shape Star(Vec c, int n, float r0, float r1, float rotation) {
+    return Polygon(StarPoints(c, n, r0, r1, rotation));
+}
 
 Shape RegularPolygon(Vec c, int n, float r, float rotation) {
     std::vector<Vec> pts;
@@ -154,8 +163,10 @@ Shape Outline(const Shape& a, float width) {
 Shape Rotated(const Shape& a, Vec p, float angle) {
     float c = std::cos(angle), s = std::sin(angle);
     // Bounds: rotate the corners of the original box.
-    std::vector<Vec> corners = {{a.bounds.x0, a.bounds.y0}, {a.bounds.x1, a.bounds.y0},
-                                {a.bounds.x1, a.bounds.y1}, {a.bounds.x0, a.bounds.y1}};
+    std::vector<Vec> corners = {{a.bounds.x0, a.bounds.y0},
+                                {a.bounds.x1, a.bounds.y0},
+                                {a.bounds.x1, a.bounds.y1},
+                                {a.bounds.x0, a.bounds.y1}};
     for (auto& v : corners) {
         Vec d = v - p;
         v = {p.x + d.x * c - d.y * s, p.y + d.x * s + d.y * c};

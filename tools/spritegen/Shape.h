@@ -10,9 +10,15 @@ namespace spritegen {
 struct Vec {
     float x = 0, y = 0;
 };
-inline Vec operator+(Vec a, Vec b) { return {a.x + b.x, a.y + b.y}; }
-inline Vec operator-(Vec a, Vec b) { return {a.x - b.x, a.y - b.y}; }
-inline Vec operator*(Vec a, float k) { return {a.x * k, a.y * k}; }
+inline Vec operator+(Vec a, Vec b) {
+    return {a.x + b.x, a.y + b.y};
+}
+inline Vec operator-(Vec a, Vec b) {
+    return {a.x - b.x, a.y - b.y};
+}
+inline Vec operator*(Vec a, float k) {
+    return {a.x * k, a.y * k};
+}
 
 struct Box {
     float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
@@ -46,10 +52,10 @@ Shape Star(Vec c, int n, float r0, float r1, float rotation = 0);
 Shape RegularPolygon(Vec c, int n, float r, float rotation = 0);
 
 Shape Join(const Shape& a, const Shape& b);
-Shape Cut(const Shape& a, const Shape& b);        // a minus b
+Shape Cut(const Shape& a, const Shape& b);  // a minus b
 Shape Intersect(const Shape& a, const Shape& b);
-Shape Offset(const Shape& a, float d);            // grow (d > 0) or shrink with rounding
-Shape Outline(const Shape& a, float width);       // a stroke of the edge, centred on it
+Shape Offset(const Shape& a, float d);       // grow (d > 0) or shrink with rounding
+Shape Outline(const Shape& a, float width);  // a stroke of the edge, centred on it
 Shape Rotated(const Shape& a, Vec pivot, float angle);
 Shape Translated(const Shape& a, Vec d);
 

@@ -11,7 +11,9 @@ namespace {
 constexpr float kPi = std::numbers::pi_v<float>;
 using namespace palette;
 
-Vec P(Vec c, float u, float x, float y) { return {c.x + x * u, c.y + y * u}; }
+Vec P(Vec c, float u, float x, float y) {
+    return {c.x + x * u, c.y + y * u};
+}
 Vec Rot(Vec p, Vec pivot, float a) {
     float cs = std::cos(a), sn = std::sin(a);
     Vec d = p - pivot;
@@ -20,18 +22,21 @@ Vec Rot(Vec p, Vec pivot, float a) {
 }  // namespace
 
 void Backing(Image& img, Vec c, float r) {
-    Fill(img, Circle(c, r), Radial(c, r, Color{0.02f, 0.01f, 0.06f, 0.85f}, Color{0.02f, 0.01f, 0.06f, 0.55f}));
+    Fill(img, Circle(c, r),
+         Radial(c, r, Color{0.02f, 0.01f, 0.06f, 0.85f}, Color{0.02f, 0.01f, 0.06f, 0.55f}));
 }
 
 void Bomb(Image& img, Vec c, float s) {
     float u = s / 100;
     Vec body = P(c, u, -4, 8);
     Glow(img, Circle(body, 36 * u), kMagenta, 10 * u, 0.6f);
-    Fill(img, Circle(body, 36 * u), Radial(P(c, u, -16, -6), 44 * u, Color::Hex(0x4a3a6a), Color::Hex(0x120a22)));
+    Fill(img, Circle(body, 36 * u),
+         Radial(P(c, u, -16, -6), 44 * u, Color::Hex(0x4a3a6a), Color::Hex(0x120a22)));
     Stroke(img, Circle(body, 36 * u), 3 * u, kMagenta.Lighter(0.3f));
     Fill(img, RoundRect(P(c, u, 16, -24), 9 * u, 7 * u, 2 * u), Color::Hex(0x6d5a8a));
     // Fuse and spark.
-    Fill(img, Polyline({P(c, u, 20, -30), P(c, u, 28, -40), P(c, u, 36, -38)}, 2.5f * u), Color::Hex(0xd9b27a));
+    Fill(img, Polyline({P(c, u, 20, -30), P(c, u, 28, -40), P(c, u, 36, -38)}, 2.5f * u),
+         Color::Hex(0xd9b27a));
     Spark(img, P(c, u, 38, -40), 30 * u, kAmber);
     Fill(img, Ellipse(P(c, u, -18, -6), 8 * u, 12 * u), Color{1, 1, 1, 0.25f});
 }
@@ -53,8 +58,8 @@ void Missile(Image& img, Vec c, float s, float angle) {
 
 void Bolt(Image& img, Vec c, float s) {
     float u = s / 100;
-    Shape bolt = Polygon({P(c, u, 10, -48), P(c, u, -24, 6), P(c, u, -2, 6), P(c, u, -12, 48), P(c, u, 26, -8),
-                          P(c, u, 4, -8), P(c, u, 16, -48)});
+    Shape bolt = Polygon({P(c, u, 10, -48), P(c, u, -24, 6), P(c, u, -2, 6), P(c, u, -12, 48),
+                          P(c, u, 26, -8), P(c, u, 4, -8), P(c, u, 16, -48)});
     Glow(img, bolt, kGold, 12 * u, 1.2f);
     Fill(img, bolt, Linear(P(c, u, 0, -48), Color::Hex(0xfffbd0), P(c, u, 0, 48), kAmber));
     Stroke(img, bolt, 2 * u, Color::Hex(0xffffff));
@@ -76,14 +81,18 @@ void Gift(Image& img, Vec c, float s) {
 
 void Gem(Image& img, Vec c, float s, Color tint) {
     float u = s / 100;
-    std::vector<Vec> outline = {P(c, u, -40, -14), P(c, u, -22, -36), P(c, u, 22, -36), P(c, u, 40, -14), P(c, u, 0, 42)};
+    std::vector<Vec> outline = {P(c, u, -40, -14), P(c, u, -22, -36), P(c, u, 22, -36), P(c, u, 40, -14),
+                                P(c, u, 0, 42)};
     Shape gem = Polygon(outline);
     Glow(img, gem, tint, 10 * u, 0.9f);
     Fill(img, gem, Linear(P(c, u, 0, -36), tint.Lighter(0.55f), P(c, u, 0, 42), tint.Lighter(-0.45f)));
     // Facets.
-    Fill(img, Polygon({P(c, u, -40, -14), P(c, u, -22, -36), P(c, u, -10, -14)}), tint.Lighter(0.75f).WithAlpha(0.8f));
-    Fill(img, Polygon({P(c, u, -10, -14), P(c, u, 10, -14), P(c, u, 0, 42)}), tint.Lighter(0.25f).WithAlpha(0.7f));
-    Fill(img, Polygon({P(c, u, 10, -14), P(c, u, 40, -14), P(c, u, 0, 42)}), tint.Lighter(-0.3f).WithAlpha(0.7f));
+    Fill(img, Polygon({P(c, u, -40, -14), P(c, u, -22, -36), P(c, u, -10, -14)}),
+         tint.Lighter(0.75f).WithAlpha(0.8f));
+    Fill(img, Polygon({P(c, u, -10, -14), P(c, u, 10, -14), P(c, u, 0, 42)}),
+         tint.Lighter(0.25f).WithAlpha(0.7f));
+    Fill(img, Polygon({P(c, u, 10, -14), P(c, u, 40, -14), P(c, u, 0, 42)}),
+         tint.Lighter(-0.3f).WithAlpha(0.7f));
     Fill(img, Polyline({P(c, u, -40, -14), P(c, u, 40, -14)}, 1.2f * u), Color{1, 1, 1, 0.6f});
     Stroke(img, gem, 2.5f * u, tint.Lighter(0.7f));
     Spark(img, P(c, u, -20, -26), 18 * u, kWhite);
@@ -93,7 +102,8 @@ void Pin(Image& img, Vec c, float s) {
     float u = s / 100;
     // A thumbtack driven into the brick: the brick stays where it is.
     Fill(img, Polygon({P(c, u, -3, 10), P(c, u, 3, 10), P(c, u, 0, 46)}), Color::Hex(0xc9d2e6));
-    Shape head = Join(RoundRect(P(c, u, 0, -20), 16 * u, 24 * u, 8 * u), RoundRect(P(c, u, 0, 8), 30 * u, 6 * u, 4 * u));
+    Shape head = Join(RoundRect(P(c, u, 0, -20), 16 * u, 24 * u, 8 * u),
+                      RoundRect(P(c, u, 0, 8), 30 * u, 6 * u, 4 * u));
     Glow(img, head, kCyan, 10 * u, 0.8f);
     Fill(img, head, Linear(P(c, u, -20, 0), kCyan.Lighter(0.4f), P(c, u, 20, 0), kCyan.Lighter(-0.5f)));
     Fill(img, RoundRect(P(c, u, -6, -22), 4 * u, 16 * u, 4 * u), Color{1, 1, 1, 0.55f});
@@ -123,9 +133,11 @@ void LaserEmitter(Image& img, Vec c, float s, bool vertical, bool horizontal, bo
 
 void Padlock(Image& img, Vec c, float s, bool open, Color tint) {
     float u = s / 100;
-    Shape shackle = open ? Arc(P(c, u, 14, -16), 20 * u, 9 * u, kPi, 2 * kPi) : Arc(P(c, u, 0, -10), 22 * u, 9 * u, kPi, 2 * kPi);
+    Shape shackle = open ? Arc(P(c, u, 14, -16), 20 * u, 9 * u, kPi, 2 * kPi)
+                         : Arc(P(c, u, 0, -10), 22 * u, 9 * u, kPi, 2 * kPi);
     Shape legs = open ? Capsule(P(c, u, 34, -16), P(c, u, 34, -4), 4.5f * u)
-                      : Join(Capsule(P(c, u, -22, -10), P(c, u, -22, 4), 4.5f * u), Capsule(P(c, u, 22, -10), P(c, u, 22, 4), 4.5f * u));
+                      : Join(Capsule(P(c, u, -22, -10), P(c, u, -22, 4), 4.5f * u),
+                             Capsule(P(c, u, 22, -10), P(c, u, 22, 4), 4.5f * u));
     Shape body = RoundRect(P(c, u, 0, 20), 32 * u, 24 * u, 6 * u);
     Glow(img, Join(Join(shackle, legs), body), tint, 10 * u, 0.7f);
     Fill(img, Join(shackle, legs), Color::Hex(0xc9d2e6));
@@ -139,7 +151,8 @@ void Key(Image& img, Vec c, float s, Color tint) {
     float u = s / 100;
     Shape bow = Cut(Circle(P(c, u, -24, 0), 20 * u), Circle(P(c, u, -24, 0), 9 * u));
     Shape shaft = RoundRect(P(c, u, 14, 0), 28 * u, 6 * u, 3 * u);
-    Shape teeth = Join(RoundRect(P(c, u, 30, 10), 4 * u, 8 * u, 1.5f * u), RoundRect(P(c, u, 18, 9), 4 * u, 6 * u, 1.5f * u));
+    Shape teeth = Join(RoundRect(P(c, u, 30, 10), 4 * u, 8 * u, 1.5f * u),
+                       RoundRect(P(c, u, 18, 9), 4 * u, 6 * u, 1.5f * u));
     Shape key = Join(Join(bow, shaft), teeth);
     Glow(img, key, tint, 10 * u, 1.0f);
     Fill(img, key, Linear(P(c, u, 0, -20), tint.Lighter(0.5f), P(c, u, 0, 20), tint.Lighter(-0.3f)));
@@ -178,7 +191,8 @@ void Ball(Image& img, Vec c, float r, Color col) {
 
 void Shield(Image& img, Vec c, float s, Color col) {
     float u = s / 100;
-    Shape shield = Polygon({P(c, u, 0, -44), P(c, u, 36, -30), P(c, u, 32, 10), P(c, u, 0, 46), P(c, u, -32, 10), P(c, u, -36, -30)});
+    Shape shield = Polygon({P(c, u, 0, -44), P(c, u, 36, -30), P(c, u, 32, 10), P(c, u, 0, 46),
+                            P(c, u, -32, 10), P(c, u, -36, -30)});
     Glow(img, shield, col, 12 * u, 0.9f);
     Fill(img, shield, Linear(P(c, u, 0, -44), col.Lighter(0.1f), P(c, u, 0, 46), col.Lighter(-0.6f)));
     NeonStroke(img, Offset(shield, -4 * u), 4 * u, col.Lighter(0.4f), 5 * u, 0.5f);
@@ -202,7 +216,8 @@ void Rocket(Image& img, Vec c, float s, float angle) {
     float u = s / 100;
     auto R = [&](float x, float y) { return Rot(P(c, u, x, y), c, angle); };
     Shape body = Polygon({R(0, -48), R(16, -26), R(18, 22), R(-18, 22), R(-16, -26)});
-    Shape fins = Join(Polygon({R(-18, 0), R(-34, 30), R(-18, 24)}), Polygon({R(18, 0), R(34, 30), R(18, 24)}));
+    Shape fins =
+        Join(Polygon({R(-18, 0), R(-34, 30), R(-18, 24)}), Polygon({R(18, 0), R(34, 30), R(18, 24)}));
     Glow(img, Circle(R(0, 36), 14 * u), kAmber, 12 * u, 1.2f);
     Fill(img, Polygon({R(-12, 22), R(12, 22), R(0, 50)}), kAmber.Lighter(0.5f));
     Fill(img, fins, kMagenta);
@@ -270,14 +285,16 @@ void Spark(Image& img, Vec c, float s, Color col) {
 
 void Plus(Image& img, Vec c, float s, float w, Color col) {
     float h = s * 0.5f;
-    Shape plus = Join(Capsule({c.x - h, c.y}, {c.x + h, c.y}, w * 0.5f), Capsule({c.x, c.y - h}, {c.x, c.y + h}, w * 0.5f));
+    Shape plus = Join(Capsule({c.x - h, c.y}, {c.x + h, c.y}, w * 0.5f),
+                      Capsule({c.x, c.y - h}, {c.x, c.y + h}, w * 0.5f));
     Glow(img, plus, col, w * 1.5f, 0.9f);
     Fill(img, plus, col);
 }
 
 void Cross(Image& img, Vec c, float s, float w, Color col) {
     float h = s * 0.5f * 0.7071f;
-    Shape x = Join(Capsule({c.x - h, c.y - h}, {c.x + h, c.y + h}, w * 0.5f), Capsule({c.x - h, c.y + h}, {c.x + h, c.y - h}, w * 0.5f));
+    Shape x = Join(Capsule({c.x - h, c.y - h}, {c.x + h, c.y + h}, w * 0.5f),
+                   Capsule({c.x - h, c.y + h}, {c.x + h, c.y - h}, w * 0.5f));
     Glow(img, x, col, w * 1.5f, 0.9f);
     Fill(img, x, col);
     Fill(img, Offset(x, -w * 0.3f), col.Lighter(0.6f));

@@ -11,9 +11,9 @@ namespace spritegen {
 
 using TemplateDrawers = std::map<std::string, Drawer>;
 
-void AddFieldTemplates(TemplateDrawers& out);    // field parts, guide, buff parts
-void AddEffectTemplates(TemplateDrawers& out);   // effect particles, blasts, beams
-void AddUiTemplates(TemplateDrawers& out);       // pads, buttons, icons
-void AddSceneTemplates(TemplateDrawers& out);    // logo and backgrounds
+void AddFieldTemplates(TemplateDrawers& out);   // field parts, guide, buff parts
+void AddEffectTemplates(TemplateDrawers& out);  // effect particles, blasts, beams
+void AddUiTemplates(TemplateDrawers& out);      // pads, buttons, icons
+void AddSceneTemplates(TemplateDrawers& out);   // logo and backgrounds
 
 }  // namespace spritegen

@@ -48,7 +48,8 @@ void AddEffectTemplates(TemplateDrawers& out) {
         // Two beamed notes.
         Shape heads = Join(Rotated(Ellipse({26 * u, 74 * u}, 13 * u, 9 * u), {26 * u, 74 * u}, -0.4f),
                            Rotated(Ellipse({70 * u, 66 * u}, 13 * u, 9 * u), {70 * u, 66 * u}, -0.4f));
-        Shape stems = Join(Capsule({37 * u, 70 * u}, {37 * u, 22 * u}, 3 * u), Capsule({81 * u, 62 * u}, {81 * u, 14 * u}, 3 * u));
+        Shape stems = Join(Capsule({37 * u, 70 * u}, {37 * u, 22 * u}, 3 * u),
+                           Capsule({81 * u, 62 * u}, {81 * u, 14 * u}, 3 * u));
         Shape beam = Polygon({{37 * u, 18 * u}, {81 * u, 8 * u}, {81 * u, 20 * u}, {37 * u, 30 * u}});
         Shape notes = Join(Join(heads, stems), beam);
         Glow(img, notes, kMagenta, 8 * u, 1.0f);
@@ -60,7 +61,8 @@ void AddEffectTemplates(TemplateDrawers& out) {
     };
     out["effects/shard_rect"] = [](Image& img, Library&) {
         float w = img.Width();
-        Shape shard = Rotated(RoundRect({w * 0.5f, w * 0.5f}, w * 0.3f, w * 0.2f, w * 0.04f), {w * 0.5f, w * 0.5f}, 0.4f);
+        Shape shard = Rotated(RoundRect({w * 0.5f, w * 0.5f}, w * 0.3f, w * 0.2f, w * 0.04f),
+                              {w * 0.5f, w * 0.5f}, 0.4f);
         Glow(img, shard, kWhite, w * 0.12f, 0.6f);
         Fill(img, shard, Linear({0, 0}, kWhite, {w, w}, Color::Hex(0xb8c8e8)));
     };
@@ -91,7 +93,8 @@ void AddEffectTemplates(TemplateDrawers& out) {
     };
     out["effects/blast_cross"] = [](Image& img, Library&) {
         float w = img.Width(), c = w * 0.5f;
-        Shape cross = Join(RoundRect({c, c}, c * 0.95f, w * 0.07f, w * 0.07f), RoundRect({c, c}, w * 0.07f, c * 0.95f, w * 0.07f));
+        Shape cross = Join(RoundRect({c, c}, c * 0.95f, w * 0.07f, w * 0.07f),
+                           RoundRect({c, c}, w * 0.07f, c * 0.95f, w * 0.07f));
         Glow(img, cross, kAmber, w * 0.06f, 1.2f);
         FillAdd(img, cross, kAmber.Lighter(0.4f), 1.0f);
         FillAdd(img, Circle({c, c}, w * 0.12f), kWhite, 1.0f);
@@ -113,12 +116,15 @@ void AddEffectTemplates(TemplateDrawers& out) {
         Stroke(img, Circle({c, c}, w * 0.16f), w * 0.03f, kRed.Lighter(0.3f));
         for (int k = 0; k < 4; ++k) {
             float a = k * kPi / 2;
-            Shape tick = Capsule({c + std::cos(a) * w * 0.22f, c + std::sin(a) * w * 0.22f}, {c + std::cos(a) * w * 0.46f, c + std::sin(a) * w * 0.46f}, w * 0.022f);
+            Shape tick = Capsule({c + std::cos(a) * w * 0.22f, c + std::sin(a) * w * 0.22f},
+                                 {c + std::cos(a) * w * 0.46f, c + std::sin(a) * w * 0.46f}, w * 0.022f);
             Glow(img, tick, kRed, w * 0.03f, 0.8f);
             Fill(img, tick, kRed.Lighter(0.3f));
         }
     };
-    out["effects/missile_explosion"] = [](Image& img, Library&) { Burst(img, kAmber, 12, 0.15f, 0.9f, 0.25f); };
+    out["effects/missile_explosion"] = [](Image& img, Library&) {
+        Burst(img, kAmber, 12, 0.15f, 0.9f, 0.25f);
+    };
     out["effects/key_open"] = [](Image& img, Library&) {
         Burst(img, kGold, 10, 0.2f, 0.85f, 0.15f);
         float w = img.Width();
@@ -176,7 +182,8 @@ void AddEffectTemplates(TemplateDrawers& out) {
         // Red light along the edges, clear in the middle (stretched over the whole field).
         for (int y = 0; y < img.Height(); ++y) {
             for (int x = 0; x < img.Width(); ++x) {
-                float dx = std::min(x + 0.5f, w - x - 0.5f) / (w * 0.5f), dy = std::min(y + 0.5f, h - y - 0.5f) / (h * 0.5f);
+                float dx = std::min(x + 0.5f, w - x - 0.5f) / (w * 0.5f),
+                      dy = std::min(y + 0.5f, h - y - 0.5f) / (h * 0.5f);
                 float edge = 1.0f - std::min(dx, dy);
                 float a = std::pow(std::max(edge, 0.0f), 3.0f) * 0.85f;
                 img.BlendOver(x, y, kRed, a);

@@ -28,7 +28,8 @@ void Rail(Image& img, bool vertical, Color col, float glow) {
     Shape line = vertical ? RoundRect({cx, cy}, 3 * u, h, 0) : RoundRect({cx, cy}, w, 3 * u, 0);
     Glow(img, line, col, (vertical ? w : h) * 0.25f, glow);
     Fill(img, line, col);
-    Fill(img, vertical ? RoundRect({cx, cy}, 1 * u, h, 0) : RoundRect({cx, cy}, w, 1 * u, 0), col.Lighter(0.7f));
+    Fill(img, vertical ? RoundRect({cx, cy}, 1 * u, h, 0) : RoundRect({cx, cy}, w, 1 * u, 0),
+         col.Lighter(0.7f));
 }
 
 void Cannon(Image& img) {
@@ -67,7 +68,8 @@ void AddFieldTemplates(TemplateDrawers& out) {
         Glow(img, brick, kCyan, 5 * u, 0.5f);
         Fill(img, brick, Linear({0, 0}, Color::Hex(0x0c3a52), {0, h}, Color::Hex(0x061826)));
         Shape hex = {[=](float x, float y) {
-                         float dx = std::fmod(std::abs(x - cx) + 100 * u, 16 * u) - 8 * u, dy = std::fmod(std::abs(y - cy) + 100 * u, 14 * u) - 7 * u;
+                         float dx = std::fmod(std::abs(x - cx) + 100 * u, 16 * u) - 8 * u,
+                               dy = std::fmod(std::abs(y - cy) + 100 * u, 14 * u) - 7 * u;
                          return std::abs(std::hypot(dx, dy) - 5 * u) - 0.8f * u;
                      },
                      {0, 0, w, h}};
@@ -82,7 +84,8 @@ void AddFieldTemplates(TemplateDrawers& out) {
     out["field/floor_line"] = [](Image& img, Library&) { Rail(img, false, kMagenta, 0.9f); };
     out["field/sawtooth"] = [](Image& img, Library&) {
         float w = img.Width(), h = img.Height();
-        // Teeth along the bottom edge, pointing down (the saw of saw_down; the game turns it for the other sides).
+        // Teeth along the bottom edge, pointing down (the saw of saw_down; the game turns it for the other
+        // sides).
         std::vector<Vec> pts = {{0, 0}, {w, 0}};
         int teeth = 8;
         for (int i = teeth; i >= 0; --i) {
@@ -105,14 +108,18 @@ void AddFieldTemplates(TemplateDrawers& out) {
         Shape frame = Outline(RoundRect({cx, cy}, 58 * u, 58 * u, 10 * u), 3 * u);
         Glow(img, frame, kMagenta, 8 * u, 1.2f);
         Fill(img, frame, kMagenta.Lighter(0.5f));
-        for (Vec p : {Vec{8, 8}, Vec{120, 8}, Vec{8, 120}, Vec{120, 120}}) symbol::Spark(img, {p.x * u, p.y * u}, 22 * u, kMagenta);
+        for (Vec p : {Vec{8, 8}, Vec{120, 8}, Vec{8, 120}, Vec{120, 120}})
+            symbol::Spark(img, {p.x * u, p.y * u}, 22 * u, kMagenta);
     };
     out["field/lock_unlock"] = [](Image& img, Library&) {
         auto [w, h, cx, cy, u] = SizeOf(img);
         Glow(img, Circle({cx, cy}, 30 * u), kGold, 24 * u, 0.8f);
         for (int k = 0; k < 12; ++k) {
             float a = k * kPi / 6;
-            Fill(img, Capsule({cx + std::cos(a) * 36 * u, cy + std::sin(a) * 36 * u}, {cx + std::cos(a) * 58 * u, cy + std::sin(a) * 58 * u}, 2 * u), kGold.WithAlpha(0.8f));
+            Fill(img,
+                 Capsule({cx + std::cos(a) * 36 * u, cy + std::sin(a) * 36 * u},
+                         {cx + std::cos(a) * 58 * u, cy + std::sin(a) * 58 * u}, 2 * u),
+                 kGold.WithAlpha(0.8f));
         }
         symbol::Padlock(img, {cx, cy}, 64 * u, true, kGold);
     };
@@ -126,7 +133,9 @@ void AddFieldTemplates(TemplateDrawers& out) {
         for (int sx : {-1, 1}) {
             for (int sy : {-1, 1}) {
                 Vec corner{cx + sx * 54 * u, cy + sy * 54 * u};
-                Shape bracket = Polyline({{corner.x, corner.y - sy * 22 * u}, corner, {corner.x - sx * 22 * u, corner.y}}, 3.5f * u);
+                Shape bracket =
+                    Polyline({{corner.x, corner.y - sy * 22 * u}, corner, {corner.x - sx * 22 * u, corner.y}},
+                             3.5f * u);
                 Glow(img, bracket, kLime, 5 * u, 0.9f);
                 Fill(img, bracket, kLime.Lighter(0.3f));
             }
@@ -140,7 +149,8 @@ void AddFieldTemplates(TemplateDrawers& out) {
         for (int k = 0; k < 5; ++k) {
             float y = cy - 44 * u + k * 22 * u;
             Shape slat = RoundRect({cx, y}, 54 * u, 8 * u, 3 * u);
-            Fill(img, slat, Linear({0, y - 8 * u}, Color::Hex(0xaab2c6), {0, y + 8 * u}, Color::Hex(0x4a5064)));
+            Fill(img, slat,
+                 Linear({0, y - 8 * u}, Color::Hex(0xaab2c6), {0, y + 8 * u}, Color::Hex(0x4a5064)));
         }
         NeonStroke(img, Offset(frame, -3 * u), 4 * u, kRed, 5 * u, 0.7f);
     };
@@ -148,7 +158,9 @@ void AddFieldTemplates(TemplateDrawers& out) {
         auto [w, h, cx, cy, u] = SizeOf(img);
         Glow(img, Circle({cx, cy}, 26 * u), kAmber, 20 * u, 0.9f);
         symbol::Hammer(img, {cx + 8 * u, cy - 10 * u}, 80 * u);
-        for (int k = 0; k < 3; ++k) symbol::Arrow(img, {cx - 30 * u + k * 30 * u, cy + 20 * u}, {cx - 30 * u + k * 30 * u, cy + 56 * u}, 6 * u, kRed);
+        for (int k = 0; k < 3; ++k)
+            symbol::Arrow(img, {cx - 30 * u + k * 30 * u, cy + 20 * u},
+                          {cx - 30 * u + k * 30 * u, cy + 56 * u}, 6 * u, kRed);
     };
     out["field/ball_splash"] = [](Image& img, Library&) {
         auto [w, h, cx, cy, u] = SizeOf(img);
@@ -159,7 +171,8 @@ void AddFieldTemplates(TemplateDrawers& out) {
             std::vector<Vec> pts;
             for (int j = 0; j <= 3; ++j) {
                 float r = (30 + j * 9) * u, jw = (j % 2 ? 6.0f : -6.0f) * u;
-                pts.push_back({cx + std::cos(a) * r - std::sin(a) * jw, cy + std::sin(a) * r + std::cos(a) * jw});
+                pts.push_back(
+                    {cx + std::cos(a) * r - std::sin(a) * jw, cy + std::sin(a) * r + std::cos(a) * jw});
             }
             Fill(img, Polyline(pts, 2 * u), e);
         }
@@ -185,7 +198,10 @@ void AddFieldTemplates(TemplateDrawers& out) {
     out["guide/arrow"] = [](Image& img, Library&) {
         auto [w, h, cx, cy, u] = SizeOf(img);
         // Points up: the game turns it to the aim direction.
-        Shape head = Offset(Polygon({{cx, h * 0.12f}, {cx + w * 0.3f, h * 0.62f}, {cx, h * 0.5f}, {cx - w * 0.3f, h * 0.62f}}), w * 0.03f);
+        Shape head = Offset(
+            Polygon(
+                {{cx, h * 0.12f}, {cx + w * 0.3f, h * 0.62f}, {cx, h * 0.5f}, {cx - w * 0.3f, h * 0.62f}}),
+            w * 0.03f);
         Glow(img, head, kCyan, w * 0.08f, 0.9f);
         Fill(img, head, Linear({0, 0}, kWhite, {0, h}, kCyan));
     };
@@ -194,13 +210,15 @@ void AddFieldTemplates(TemplateDrawers& out) {
         // The resting ball's stand: a bright pick-shaped plate under the launch point.
         Shape plate = Ellipse({cx, cy + 18 * u}, 50 * u, 14 * u);
         Glow(img, plate, kCyan, 10 * u, 0.8f);
-        Fill(img, plate, Radial({cx, cy + 18 * u}, 50 * u, kCyan.Lighter(0.4f).WithAlpha(0.8f), kCyan.WithAlpha(0.15f)));
+        Fill(img, plate,
+             Radial({cx, cy + 18 * u}, 50 * u, kCyan.Lighter(0.4f).WithAlpha(0.8f), kCyan.WithAlpha(0.15f)));
         Stroke(img, plate, 3 * u, kCyan.Lighter(0.3f));
     };
     out["guide/landing_marker"] = [](Image& img, Library&) {
         auto [w, h, cx, cy, u] = SizeOf(img);
         // Where the first ball landed: a chevron pointing down at the floor.
-        Shape v = Polyline({{cx - 30 * u, cy - 20 * u}, {cx, cy + 14 * u}, {cx + 30 * u, cy - 20 * u}}, 6 * u);
+        Shape v =
+            Polyline({{cx - 30 * u, cy - 20 * u}, {cx, cy + 14 * u}, {cx + 30 * u, cy - 20 * u}}, 6 * u);
         Glow(img, v, kMagenta, 8 * u, 0.9f);
         Fill(img, v, kMagenta.Lighter(0.4f));
         Fill(img, Ellipse({cx, cy + 40 * u}, 36 * u, 6 * u), kMagenta.WithAlpha(0.6f));
@@ -249,8 +267,12 @@ void AddFieldTemplates(TemplateDrawers& out) {
         Fill(img, core, Radial({cx, cy}, 40 * u, kWhite, kMagenta));
         Stroke(img, core, 3 * u, kWhite);
     };
-    out["buff/splash_energy"] = [](Image& img, Library& lib) { img.Composite(lib.Get("buffbrick/buff_11"), 0, 0); };
-    out["buff/skill_ball"] = [](Image& img, Library& lib) { img.Composite(lib.Get("buffbrick/buff_25"), 0, 0); };
+    out["buff/splash_energy"] = [](Image& img, Library& lib) {
+        img.Composite(lib.Get("buffbrick/buff_11"), 0, 0);
+    };
+    out["buff/skill_ball"] = [](Image& img, Library& lib) {
+        img.Composite(lib.Get("buffbrick/buff_25"), 0, 0);
+    };
 }
 
 }  // namespace spritegen

@@ -39,14 +39,18 @@ void Bokeh(Image& img, int count, uint32_t seed, float maxR) {
     for (int i = 0; i < count; ++i) {
         float x = n.Next() * img.Width(), y = n.Next() * img.Height(), r = (0.3f + n.Next() * 0.7f) * maxR;
         Color c = cols[i % 4];
-        Fill(img, Circle({x, y}, r), Radial({x, y}, r, c.WithAlpha(0.10f + n.Next() * 0.08f), c.WithAlpha(0.02f)));
+        Fill(img, Circle({x, y}, r),
+             Radial({x, y}, r, c.WithAlpha(0.10f + n.Next() * 0.08f), c.WithAlpha(0.02f)));
     }
 }
 
 void Spotlight(Image& img, Vec from, float angle, float spread, float length, Color col, float strength) {
-    // A cone of light from `from` around the direction `angle` (0 = straight down), soft at its sides and end.
-    Vec a{from.x + std::sin(angle - spread * 1.4f) * length, from.y + std::cos(angle - spread * 1.4f) * length};
-    Vec b{from.x + std::sin(angle + spread * 1.4f) * length, from.y + std::cos(angle + spread * 1.4f) * length};
+    // A cone of light from `from` around the direction `angle` (0 = straight down), soft at its sides and
+    // end.
+    Vec a{from.x + std::sin(angle - spread * 1.4f) * length,
+          from.y + std::cos(angle - spread * 1.4f) * length};
+    Vec b{from.x + std::sin(angle + spread * 1.4f) * length,
+          from.y + std::cos(angle + spread * 1.4f) * length};
     Shape cone = Polygon({from, a, b});
     Fill(img, cone, [=](float x, float y) {
         float d = std::hypot(x - from.x, y - from.y) / length;
@@ -59,14 +63,17 @@ void Spotlight(Image& img, Vec from, float angle, float spread, float length, Co
 // A guitar neck seen head-on, running down the picture: fretboard, frets, inlays and six strings.
 void Neck(Image& img, float cx, float width, float y0, float y1, float alpha) {
     Shape board = RoundRect({cx, (y0 + y1) * 0.5f}, width * 0.5f, (y1 - y0) * 0.5f, width * 0.1f);
-    Fill(img, board, Linear({cx - width * 0.5f, 0}, Color::Hex(0x1a0f0a).WithAlpha(alpha), {cx + width * 0.5f, 0}, Color::Hex(0x2a1810).WithAlpha(alpha)));
+    Fill(img, board,
+         Linear({cx - width * 0.5f, 0}, Color::Hex(0x1a0f0a).WithAlpha(alpha), {cx + width * 0.5f, 0},
+                Color::Hex(0x2a1810).WithAlpha(alpha)));
     float fret = (y1 - y0) / 9.0f;
     for (int k = 1; k < 9; ++k) {
         float y = y0 + fret * k;
         Shape bar = RoundRect({cx, y}, width * 0.5f, 3, 2);
         Glow(img, bar, kViolet, 10, 0.35f * alpha);
         Fill(img, bar, Color::Hex(0xb8b0d8).WithAlpha(0.8f * alpha));
-        if (k == 3 || k == 5 || k == 7) Fill(img, Circle({cx, y - fret * 0.5f}, width * 0.06f), kCyan.WithAlpha(0.45f * alpha));
+        if (k == 3 || k == 5 || k == 7)
+            Fill(img, Circle({cx, y - fret * 0.5f}, width * 0.06f), kCyan.WithAlpha(0.45f * alpha));
     }
     for (int s = 0; s < 6; ++s) {
         float x = cx - width * 0.4f + s * width * 0.16f;
@@ -99,13 +106,20 @@ void Vignette(Image& img, float strength) {
 void Logo(Image& img) {
     float w = img.Width(), h = img.Height(), u = h / 400;
     // A pick behind the name.
-    Shape pick = Offset(Polygon({{w * 0.5f - 170 * u, 40 * u}, {w * 0.5f + 170 * u, 40 * u}, {w * 0.5f, 360 * u}}), 30 * u);
-    Fill(img, pick, Radial({w * 0.5f, 150 * u}, 260 * u, kViolet.Scaled(0.35f).WithAlpha(0.85f), Color::Hex(0x0b0620).WithAlpha(0.7f)));
+    Shape pick = Offset(
+        Polygon({{w * 0.5f - 170 * u, 40 * u}, {w * 0.5f + 170 * u, 40 * u}, {w * 0.5f, 360 * u}}), 30 * u);
+    Fill(img, pick,
+         Radial({w * 0.5f, 150 * u}, 260 * u, kViolet.Scaled(0.35f).WithAlpha(0.85f),
+                Color::Hex(0x0b0620).WithAlpha(0.7f)));
     NeonStroke(img, pick, 6 * u, kViolet, 14 * u, 0.8f);
     // Six strings across the whole logo.
     for (int s = 0; s < 6; ++s) {
         float y = 120 * u + s * 32 * u;
-        Shape string = {[=](float x, float yy) { return std::abs(yy - y - 3 * u * std::sin(x / (40 * u) + s)) - (0.8f + s * 0.25f) * u; }, {0, y - 8 * u, w, y + 8 * u}};
+        Shape string = {[=](float x, float yy) {
+                            return std::abs(yy - y - 3 * u * std::sin(x / (40 * u) + s)) -
+                                   (0.8f + s * 0.25f) * u;
+                        },
+                        {0, y - 8 * u, w, y + 8 * u}};
         Glow(img, string, kCyan, 6 * u, 0.4f);
         Fill(img, string, Color::Hex(0xe8f4ff).WithAlpha(0.6f));
     }
@@ -158,7 +172,9 @@ void AddSceneTemplates(TemplateDrawers& out) {
                 Fill(img, cab, Color::Hex(0x16121f));
                 Stroke(img, cab, 5, Color::Hex(0x3a3450));
                 Fill(img, RoundRect({cx, cy}, w * 0.13f, h * 0.038f, 8), Color::Hex(0x0c0a12));
-                for (int s = 0; s < 2; ++s) Stroke(img, Circle({cx + (s ? 1 : -1) * w * 0.06f, cy}, h * 0.03f), 4, (side < 0 ? kCyan : kMagenta).WithAlpha(0.5f));
+                for (int s = 0; s < 2; ++s)
+                    Stroke(img, Circle({cx + (s ? 1 : -1) * w * 0.06f, cy}, h * 0.03f), 4,
+                           (side < 0 ? kCyan : kMagenta).WithAlpha(0.5f));
             }
         }
         // Strings stretched across the stage backdrop.

@@ -3,9 +3,9 @@
 // game can stretch them as nine-slice pictures (borders listed in docs/sprites.md).
 #include <cmath>
 #include <functional>
+#include <numbers>
 #include <string>
 #include <utility>
-#include <numbers>
 
 #include "Paint.h"
 #include "Palette.h"
@@ -24,7 +24,8 @@ void Pad(Image& img, Color top, Color bottom, Color edge, float radius, float ri
     Shape pad = RoundRect({w * 0.5f, h * 0.5f}, w * 0.5f - m, h * 0.5f - m, radius);
     if (glow > 0) Glow(img, pad, edge, m * 0.8f, glow);
     Fill(img, pad, Linear({0, m}, top, {0, h - m}, bottom));
-    FillAdd(img, Intersect(Offset(pad, -rim), RoundRect({w * 0.5f, m + rim}, w, radius * 0.5f, 0)), kWhite, 0.06f);
+    FillAdd(img, Intersect(Offset(pad, -rim), RoundRect({w * 0.5f, m + rim}, w, radius * 0.5f, 0)), kWhite,
+            0.06f);
     NeonStroke(img, Offset(pad, -rim * 0.5f), rim, edge, rim, glow > 0 ? 0.5f : 0.0f);
 }
 
@@ -40,8 +41,9 @@ void Button(Image& img, Color col, State state) {
     Fill(img, shadow, c.Scaled(0.25f));
     float light = state == State::kPressed ? -0.25f : 0.0f;
     Fill(img, face, Linear({0, m}, c.Lighter(0.25f + light), {0, h - m}, c.Lighter(-0.35f + light)));
-    FillAdd(img, Intersect(Offset(face, -h * 0.06f), RoundRect({w * 0.5f, h * 0.28f + sink}, w, h * 0.16f, 0)), kWhite,
-            state == State::kDisabled ? 0.05f : 0.18f);
+    FillAdd(img,
+            Intersect(Offset(face, -h * 0.06f), RoundRect({w * 0.5f, h * 0.28f + sink}, w, h * 0.16f, 0)),
+            kWhite, state == State::kDisabled ? 0.05f : 0.18f);
     Stroke(img, Offset(face, -h * 0.02f), h * 0.035f, c.Lighter(state == State::kDisabled ? 0.1f : 0.55f));
 }
 
@@ -69,19 +71,32 @@ void LevelPad(Image& img, Color col, bool lit) {
     float w = img.Width(), c = w * 0.5f;
     Shape pad = Circle({c, c}, w * 0.4f);
     if (lit) Glow(img, pad, col, w * 0.06f, 0.7f);
-    Fill(img, pad, Radial({c, c - w * 0.15f}, w * 0.5f, col.Scaled(lit ? 0.55f : 0.3f), Color::Hex(0x0c0820)));
+    Fill(img, pad,
+         Radial({c, c - w * 0.15f}, w * 0.5f, col.Scaled(lit ? 0.55f : 0.3f), Color::Hex(0x0c0820)));
     Stroke(img, Circle({c, c}, w * 0.38f), w * 0.045f, lit ? col.Lighter(0.3f) : col.Scaled(0.7f));
 }
 
 }  // namespace
 
 void AddUiTemplates(TemplateDrawers& out) {
-    out["ui/popup_pad"] = [](Image& img, Library&) { Pad(img, Color::Hex(0x24185a), Color::Hex(0x100a2e), kViolet, 48, 5, 0.8f); };
-    out["ui/popup_title"] = [](Image& img, Library&) { Pad(img, Color::Hex(0x7a2a9a), Color::Hex(0x3a0f5a), kMagenta, 40, 4, 0.8f); };
-    out["ui/panel_inset"] = [](Image& img, Library&) { Pad(img, Color::Hex(0x0a0620), Color::Hex(0x140c36), Color::Hex(0x3a2c80), 24, 3, 0); };
-    out["ui/list_cell"] = [](Image& img, Library&) { Pad(img, Color::Hex(0x1e1550), Color::Hex(0x140d3a), Color::Hex(0x4a3aa0), 28, 3, 0); };
-    out["ui/list_cell_selected"] = [](Image& img, Library&) { Pad(img, Color::Hex(0x2a1c6a), Color::Hex(0x180f44), kCyan, 28, 4, 0.6f); };
-    for (auto [name, col] : {std::pair{"green", Color::Hex(0x2fd36a)}, std::pair{"pink", Color::Hex(0xff3fae)}, std::pair{"blue", Color::Hex(0x2f8bff)}}) {
+    out["ui/popup_pad"] = [](Image& img, Library&) {
+        Pad(img, Color::Hex(0x24185a), Color::Hex(0x100a2e), kViolet, 48, 5, 0.8f);
+    };
+    out["ui/popup_title"] = [](Image& img, Library&) {
+        Pad(img, Color::Hex(0x7a2a9a), Color::Hex(0x3a0f5a), kMagenta, 40, 4, 0.8f);
+    };
+    out["ui/panel_inset"] = [](Image& img, Library&) {
+        Pad(img, Color::Hex(0x0a0620), Color::Hex(0x140c36), Color::Hex(0x3a2c80), 24, 3, 0);
+    };
+    out["ui/list_cell"] = [](Image& img, Library&) {
+        Pad(img, Color::Hex(0x1e1550), Color::Hex(0x140d3a), Color::Hex(0x4a3aa0), 28, 3, 0);
+    };
+    out["ui/list_cell_selected"] = [](Image& img, Library&) {
+        Pad(img, Color::Hex(0x2a1c6a), Color::Hex(0x180f44), kCyan, 28, 4, 0.6f);
+    };
+    for (auto [name, col] :
+         {std::pair{"green", Color::Hex(0x2fd36a)}, std::pair{"pink", Color::Hex(0xff3fae)},
+          std::pair{"blue", Color::Hex(0x2f8bff)}}) {
         std::string base = std::string("ui/button_") + name;
         Color c = col;
         out[base + "_normal"] = [c](Image& img, Library&) { Button(img, c, State::kNormal); };
@@ -104,8 +119,12 @@ void AddUiTemplates(TemplateDrawers& out) {
         Stroke(img, track, h * 0.05f, Color::Hex(0x4a4660));
         Fill(img, Circle({h * 0.5f + w * 0.04f, h * 0.5f}, h * 0.3f), Color::Hex(0x6a6680));
     };
-    out["ui/tab_active"] = [](Image& img, Library&) { Pad(img, Color::Hex(0x3a2a8a), Color::Hex(0x24185a), kCyan, 30, 4, 0.6f); };
-    out["ui/tab_inactive"] = [](Image& img, Library&) { Pad(img, Color::Hex(0x17113a), Color::Hex(0x100b2a), Color::Hex(0x3a2c80), 30, 3, 0); };
+    out["ui/tab_active"] = [](Image& img, Library&) {
+        Pad(img, Color::Hex(0x3a2a8a), Color::Hex(0x24185a), kCyan, 30, 4, 0.6f);
+    };
+    out["ui/tab_inactive"] = [](Image& img, Library&) {
+        Pad(img, Color::Hex(0x17113a), Color::Hex(0x100b2a), Color::Hex(0x3a2c80), 30, 3, 0);
+    };
     out["ui/star_filled"] = [](Image& img, Library&) { Star5(img, true); };
     out["ui/star_empty"] = [](Image& img, Library&) { Star5(img, false); };
     out["ui/gauge_frame"] = [](Image& img, Library&) {
@@ -124,7 +143,8 @@ void AddUiTemplates(TemplateDrawers& out) {
         float w = img.Width(), c = w * 0.5f, u = w / 256;
         Color pink = Color::Hex(0xff6ad5);
         Shape body = Join(Ellipse({c, c + 10 * u}, 86 * u, 66 * u), Circle({c + 70 * u, c - 6 * u}, 36 * u));
-        Shape legs = Join(RoundRect({c - 44 * u, c + 76 * u}, 14 * u, 16 * u, 5 * u), RoundRect({c + 36 * u, c + 76 * u}, 14 * u, 16 * u, 5 * u));
+        Shape legs = Join(RoundRect({c - 44 * u, c + 76 * u}, 14 * u, 16 * u, 5 * u),
+                          RoundRect({c + 36 * u, c + 76 * u}, 14 * u, 16 * u, 5 * u));
         Shape ear = Polygon({{c + 40 * u, c - 40 * u}, {c + 56 * u, c - 78 * u}, {c + 72 * u, c - 42 * u}});
         Shape pig = Join(Join(body, legs), ear);
         Glow(img, pig, pink, 12 * u, 0.8f);
@@ -135,7 +155,13 @@ void AddUiTemplates(TemplateDrawers& out) {
         Fill(img, Circle({c + 100 * u, c + 8 * u}, 2.5f * u), Color::Hex(0x40102e));
         Fill(img, Circle({c + 72 * u, c - 18 * u}, 6 * u), Color::Hex(0x20081a));
         Fill(img, RoundRect({c - 6 * u, c - 52 * u}, 28 * u, 5 * u, 3 * u), Color::Hex(0x40102e));
-        Fill(img, Polyline({{c - 86 * u, c}, {c - 104 * u, c - 12 * u}, {c - 96 * u, c - 26 * u}, {c - 108 * u, c - 34 * u}}, 4 * u), pink);
+        Fill(img,
+             Polyline({{c - 86 * u, c},
+                       {c - 104 * u, c - 12 * u},
+                       {c - 96 * u, c - 26 * u},
+                       {c - 108 * u, c - 34 * u}},
+                      4 * u),
+             pink);
         symbol::Gem(img, {c - 6 * u, c - 80 * u}, 46 * u, kGem);
     };
     out["ui/level_pad_lock"] = [](Image& img, Library&) {
@@ -165,7 +191,9 @@ void AddUiTemplates(TemplateDrawers& out) {
         Word(img, "AD", {c, c}, 30 * u, Color::Hex(0x6a6680));
         Fill(img, Capsule({c - 40 * u, c + 34 * u}, {c + 40 * u, c - 34 * u}, 5 * u), kRed);
     });
-    icon("ui/icon_lock", [](Image& img, float c, float u) { symbol::Padlock(img, {c, c + 4 * u}, 86 * u, false, kSteel); });
+    icon("ui/icon_lock", [](Image& img, float c, float u) {
+        symbol::Padlock(img, {c, c + 4 * u}, 86 * u, false, kSteel);
+    });
     icon("ui/icon_close", [](Image& img, float c, float u) {
         IconDisc(img, kRed);
         symbol::Cross(img, {c, c}, 50 * u, 10 * u, kWhite);
@@ -179,11 +207,16 @@ void AddUiTemplates(TemplateDrawers& out) {
     icon("ui/icon_settings", [](Image& img, float c, float u) { symbol::Gear(img, {c, c}, 92 * u, kCyan); });
     icon("ui/icon_pause", [](Image& img, float c, float u) {
         IconDisc(img, kViolet);
-        Fill(img, Join(RoundRect({c - 10 * u, c}, 6 * u, 20 * u, 3 * u), RoundRect({c + 10 * u, c}, 6 * u, 20 * u, 3 * u)), kWhite);
+        Fill(img,
+             Join(RoundRect({c - 10 * u, c}, 6 * u, 20 * u, 3 * u),
+                  RoundRect({c + 10 * u, c}, 6 * u, 20 * u, 3 * u)),
+             kWhite);
     });
     icon("ui/icon_play", [](Image& img, float c, float u) {
         IconDisc(img, kLime);
-        Fill(img, Offset(Polygon({{c - 10 * u, c - 20 * u}, {c + 20 * u, c}, {c - 10 * u, c + 20 * u}}), 3 * u), kWhite);
+        Fill(img,
+             Offset(Polygon({{c - 10 * u, c - 20 * u}, {c + 20 * u, c}, {c - 10 * u, c + 20 * u}}), 3 * u),
+             kWhite);
     });
     icon("ui/icon_help", [](Image& img, float c, float u) {
         IconDisc(img, kAmber);
@@ -192,19 +225,31 @@ void AddUiTemplates(TemplateDrawers& out) {
     icon("ui/icon_shop", [](Image& img, float c, float u) {
         Shape bag = RoundRect({c, c + 10 * u}, 34 * u, 30 * u, 6 * u);
         Glow(img, bag, kMagenta, 6 * u, 0.7f);
-        Fill(img, bag, Linear({0, c - 20 * u}, kMagenta.Lighter(0.1f), {0, c + 40 * u}, kMagenta.Lighter(-0.5f)));
+        Fill(img, bag,
+             Linear({0, c - 20 * u}, kMagenta.Lighter(0.1f), {0, c + 40 * u}, kMagenta.Lighter(-0.5f)));
         Fill(img, Arc({c, c - 20 * u}, 16 * u, 6 * u, kPi, 2 * kPi), kMagenta.Lighter(0.4f));
         symbol::Gem(img, {c, c + 12 * u}, 36 * u, kGem);
     });
     icon("ui/icon_music", [](Image& img, float c, float u) { symbol::Note(img, {c, c}, 90 * u, kCyan); });
     icon("ui/icon_sound", [](Image& img, float c, float u) {
-        Shape spk = Polygon({{c - 34 * u, c - 12 * u}, {c - 18 * u, c - 12 * u}, {c, c - 30 * u}, {c, c + 30 * u}, {c - 18 * u, c + 12 * u}, {c - 34 * u, c + 12 * u}});
+        Shape spk = Polygon({{c - 34 * u, c - 12 * u},
+                             {c - 18 * u, c - 12 * u},
+                             {c, c - 30 * u},
+                             {c, c + 30 * u},
+                             {c - 18 * u, c + 12 * u},
+                             {c - 34 * u, c + 12 * u}});
         Glow(img, spk, kCyan, 6 * u, 0.8f);
         Fill(img, spk, kWhite);
-        for (int k = 1; k <= 2; ++k) Fill(img, Arc({c, c}, (12 + k * 12) * u, 5 * u, -kPi / 4, kPi / 4), kCyan.Lighter(0.3f));
+        for (int k = 1; k <= 2; ++k)
+            Fill(img, Arc({c, c}, (12 + k * 12) * u, 5 * u, -kPi / 4, kPi / 4), kCyan.Lighter(0.3f));
     });
     icon("ui/icon_sound_off", [](Image& img, float c, float u) {
-        Shape spk = Polygon({{c - 34 * u, c - 12 * u}, {c - 18 * u, c - 12 * u}, {c, c - 30 * u}, {c, c + 30 * u}, {c - 18 * u, c + 12 * u}, {c - 34 * u, c + 12 * u}});
+        Shape spk = Polygon({{c - 34 * u, c - 12 * u},
+                             {c - 18 * u, c - 12 * u},
+                             {c, c - 30 * u},
+                             {c, c + 30 * u},
+                             {c - 18 * u, c + 12 * u},
+                             {c - 34 * u, c + 12 * u}});
         Fill(img, spk, Color::Hex(0x8a8aa0));
         symbol::Cross(img, {c + 24 * u, c}, 34 * u, 6 * u, kRed);
     });
@@ -215,7 +260,8 @@ void AddUiTemplates(TemplateDrawers& out) {
     });
     icon("ui/icon_alert", [](Image& img, float c, float u) {
         Glow(img, Circle({c, c}, 36 * u), kRed, 8 * u, 0.8f);
-        Fill(img, Circle({c, c}, 36 * u), Radial({c - 10 * u, c - 10 * u}, 50 * u, kRed.Lighter(0.3f), kRed.Lighter(-0.4f)));
+        Fill(img, Circle({c, c}, 36 * u),
+             Radial({c - 10 * u, c - 10 * u}, 50 * u, kRed.Lighter(0.3f), kRed.Lighter(-0.4f)));
         Fill(img, Capsule({c, c - 20 * u}, {c, c + 6 * u}, 6 * u), kWhite);
         Fill(img, Circle({c, c + 20 * u}, 6 * u), kWhite);
     });
@@ -224,7 +270,9 @@ void AddUiTemplates(TemplateDrawers& out) {
         Glow(img, arc, kAmber, 6 * u, 0.8f);
         Fill(img, arc, kAmber.Lighter(0.3f));
         Vec tip{c + std::cos(-kPi * 0.25f) * 28 * u, c + std::sin(-kPi * 0.25f) * 28 * u};
-        Fill(img, Polygon({tip + Vec{-16 * u, -10 * u}, tip + Vec{12 * u, -16 * u}, tip + Vec{6 * u, 14 * u}}), kAmber.Lighter(0.3f));
+        Fill(img,
+             Polygon({tip + Vec{-16 * u, -10 * u}, tip + Vec{12 * u, -16 * u}, tip + Vec{6 * u, 14 * u}}),
+             kAmber.Lighter(0.3f));
     });
     icon("ui/icon_retrieve", [](Image& img, float c, float u) {
         symbol::Arrow(img, {c, c - 36 * u}, {c, c + 16 * u}, 10 * u, kCyan);
@@ -232,7 +280,10 @@ void AddUiTemplates(TemplateDrawers& out) {
     });
     icon("ui/icon_speed", [](Image& img, float c, float u) {
         for (int k = 0; k < 2; ++k) {
-            Shape v = Polyline({{c - 24 * u + k * 24 * u, c - 24 * u}, {c + k * 24 * u, c}, {c - 24 * u + k * 24 * u, c + 24 * u}}, 7 * u);
+            Shape v = Polyline({{c - 24 * u + k * 24 * u, c - 24 * u},
+                                {c + k * 24 * u, c},
+                                {c - 24 * u + k * 24 * u, c + 24 * u}},
+                               7 * u);
             Glow(img, v, kAmber, 5 * u, 0.8f);
             Fill(img, v, kAmber.Lighter(0.4f));
         }
@@ -243,56 +294,89 @@ void AddUiTemplates(TemplateDrawers& out) {
         for (Vec p : {a, b, d}) symbol::Ball(img, p, 12 * u, kCyan);
     });
     icon("ui/icon_cloud", [](Image& img, float c, float u) {
-        Shape cloud = Join(Join(Circle({c - 16 * u, c + 6 * u}, 20 * u), Circle({c + 8 * u, c - 6 * u}, 26 * u)), RoundRect({c, c + 14 * u}, 38 * u, 14 * u, 14 * u));
+        Shape cloud =
+            Join(Join(Circle({c - 16 * u, c + 6 * u}, 20 * u), Circle({c + 8 * u, c - 6 * u}, 26 * u)),
+                 RoundRect({c, c + 14 * u}, 38 * u, 14 * u, 14 * u));
         Glow(img, cloud, kCyan, 6 * u, 0.7f);
         Fill(img, cloud, Linear({0, c - 32 * u}, kWhite, {0, c + 28 * u}, kCyan.Lighter(0.2f)));
     });
     icon("ui/icon_leaderboard", [](Image& img, float c, float u) {
         float hs[] = {40, 60, 28};
         for (int k = 0; k < 3; ++k) {
-            Shape bar = RoundRect({c + (k - 1) * 26 * u, c + 36 * u - hs[k] * 0.5f * u}, 11 * u, hs[k] * 0.5f * u, 3 * u);
+            Shape bar = RoundRect({c + (k - 1) * 26 * u, c + 36 * u - hs[k] * 0.5f * u}, 11 * u,
+                                  hs[k] * 0.5f * u, 3 * u);
             Glow(img, bar, kAmber, 4 * u, 0.6f);
             Fill(img, bar, kAmber.Lighter(0.2f - k * 0.15f));
         }
     });
     icon("ui/icon_achievement", [](Image& img, float c, float u) {
-        Shape cup = Join(Polygon({{c - 28 * u, c - 34 * u}, {c + 28 * u, c - 34 * u}, {c + 20 * u, c + 2 * u}, {c, c + 10 * u}, {c - 20 * u, c + 2 * u}}),
+        Shape cup = Join(Polygon({{c - 28 * u, c - 34 * u},
+                                  {c + 28 * u, c - 34 * u},
+                                  {c + 20 * u, c + 2 * u},
+                                  {c, c + 10 * u},
+                                  {c - 20 * u, c + 2 * u}}),
                          RoundRect({c, c + 32 * u}, 22 * u, 6 * u, 3 * u));
         Shape stem = RoundRect({c, c + 18 * u}, 5 * u, 10 * u, 2 * u);
         Glow(img, Join(cup, stem), kGold, 6 * u, 0.8f);
-        Fill(img, Join(cup, stem), Linear({c - 28 * u, 0}, kGold.Lighter(0.4f), {c + 28 * u, 0}, kGold.Lighter(-0.4f)));
-        Fill(img, Join(Ring({c - 30 * u, c - 20 * u}, 10 * u, 4 * u), Ring({c + 30 * u, c - 20 * u}, 10 * u, 4 * u)), kGold);
+        Fill(img, Join(cup, stem),
+             Linear({c - 28 * u, 0}, kGold.Lighter(0.4f), {c + 28 * u, 0}, kGold.Lighter(-0.4f)));
+        Fill(img,
+             Join(Ring({c - 30 * u, c - 20 * u}, 10 * u, 4 * u),
+                  Ring({c + 30 * u, c - 20 * u}, 10 * u, 4 * u)),
+             kGold);
     });
     icon("ui/icon_calendar", [](Image& img, float c, float u) {
         Shape page = RoundRect({c, c + 6 * u}, 36 * u, 34 * u, 6 * u);
         Glow(img, page, kCyan, 5 * u, 0.6f);
         Fill(img, page, Color::Hex(0xeef2fa));
         Fill(img, RoundRect({c, c - 20 * u}, 36 * u, 9 * u, 4 * u), kRed);
-        for (int k = 0; k < 6; ++k) Fill(img, RoundRect({c - 20 * u + (k % 3) * 20 * u, c + 4 * u + (k / 3) * 18 * u}, 6 * u, 5 * u, 1.5f * u), Color::Hex(0x4a4660));
+        for (int k = 0; k < 6; ++k)
+            Fill(img,
+                 RoundRect({c - 20 * u + (k % 3) * 20 * u, c + 4 * u + (k / 3) * 18 * u}, 6 * u, 5 * u,
+                           1.5f * u),
+                 Color::Hex(0x4a4660));
     });
     icon("ui/icon_gift", [](Image& img, float c, float u) { symbol::Gift(img, {c, c}, 90 * u); });
     icon("ui/icon_clock", [](Image& img, float c, float u) {
         NeonStroke(img, Circle({c, c}, 36 * u), 6 * u, kCyan, 6 * u, 0.8f);
-        Fill(img, Join(Capsule({c, c}, {c, c - 24 * u}, 4 * u), Capsule({c, c}, {c + 18 * u, c + 6 * u}, 4 * u)), kWhite);
+        Fill(img,
+             Join(Capsule({c, c}, {c, c - 24 * u}, 4 * u), Capsule({c, c}, {c + 18 * u, c + 6 * u}, 4 * u)),
+             kWhite);
     });
     icon("ui/icon_pass", [](Image& img, float c, float u) {
-        Shape ticket = Cut(RoundRect({c, c}, 42 * u, 26 * u, 6 * u), Join(Circle({c - 42 * u, c}, 9 * u), Circle({c + 42 * u, c}, 9 * u)));
+        Shape ticket = Cut(RoundRect({c, c}, 42 * u, 26 * u, 6 * u),
+                           Join(Circle({c - 42 * u, c}, 9 * u), Circle({c + 42 * u, c}, 9 * u)));
         Glow(img, ticket, kMagenta, 6 * u, 0.7f);
-        Fill(img, ticket, Linear({0, c - 26 * u}, kMagenta.Lighter(0.2f), {0, c + 26 * u}, kMagenta.Lighter(-0.5f)));
+        Fill(img, ticket,
+             Linear({0, c - 26 * u}, kMagenta.Lighter(0.2f), {0, c + 26 * u}, kMagenta.Lighter(-0.5f)));
         symbol::StarShape(img, {c, c}, 36 * u, kGold, true);
     });
     icon("ui/icon_crown", [](Image& img, float c, float u) {
-        Shape crown = Polygon({{c - 38 * u, c + 24 * u}, {c - 42 * u, c - 20 * u}, {c - 18 * u, c}, {c, c - 32 * u}, {c + 18 * u, c}, {c + 42 * u, c - 20 * u}, {c + 38 * u, c + 24 * u}});
+        Shape crown = Polygon({{c - 38 * u, c + 24 * u},
+                               {c - 42 * u, c - 20 * u},
+                               {c - 18 * u, c},
+                               {c, c - 32 * u},
+                               {c + 18 * u, c},
+                               {c + 42 * u, c - 20 * u},
+                               {c + 38 * u, c + 24 * u}});
         Glow(img, crown, kGold, 6 * u, 0.8f);
         Fill(img, crown, Linear({0, c - 32 * u}, kGold.Lighter(0.4f), {0, c + 24 * u}, kGold.Lighter(-0.4f)));
-        for (float x : {-42.0f, 0.0f, 42.0f}) Fill(img, Circle({c + x * u, c + (x == 0 ? -32 : -20) * u}, 5 * u), kMagenta);
+        for (float x : {-42.0f, 0.0f, 42.0f})
+            Fill(img, Circle({c + x * u, c + (x == 0 ? -32 : -20) * u}, 5 * u), kMagenta);
     });
     icon("ui/icon_hard", [](Image& img, float c, float u) {
         // A flame: the level is a hard one.
-        Shape flame = Join(Circle({c, c + 14 * u}, 24 * u), Polygon({{c - 22 * u, c + 6 * u}, {c - 6 * u, c - 40 * u}, {c + 4 * u, c - 14 * u}, {c + 16 * u, c - 28 * u}, {c + 22 * u, c + 6 * u}}));
+        Shape flame = Join(Circle({c, c + 14 * u}, 24 * u), Polygon({{c - 22 * u, c + 6 * u},
+                                                                     {c - 6 * u, c - 40 * u},
+                                                                     {c + 4 * u, c - 14 * u},
+                                                                     {c + 16 * u, c - 28 * u},
+                                                                     {c + 22 * u, c + 6 * u}}));
         Glow(img, flame, kRed, 8 * u, 1.0f);
         Fill(img, flame, Linear({0, c - 40 * u}, kAmber, {0, c + 38 * u}, kRed));
-        Fill(img, Join(Circle({c, c + 20 * u}, 11 * u), Polygon({{c - 10 * u, c + 16 * u}, {c, c - 6 * u}, {c + 10 * u, c + 16 * u}})), kGold.Lighter(0.5f));
+        Fill(img,
+             Join(Circle({c, c + 20 * u}, 11 * u),
+                  Polygon({{c - 10 * u, c + 16 * u}, {c, c - 6 * u}, {c + 10 * u, c + 16 * u}})),
+             kGold.Lighter(0.5f));
     });
     icon("ui/icon_event_level", [](Image& img, float c, float u) {
         // Every fifth level on the path: a pick with a star.
@@ -300,7 +384,10 @@ void AddUiTemplates(TemplateDrawers& out) {
         symbol::StarShape(img, {c, c - 6 * u}, 40 * u, kGold, true);
     });
     icon("ui/icon_level_list", [](Image& img, float c, float u) {
-        std::vector<Vec> path = {{c - 30 * u, c + 30 * u}, {c + 26 * u, c + 22 * u}, {c - 24 * u, c - 2 * u}, {c + 28 * u, c - 28 * u}};
+        std::vector<Vec> path = {{c - 30 * u, c + 30 * u},
+                                 {c + 26 * u, c + 22 * u},
+                                 {c - 24 * u, c - 2 * u},
+                                 {c + 28 * u, c - 28 * u}};
         Fill(img, Polyline(path, 3 * u), kCyan.WithAlpha(0.7f));
         for (Vec p : path) symbol::Ball(img, p, 9 * u, kCyan);
     });

@@ -35,12 +35,18 @@ bool Parse(int argc, char** argv, Options& o) {
             return true;
         };
         bool ok = true;
-        if (a == "--resources") ok = next(o.resources);
-        else if (a == "--manifest") ok = next(o.manifest);
-        else if (a == "--out") ok = next(o.out);
-        else if (a == "--stamp") ok = next(o.stamp);
-        else if (a == "--only") ok = next(o.only);
-        else if (a == "--doc") ok = next(o.doc);
+        if (a == "--resources")
+            ok = next(o.resources);
+        else if (a == "--manifest")
+            ok = next(o.manifest);
+        else if (a == "--out")
+            ok = next(o.out);
+        else if (a == "--stamp")
+            ok = next(o.stamp);
+        else if (a == "--only")
+            ok = next(o.only);
+        else if (a == "--doc")
+            ok = next(o.doc);
         else if (a == "--sheet") {
             std::string file, prefix;
             ok = next(file) && next(prefix);
@@ -55,8 +61,10 @@ bool Parse(int argc, char** argv, Options& o) {
         }
     }
     if (o.resources.empty() || o.manifest.empty()) {
-        std::fprintf(stderr, "usage: spritegen --resources DIR --manifest FILE [--out DIR] [--stamp FILE] [--only PREFIX] "
-                             "[--sheet FILE PREFIX] [--doc FILE]\n");
+        std::fprintf(
+            stderr,
+            "usage: spritegen --resources DIR --manifest FILE [--out DIR] [--stamp FILE] [--only PREFIX] "
+            "[--sheet FILE PREFIX] [--doc FILE]\n");
         return false;
     }
     return true;
@@ -81,7 +89,8 @@ int main(int argc, char** argv) {
             for (const auto& e : lib.Entries()) {
                 if (!opt.only.empty() && e.path.rfind(opt.only, 0) != 0) continue;
                 const Image& img = lib.Get(e.path);
-                if (img.MaxAlpha() <= 0.0f) throw std::runtime_error("picture " + e.path + " came out fully transparent");
+                if (img.MaxAlpha() <= 0.0f)
+                    throw std::runtime_error("picture " + e.path + " came out fully transparent");
                 std::string error;
                 if (!WritePng(std::filesystem::path(opt.out) / (e.path + ".png"), img, error))
                     throw std::runtime_error(e.path + ": " + error);
@@ -94,7 +103,8 @@ int main(int argc, char** argv) {
                 if (e.path.rfind(prefix, 0) == 0) paths.push_back(e.path);
             if (paths.empty()) throw std::runtime_error("no picture path starts with " + prefix);
             std::string error;
-            if (!WritePng(file, ContactSheet(lib, paths), error)) throw std::runtime_error(file + ": " + error);
+            if (!WritePng(file, ContactSheet(lib, paths), error))
+                throw std::runtime_error(file + ": " + error);
         }
         if (!opt.doc.empty()) {
             std::ofstream doc(opt.doc, std::ios::binary | std::ios::trunc);
