@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <fstream>
 #include <iterator>
+#include <numbers>
 #include <optional>
 #include <string>
 #include <vector>
@@ -106,7 +107,7 @@ SideStats Measure(const std::vector<double>& x, int rate) {
     s.typicalStep = x.size() > 1 ? std::sqrt(steps / static_cast<double>(x.size() - 1)) : 0.0;
 
     // First-order high-pass at 150 Hz, so a bass-heavy boom is not taken for a loud one.
-    double a = std::exp(-2.0 * M_PI * 150.0 / rate), previousIn = 0.0, previousOut = 0.0;
+    double a = std::exp(-2.0 * std::numbers::pi * 150.0 / rate), previousIn = 0.0, previousOut = 0.0;
     std::vector<double> prefix(x.size() + 1, 0.0);
     for (size_t i = 0; i < x.size(); ++i) {
         double y = a * (previousOut + x[i] - previousIn);

@@ -107,6 +107,11 @@ Reverb::Reverb(double roomSize, double damping) : m_feedback(0.7 + 0.28 * roomSi
     }
 }
 
+double Reverb::DecaySeconds() const {
+    double longest = static_cast<double>(m_combs[1][7].line.size()) / kSampleRate;
+    return longest * std::log(1e-3) / std::log(m_feedback);
+}
+
 double Reverb::RunComb(Comb& c, double x) {
     double out = c.line[c.pos];
     c.store = out * (1.0 - m_damp) + c.store * m_damp;
@@ -140,6 +145,11 @@ PingPongDelay::PingPongDelay(double seconds, double feedback, double toneHz)
       m_feedback(feedback) {
     m_toneLeft.SetCutoff(toneHz);
     m_toneRight.SetCutoff(toneHz);
+}
+
+double PingPongDelay::DecaySeconds() const {
+    if (m_feedback <= 0.0) return static_cast<double>(m_left.size()) / kSampleRate;
+    return static_cast<double>(m_left.size()) / kSampleRate * (1.0 + std::log(1e-3) / std::log(m_feedback));
 }
 
 void PingPongDelay::Process(double inLeft, double inRight, double& outLeft, double& outRight) {

@@ -126,6 +126,8 @@ double PolyBlep(double phase, double increment);
 class Reverb {
 public:
     Reverb(double roomSize, double damping);
+    // Seconds for the tail to fall by 60 dB (an upper bound: damping shortens it further).
+    double DecaySeconds() const;
     void Process(double inLeft, double inRight, double& outLeft, double& outRight);
 
 private:
@@ -151,6 +153,7 @@ private:
 class PingPongDelay {
 public:
     PingPongDelay(double seconds, double feedback, double toneHz);
+    double DecaySeconds() const;  // for the repeats to fall by 60 dB
     void Process(double inLeft, double inRight, double& outLeft, double& outRight);
 
 private:

@@ -143,9 +143,14 @@ Stereo RenderSong(const Song& song) {
     AddPanned(reverbSend, cymbals, cymbalGain * mix.drumReverb, 0.25);
 
     Reverb reverb(mix.reverbRoom, mix.reverbDamp);
+    PingPongDelay delay(song.Seconds(mix.delayBeats), mix.delayFeedback, 3500);
+    // A send whose tail outlasts the preroll would start the loop in another state than a repeat.
+    if (reverb.DecaySeconds() > kSendPreroll || delay.DecaySeconds() > kSendPreroll) {
+        throw std::logic_error("the reverb or echo of '" + song.Title() +
+                               "' rings longer than the loop preroll");
+    }
     Stereo wet = RunLoopedStereo(
         reverbSend, [&](double l, double r, double& ol, double& orr) { reverb.Process(l, r, ol, orr); });
-    PingPongDelay delay(song.Seconds(mix.delayBeats), mix.delayFeedback, 3500);
     Stereo echo = RunLoopedStereo(
         delaySend, [&](double l, double r, double& ol, double& orr) { delay.Process(l, r, ol, orr); });
     double reverbGain = DbToGain(mix.reverbDb);
