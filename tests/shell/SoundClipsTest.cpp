@@ -217,12 +217,15 @@ TEST_P(MusicLoopTest, LoopsWithoutAClick) {
         EXPECT_LE(jump, 6.0 * s.typicalStep)
             << clip.name << ": jump " << jump << ", typical step " << s.typicalStep;
 
-        // A downbeat after a quiet end is music; a fade-in or a cut-off tail is 30 dB and more.
+        // Across the seam the level may rise (a downbeat after the end of a phrase) but not
+        // fall far, as after a fade-in or a missing tail, and the end must not fade out.
         size_t edge = static_cast<size_t>(pcm->rate / 4);
         double tail = Rms(side, side.size() - edge, side.size()), head = Rms(side, 0, edge);
-        EXPECT_GT(head, 0.0) << clip.name << " starts in silence";
-        EXPECT_LT(std::fabs(std::log10(std::max(head, 1e-9) / std::max(tail, 1e-9))), 1.0)
-            << clip.name << ": level " << tail << " before the seam, " << head << " after";
+        double riseDb = 20.0 * std::log10(std::max(head, 1e-9) / std::max(tail, 1e-9));
+        EXPECT_GT(riseDb, -10.0) << clip.name << ": the first quarter second is " << -riseDb
+                                 << " dB quieter than the last";
+        EXPECT_LT(riseDb, 20.0) << clip.name << ": the last quarter second is " << riseDb
+                                << " dB quieter than the first";
     }
 }
 
