@@ -260,6 +260,12 @@ void Guitar(Image& img, int index, bool locked) {
             body = Join(Circle(R(-62, 10), 52 * u), Circle(R(-44, -30), 34 * u));
             break;
     }
+    // A round stage behind the guitar, so every track picture reads as one list icon.
+    Shape stage = Circle({c, c}, s * 0.46f);
+    Fill(img, stage,
+         Radial({c, c - s * 0.1f}, s * 0.55f, locked ? Color::Hex(0x1a1726) : col.Scaled(0.22f),
+                Color::Hex(0x0a0718)));
+    Stroke(img, Circle({c, c}, s * 0.45f), 4 * u, locked ? Color::Hex(0x3a3550) : col.WithAlpha(0.7f));
     Shape neck = Polygon({R(-20, -9), R(96, -7), R(96, 7), R(-20, 9)});
     Shape head = Offset(Polygon({R(96, -12), R(130, -16), R(132, 14), R(96, 10)}), 4 * u);
     if (!locked) Glow(img, Join(body, Join(neck, head)), col, 12 * u, 0.8f);
