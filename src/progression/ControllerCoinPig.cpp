@@ -68,11 +68,13 @@ bool GetReward() {
     CoinPigData& bank = Bank();
     const int32_t coin = BankSave().coin;
     const int32_t paid = coin >= bank.target_02 ? bank.target_02 : coin >= bank.target_01 ? bank.target_01 : 0;
+    // The bonus of the row being broken (the one the screen shows), not of the row that follows.
+    const float bonus = bank.bonus;
 
     AddIndex();
     AddCoin(-paid);  // capped by the new row's capacity
     SetPrevCoin(BankSave().coin);
-    const int32_t gems = paid + RoundHalfEven(bank.bonus * static_cast<float>(paid) / 100.f);
+    const int32_t gems = paid + RoundHalfEven(bonus * static_cast<float>(paid) / 100.f);
     Controller::User::AddPrevGem(gems);
     Data::CoinPig().coinReward = gems;
     const std::string value = std::to_string(gems);
