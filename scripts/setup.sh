@@ -11,7 +11,8 @@ packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
     xvfb xauth
 )
-if [ "${RB_SETUP_FUZZ:-0}" = 1 ]; then packages+=(clang); fi
+# clang with its libFuzzer runtime, for scripts/fuzz.sh.
+if [ "${RB_SETUP_FUZZ:-0}" = 1 ]; then packages+=(clang libclang-rt-14-dev); fi
 
 missing=()
 for p in "${packages[@]}"; do

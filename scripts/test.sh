@@ -8,3 +8,5 @@ build_dir="${RB_BUILD_DIR:-build}"
 # Tests that open a window run under a virtual display.
 xvfb-run -a -s "-screen 0 1280x1024x24" \
     ctest --test-dir "$build_dir" --output-on-failure -j "$(nproc)" --timeout 900
+# The binary save reader under libFuzzer for a bounded time (builds with clang in build-fuzz/).
+scripts/fuzz.sh

@@ -164,6 +164,39 @@ TEST(NrbfHostile, CyclesAndForwardReferencesResolve) {
     EXPECT_EQ(std::string(written->begin(), written->end()), b.data);  // already in the serializer's layout
 }
 
+// Value type k holds value type k + 1 inline and refers to it again: writing copies it at every
+// use, 2^40 copies in all. The writer must stop at its size limit, and comparing or describing
+// the graph must stay linear.
+void NestedValue(Bytes& b, int k, int depth) {
+    const int32_t id = -(k + 2);
+    if (k == 0) {
+        b.Rec(R::SystemClassWithMembersAndTypes).I32(id).Str("V").I32(2).Str("x").Str("y");
+        b.Type(BinaryType::Object).Type(BinaryType::Object);
+    } else {
+        b.Rec(R::ClassWithId).I32(id).I32(-2);
+    }
+    if (k == depth) {
+        b.Rec(R::ObjectNull).Rec(R::ObjectNull);
+        return;
+    }
+    NestedValue(b, k + 1, depth);
+    b.Rec(R::MemberReference).I32(id - 1);
+}
+
+TEST(NrbfHostile, ValueTypesUsedFromManyPlacesCannotBlowUpTheWriter) {
+    Bytes b;
+    b.Header().Rec(R::SystemClassWithMembersAndTypes).I32(1).Str("Root").I32(1).Str("v").Type(BinaryType::Object);
+    NestedValue(b, 0, 40);
+    b.End();
+    auto doc = nrbf::Read(b.data);
+    ASSERT_TRUE(doc) << doc.error();
+    EXPECT_TRUE(nrbf::Equivalent(*doc, *doc));
+    EXPECT_LT(nrbf::Describe(*doc).size(), 2000u);
+    auto written = nrbf::Write(*doc, nrbf::WriteLimits{64, 1u << 20});
+    ASSERT_FALSE(written);
+    EXPECT_NE(written.error().find("exceed"), std::string::npos) << written.error();
+}
+
 TEST(NrbfHostile, MemoryStaysBoundedByTheInputSize) {
     // One class of 2000 untyped members, then instances that reuse it and fill every member
     // with a single null run: each 14-byte instance asks for 2000 slots.

@@ -55,7 +55,8 @@ inline DateTime Date(int y, int mo, int d, int h, int mi, int s, int64_t fractio
     return *DateTime::FromCivil(y, mo, d, h, mi, s, fraction, kind);
 }
 
-// Distinct, non-default values in every field of every holder; `seed` varies them.
+// Distinct, non-default values in every field of every holder; `seed` varies them. The golden
+// files in tests/fixtures/nrbf/save hold FillAll(0): change it and they must be regenerated.
 inline void FillAll(int seed = 0) {
     Save::Achievement().saveAchievements = {{1 + seed, 2, 3}, {4, 5, 6}};
     Save::Ball().saveBalls = {{0, BALL_STATE::GET, true}, {1 + seed, BALL_STATE::OPEN, false}, {7, BALL_STATE::CLOSE, false}};

@@ -1,5 +1,6 @@
 #include "save/nrbf/Document.h"
 
+#include <set>
 #include <unordered_map>
 #include <utility>
 
@@ -83,6 +84,12 @@ public:
 private:
     bool Pair(NodeId x, NodeId y) {
         if (x >= m_a.nodes.size() || y >= m_b.nodes.size()) return false;
+        // Value types are copied wherever they are used, so one node on one side may match
+        // several on the other: they are compared by content, each pair once.
+        if (m_a.nodes[x].valueType || m_b.nodes[y].valueType) {
+            if (m_valuePairs.emplace(x, y).second) m_work.emplace_back(x, y);
+            return true;
+        }
         auto ax = m_aToB.find(x);
         auto by = m_bToA.find(y);
         if (ax != m_aToB.end() || by != m_bToA.end())
@@ -134,6 +141,7 @@ private:
     const Document& m_a;
     const Document& m_b;
     std::unordered_map<NodeId, NodeId> m_aToB, m_bToA;
+    std::set<std::pair<NodeId, NodeId>> m_valuePairs;
     std::vector<std::pair<NodeId, NodeId>> m_work;
 };
 

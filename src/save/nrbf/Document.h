@@ -97,7 +97,8 @@ public:
 
 // True when the graphs reachable from the two roots have the same shape and values: node kinds,
 // layouts, array shapes and element types, value-type marks (except the roots'), texts, and
-// references pointing at corresponding nodes.
+// references pointing at corresponding nodes - one to one for reference types; value types are
+// compared by content, since writing copies them wherever they are used.
 bool Equivalent(const Document& a, const Document& b);
 
 }  // namespace nrbf

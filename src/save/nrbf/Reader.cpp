@@ -202,11 +202,13 @@ private:
 
     // Returns the object id of the record; the node is in the document.
     int32_t ReadObject(RecordType rt, size_t at, bool inlined) {
+        // Only records standing inside other records nest; top-level records are depth 0.
         struct DepthGuard {
             size_t& depth;
-            ~DepthGuard() { --depth; }
-        } guard{++m_depth};
-        if (m_depth > m_limits.maxDepth)
+            bool counted;
+            ~DepthGuard() { depth -= counted ? 1 : 0; }
+        } guard{m_depth, inlined};
+        if (inlined && ++m_depth > m_limits.maxDepth)
             m_in.Fail(at, "records nest deeper than " + std::to_string(m_limits.maxDepth) + " levels");
 
         switch (rt) {

@@ -41,8 +41,8 @@ public:
 
 class Emitter {
 public:
-    Emitter(const Document& doc, size_t maxDepth)
-        : m_doc(doc), m_maxDepth(maxDepth), m_ids(doc.nodes.size(), 0), m_layoutFirstId(doc.layouts.size(), 0) {}
+    Emitter(const Document& doc, const WriteLimits& limits)
+        : m_doc(doc), m_limits(limits), m_ids(doc.nodes.size(), 0), m_layoutFirstId(doc.layouts.size(), 0) {}
 
     std::vector<uint8_t> Run() {
         CheckNode(m_doc.root);
@@ -68,11 +68,17 @@ private:
         return m_nextId++;
     }
 
+    void CheckSize() const {
+        if (m_out.bytes.size() > m_limits.maxBytes)
+            Fail("the stream would exceed " + std::to_string(m_limits.maxBytes) + " bytes");
+    }
+
     void CheckNode(NodeId n) const {
         if (n >= m_doc.nodes.size()) Fail("reference to node " + std::to_string(n) + ", which does not exist");
     }
 
     void WriteObject(NodeId n, int32_t id) {
+        CheckSize();
         const Node& node = m_doc.nodes[n];
         if (auto* c = std::get_if<ClassNode>(&node.body)) return WriteClass(*c, id);
         if (auto* a = std::get_if<ArrayNode>(&node.body)) return WriteArray(*a, id);
@@ -191,7 +197,9 @@ private:
             return WriteObject(n, m_ids[n]);
         }
         if (node.valueType && std::holds_alternative<ClassNode>(node.body)) {
-            if (++m_depth > m_maxDepth) Fail("value types nest deeper than " + std::to_string(m_maxDepth) + " levels");
+            if (++m_depth > m_limits.maxDepth)
+                Fail("value types nest deeper than " + std::to_string(m_limits.maxDepth) + " levels");
+            CheckSize();
             WriteClass(std::get<ClassNode>(node.body), -NextId());
             --m_depth;
             return;
@@ -264,7 +272,7 @@ private:
     }
 
     const Document& m_doc;
-    size_t m_maxDepth;
+    const WriteLimits& m_limits;
     size_t m_depth = 0;
     Output m_out;
     int32_t m_nextId = 1;
@@ -276,9 +284,9 @@ private:
 
 }  // namespace
 
-Result<std::vector<uint8_t>> Write(const Document& doc, size_t maxDepth) {
+Result<std::vector<uint8_t>> Write(const Document& doc, const WriteLimits& limits) {
     try {
-        return Emitter(doc, maxDepth).Run();
+        return Emitter(doc, limits).Run();
     } catch (const EncodeError& e) {
         return Error{e.message};
     } catch (const std::exception& e) {

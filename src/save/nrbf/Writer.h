@@ -14,8 +14,13 @@
 
 namespace nrbf {
 
+struct WriteLimits {
+    size_t maxDepth = 64;          // value types inline inside one another (the reader's default)
+    size_t maxBytes = 256u << 20;  // a value type referenced from many places is copied each time
+};
+
 // Fails for graphs that cannot be written: dangling references, values that do not match their
-// declared types, value types nested in themselves.
-Result<std::vector<uint8_t>> Write(const Document& doc, size_t maxDepth = 64);
+// declared types, value types nested in themselves or copied past the size limit.
+Result<std::vector<uint8_t>> Write(const Document& doc, const WriteLimits& limits = {});
 
 }  // namespace nrbf
