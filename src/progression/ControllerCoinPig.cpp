@@ -15,8 +15,12 @@ platform::ListenerList<> m_eventChangeCoinPig;
 
 namespace {
 
-CoinPigData& Bank() { return Data::CoinPig().coinPigData; }
-SaveCoinPig& BankSave() { return *Bank().m_saveData; }
+CoinPigData& Bank() {
+    return Data::CoinPig().coinPigData;
+}
+SaveCoinPig& BankSave() {
+    return *Bank().m_saveData;
+}
 
 }  // namespace
 
@@ -35,7 +39,9 @@ void SetCoinPigInfo() {
     bank.bonus = row->bonus;
 }
 
-void SetPrevCoin(int32_t prevCoin) { Bank().prevCoin = prevCoin; }
+void SetPrevCoin(int32_t prevCoin) {
+    Bank().prevCoin = prevCoin;
+}
 
 void AddCoin(int32_t count) {
     CoinPigData& bank = Bank();
@@ -61,13 +67,17 @@ void CheckDeleteTime() {
     m_eventChangeCoinPig.Notify();
 }
 
-bool EnableReward() { return BankSave().coin >= Bank().target_01; }
+bool EnableReward() {
+    return BankSave().coin >= Bank().target_01;
+}
 
 bool GetReward() {
     if (!EnableReward()) return false;
     CoinPigData& bank = Bank();
     const int32_t coin = BankSave().coin;
-    const int32_t paid = coin >= bank.target_02 ? bank.target_02 : coin >= bank.target_01 ? bank.target_01 : 0;
+    const int32_t paid = coin >= bank.target_02   ? bank.target_02
+                         : coin >= bank.target_01 ? bank.target_01
+                                                  : 0;
     // The bonus of the row being broken (the one the screen shows), not of the row that follows.
     const float bonus = bank.bonus;
 
@@ -89,6 +99,8 @@ void AddIndex() {
     m_eventChangeCoinPig.Notify();
 }
 
-void SetActiveAlert(bool isAlert) { Data::CoinPig().enableAlert = isAlert; }
+void SetActiveAlert(bool isAlert) {
+    Data::CoinPig().enableAlert = isAlert;
+}
 
 }  // namespace Controller::CoinPig

@@ -21,9 +21,8 @@ void GetReard() {
     if (!reward) {
         // A saved position past the end of the table (the table became shorter): the cycle
         // starts over rather than granting nothing.
-        platform::Log::Warning(
-            platform::Log::Format("Daily bonus row {0} not in the table; starting from row 0",
-                                  {std::to_string(save.nextReward)}));
+        platform::Log::Warning(platform::Log::Format(
+            "Daily bonus row {0} not in the table; starting from row 0", {std::to_string(save.nextReward)}));
         save.nextReward = 0;
         reward = holder.GetDailyBonusReward(0);
         if (!reward) return;

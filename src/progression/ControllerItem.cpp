@@ -26,8 +26,12 @@ StartItemData* FindStartItem(int32_t index) {
     return nullptr;
 }
 
-constexpr int32_t ToIndex(ITEM_TYPE type) { return static_cast<int32_t>(type); }
-constexpr int32_t ToIndex(START_ITEM_TYPE type) { return static_cast<int32_t>(type); }
+constexpr int32_t ToIndex(ITEM_TYPE type) {
+    return static_cast<int32_t>(type);
+}
+constexpr int32_t ToIndex(START_ITEM_TYPE type) {
+    return static_cast<int32_t>(type);
+}
 
 }  // namespace
 
@@ -64,7 +68,9 @@ void AddItem(int32_t index, int32_t count) {
     m_eventChangeItemCount.Notify();
 }
 
-void AddItem(ITEM_TYPE type, int32_t count) { AddItem(ToIndex(type), count); }
+void AddItem(ITEM_TYPE type, int32_t count) {
+    AddItem(ToIndex(type), count);
+}
 
 void AddStartItem(int32_t index, int32_t count) {
     StartItemData* item = FindStartItem(index);
@@ -73,19 +79,25 @@ void AddStartItem(int32_t index, int32_t count) {
     m_eventChangeItemCount.Notify();
 }
 
-void AddStartItem(START_ITEM_TYPE type, int32_t count) { AddStartItem(ToIndex(type), count); }
+void AddStartItem(START_ITEM_TYPE type, int32_t count) {
+    AddStartItem(ToIndex(type), count);
+}
 
 void AddPreItem(int32_t index, int32_t count) {
     if (ItemData* item = FindItem(index)) item->saveData->prevAddCount += count;
 }
 
-void AddPreItem(ITEM_TYPE type, int32_t count) { AddPreItem(ToIndex(type), count); }
+void AddPreItem(ITEM_TYPE type, int32_t count) {
+    AddPreItem(ToIndex(type), count);
+}
 
 void AddPreStartItem(int32_t index, int32_t count) {
     if (StartItemData* item = FindStartItem(index)) item->saveData->prevAddCount += count;
 }
 
-void AddPreStartItem(START_ITEM_TYPE type, int32_t count) { AddPreStartItem(ToIndex(type), count); }
+void AddPreStartItem(START_ITEM_TYPE type, int32_t count) {
+    AddPreStartItem(ToIndex(type), count);
+}
 
 void CheckPrevItem() {
     for (ItemData& item : Data::Item().items) {

@@ -14,7 +14,9 @@ platform::ListenerList<> m_eventChangeMusic;
 
 namespace {
 
-SaveUserData& UserSave() { return *Data::User().userData.saveData; }
+SaveUserData& UserSave() {
+    return *Data::User().userData.saveData;
+}
 
 }  // namespace
 
@@ -61,7 +63,9 @@ void CheckSelectedMusic() {
     if (first != tracks.end()) SelectMusic(*first);
 }
 
-void Init() { CheckSelectedMusic(); }
+void Init() {
+    CheckSelectedMusic();
+}
 
 void SetAlert(bool isActive) {
     Data::Music().enableAlert = isActive;

@@ -13,7 +13,9 @@ int32_t GetClearRewardProgress() {
     return user.clearLevel - kClearCountPerReward * user.rewardClearLevel;
 }
 
-bool IsEnableClearReward() { return GetClearRewardProgress() >= kClearCountPerReward; }
+bool IsEnableClearReward() {
+    return GetClearRewardProgress() >= kClearCountPerReward;
+}
 
 bool GetClearReward() {
     // Checked here as well as by the result screen: a second call for the same five clears

@@ -15,7 +15,9 @@ platform::ListenerList<> m_eventChangePush;
 
 namespace {
 
-SaveSetting& SettingSave() { return *Data::Setting().settingData.saveData; }
+SaveSetting& SettingSave() {
+    return *Data::Setting().settingData.saveData;
+}
 
 }  // namespace
 
@@ -50,7 +52,9 @@ void ChangeLanguage() {
     translate.SetChangeFont(false);
 }
 
-std::vector<uint8_t> SaveCloudData() { return Save::GetCloudSaveData(); }
+std::vector<uint8_t> SaveCloudData() {
+    return Save::GetCloudSaveData();
+}
 
 bool LoadCloudData(const std::vector<uint8_t>& saveData) {
     if (!Save::LoadCloud(saveData)) return false;

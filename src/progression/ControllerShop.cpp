@@ -12,7 +12,9 @@ platform::ListenerList<> m_eventChangeNewBallAlert;
 
 namespace {
 
-SaveLocalUserData& LocalSave() { return *Data::User().userData.saveLocalData; }
+SaveLocalUserData& LocalSave() {
+    return *Data::User().userData.saveLocalData;
+}
 
 constexpr double kAdsCoolDownSeconds = 60 * 60;
 
@@ -46,7 +48,8 @@ void CheckGetAndSelect() {
 void SelectBall(int32_t index) {
     BallData* chosen = Data::Ball().GetBallData(index);
     if (!chosen || chosen->saveData->state != BALL_STATE::GET) {
-        platform::Log::Warning(platform::Log::Format("SelectBall: no owned ball {0}", {std::to_string(index)}));
+        platform::Log::Warning(
+            platform::Log::Format("SelectBall: no owned ball {0}", {std::to_string(index)}));
         return;
     }
     for (BallData& ball : Data::Ball().ballDatas) ball.saveData->isSelect = false;
@@ -83,7 +86,8 @@ void ShowPopupAdsReward() {
     int32_t& count = Data::User().shopPopupAdsRewardCount;
     if (count <= 0) return;
     count -= 1;
-    if (count == 0) LocalSave().shopPopupAdsRewardTime = services::Clock::Now().AddSeconds(kAdsCoolDownSeconds);
+    if (count == 0)
+        LocalSave().shopPopupAdsRewardTime = services::Clock::Now().AddSeconds(kAdsCoolDownSeconds);
 }
 
 void SetFreeGem(bool isEnable) {
@@ -91,6 +95,8 @@ void SetFreeGem(bool isEnable) {
     m_eventChangeShopAdsRewardCount.Notify();
 }
 
-void SetNewDate() { SetFreeGem(true); }
+void SetNewDate() {
+    SetFreeGem(true);
+}
 
 }  // namespace Controller::Shop

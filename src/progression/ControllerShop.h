@@ -8,7 +8,7 @@
 
 namespace Controller::Shop {
 
-extern platform::ListenerList<> m_eventChangeBall;                 // the selected ball changed
+extern platform::ListenerList<> m_eventChangeBall;                // the selected ball changed
 extern platform::ListenerList<> m_eventChangeShopAdsRewardCount;  // shop advert count or free gems
 extern platform::ListenerList<> m_eventChangeNewBallAlert;        // ball ownership or new marker
 

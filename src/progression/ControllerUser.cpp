@@ -19,8 +19,12 @@ platform::ListenerList<> m_eventChangeGem;
 
 namespace {
 
-SaveUserData& UserSave() { return *Data::User().userData.saveData; }
-SaveLocalUserData& LocalSave() { return *Data::User().userData.saveLocalData; }
+SaveUserData& UserSave() {
+    return *Data::User().userData.saveData;
+}
+SaveLocalUserData& LocalSave() {
+    return *Data::User().userData.saveLocalData;
+}
 
 constexpr std::array<std::string_view, 28> kEuCountries{
     "GR", "NL", "DK", "DE", "LV", "RO", "LU", "LT", "MT", "BE", "BG", "SE", "ES", "SK",
@@ -33,7 +37,9 @@ void AddGem(int32_t gem) {
     m_eventChangeGem.Notify();
 }
 
-void AddPrevGem(int32_t gem) { UserSave().prevGem += gem; }
+void AddPrevGem(int32_t gem) {
+    UserSave().prevGem += gem;
+}
 
 void CheckPrevGem() {
     SaveUserData& user = UserSave();
@@ -42,9 +48,13 @@ void CheckPrevGem() {
     m_eventChangeGem.Notify();
 }
 
-void AddBall(int32_t count) { UserSave().additiveBall += count; }
+void AddBall(int32_t count) {
+    UserSave().additiveBall += count;
+}
 
-void ClearLevel() { UserSave().clearLevel += 1; }
+void ClearLevel() {
+    UserSave().clearLevel += 1;
+}
 
 bool CheckNewDate() {
     SaveLocalUserData& local = LocalSave();
@@ -63,9 +73,13 @@ bool CheckNewDate() {
     return true;
 }
 
-services::Clock::TimeSpan GetRemainNextDay() { return services::Clock::UntilNextMidnight(); }
+services::Clock::TimeSpan GetRemainNextDay() {
+    return services::Clock::UntilNextMidnight();
+}
 
-std::string GetStrRemainNextDay() { return services::Clock::FormatHms(GetRemainNextDay()); }
+std::string GetStrRemainNextDay() {
+    return services::Clock::FormatHms(GetRemainNextDay());
+}
 
 bool IsCheckKRTerm() {
     if (platform::PrefStore::GetInt("TermKR") != 0) return false;

@@ -24,7 +24,9 @@ platform::ListenerList<> m_eventChangeStartItem;
 
 namespace {
 
-Data::IngameData& Round() { return Data::Ingame(); }
+Data::IngameData& Round() {
+    return Data::Ingame();
+}
 
 constexpr int32_t kLevelsPerExtraBall = 15;
 
@@ -39,8 +41,8 @@ bool InitData() {
     Data::IngameData& round = Round();
     const LevelData* levelData = Data::Level().GetLevelData(round.level);
     if (!levelData) {
-        platform::Log::Error(
-            platform::Log::Format("InitData: level {0} is not in the level table", {std::to_string(round.level)}));
+        platform::Log::Error(platform::Log::Format("InitData: level {0} is not in the level table",
+                                                   {std::to_string(round.level)}));
         return false;
     }
     const std::optional<TableMap> tableMap = Table::Map::GetTableMap(round.level);
@@ -83,10 +85,18 @@ void AddScore(int32_t score) {
     m_eventChangeScore.Notify();
 }
 
-void SetAddBallWithItem(bool isEnable) { Round().enableAddBallWithItem = isEnable; }
-void SetAddBallWithAds(bool isEnable) { Round().enableAddBallWithAds = isEnable; }
-void SetBuffBall(int32_t count) { Round().addBallWithBuff = count; }
-void AddBuffBall(int32_t count) { Round().addBallWithBuff += count; }
+void SetAddBallWithItem(bool isEnable) {
+    Round().enableAddBallWithItem = isEnable;
+}
+void SetAddBallWithAds(bool isEnable) {
+    Round().enableAddBallWithAds = isEnable;
+}
+void SetBuffBall(int32_t count) {
+    Round().addBallWithBuff = count;
+}
+void AddBuffBall(int32_t count) {
+    Round().addBallWithBuff += count;
+}
 
 void SetFirstUseItem(START_ITEM_TYPE type, bool isEnable) {
     auto& list = Round().m_listEnableStartItem;
@@ -120,7 +130,9 @@ void UseFreeItem(ITEM_TYPE type) {
     m_eventChangeFreeItem.Notify();
 }
 
-void SetPrevSplashEnergy() { Round().prevSplashEnergyCount = Round().splashEnergyCount; }
+void SetPrevSplashEnergy() {
+    Round().prevSplashEnergyCount = Round().splashEnergyCount;
+}
 
 void SetSplashEnergy(int32_t count) {
     Round().splashEnergyCount = count;
@@ -163,8 +175,12 @@ void AddGemCount(int32_t count) {
     m_eventChangeGemCount.Notify();
 }
 
-void SetRoundGem(int32_t count) { Round().roundGem = count; }
-void AddRoundGem(int32_t count) { Round().roundGem += count; }
+void SetRoundGem(int32_t count) {
+    Round().roundGem = count;
+}
+void AddRoundGem(int32_t count) {
+    Round().roundGem += count;
+}
 
 void InitContinueCount() {
     Round().continueGemCount = 0;
@@ -180,7 +196,8 @@ void Continue(bool isAds) {
 
 bool IsEnableContinue() {
     const Data::IngameData& round = Round();
-    return round.isEnableContinueAds || round.continueGemCount < static_cast<int32_t>(round.arrayContinueGem.size());
+    return round.isEnableContinueAds ||
+           round.continueGemCount < static_cast<int32_t>(round.arrayContinueGem.size());
 }
 
 int32_t GetContinueGemPrice() {

@@ -26,6 +26,6 @@ template <>
 struct EnumNames<GAME_STATE> {
     static constexpr std::string_view type = "GAME_STATE";
     static constexpr std::array<std::string_view, 14> names{
-        "NONE",  "INIT",     "FISRT_EFFECT", "FIRST", "SHOT", "NEXT_ROUND", "WAIT_EVENT",
-        "CHECK", "READY",    "USE_ITEM",     "RETRY", "DIE",  "CLEAR",      "Release"};
+        "NONE",  "INIT",  "FISRT_EFFECT", "FIRST", "SHOT", "NEXT_ROUND", "WAIT_EVENT",
+        "CHECK", "READY", "USE_ITEM",     "RETRY", "DIE",  "CLEAR",      "Release"};
 };

@@ -7,6 +7,8 @@ IngameData& Ingame() {
     return ingame;
 }
 
-void ResetIngame() { Ingame() = IngameData{}; }
+void ResetIngame() {
+    Ingame() = IngameData{};
+}
 
 }  // namespace Data

@@ -50,29 +50,29 @@ struct IngameData : IngameBlockData {
     // Tiles taken out of the grid during the turn, in removal order; an undo puts them back.
     std::vector<std::shared_ptr<GameTileData>> m_listPrevRemoveTiles;
 
-    float random90 = 0;   // degrees; sweeps within [-45, 45] (give or take one frame's step)
-    float random360 = 0;  // degrees; falls without bound
-    int32_t addBallWithBuff = 0;  // balls gained from add-ball tiles this round
+    float random90 = 0;                  // degrees; sweeps within [-45, 45] (give or take one frame's step)
+    float random360 = 0;                 // degrees; falls without bound
+    int32_t addBallWithBuff = 0;         // balls gained from add-ball tiles this round
     bool enableAddBallWithItem = false;  // the add-ball item acts in the current turn
     bool enableAddBallWithAds = false;   // the advert bonus balls act for this round
     int32_t score = 0;
-    int32_t secondStarScore = 0;  // score for the second star
-    int32_t maxStarScore = 0;     // score for the third star
-    int32_t brickCombo = 0;       // bricks broken since the turn's aiming began
-    int32_t gemCount = 0;         // gems won whose flight to the counter is still running
-    int32_t roundGem = 0;         // gems credited to the player during the current turn
+    int32_t secondStarScore = 0;        // score for the second star
+    int32_t maxStarScore = 0;           // score for the third star
+    int32_t brickCombo = 0;             // bricks broken since the turn's aiming began
+    int32_t gemCount = 0;               // gems won whose flight to the counter is still running
+    int32_t roundGem = 0;               // gems credited to the player during the current turn
     int32_t splashEnergyCount = 0;      // 0 .. ConstData::splashEnergyMaxCount
     int32_t prevSplashEnergyCount = 0;  // energy at the end of the last turn (a replay restores it)
     bool enableSplash = false;          // the coming or running volley is a splash volley
     bool enableGuardBrick = false;      // the guardian item's bricks stand on the field
     std::vector<START_ITEM_TYPE> m_listEnableStartItem;  // start items chosen for this round
-    bool isBombMap = false;  // the map holds a bomb brick: items are disabled
-    int32_t mapX = 0;        // columns of the field
-    int32_t mapY = 0;        // rows of the field
-    bool isFirstClearMap = false;      // the level had not been cleared before this round
-    bool isEnableContinueAds = false;  // the one advert continue is still available
-    int32_t continueGemCount = 0;      // continues bought with gems this round
-    std::optional<FreeItemInfo> freeItemInfo;  // the item this level lends for free, if any
+    bool isBombMap = false;                              // the map holds a bomb brick: items are disabled
+    int32_t mapX = 0;                                    // columns of the field
+    int32_t mapY = 0;                                    // rows of the field
+    bool isFirstClearMap = false;                        // the level had not been cleared before this round
+    bool isEnableContinueAds = false;                    // the one advert continue is still available
+    int32_t continueGemCount = 0;                        // continues bought with gems this round
+    std::optional<FreeItemInfo> freeItemInfo;            // the item this level lends for free, if any
 };
 
 IngameData& Ingame();

@@ -19,15 +19,25 @@ DateTime Now() {
     return DateTime::Now();
 }
 
-void SetFixedNow(const DateTime& now) { Fixed() = DateTime{now.ticks, DateTimeKind::Local}; }
+void SetFixedNow(const DateTime& now) {
+    Fixed() = DateTime{now.ticks, DateTimeKind::Local};
+}
 
-void AdvanceSeconds(double seconds) { Fixed() = Now().AddSeconds(seconds); }
+void AdvanceSeconds(double seconds) {
+    Fixed() = Now().AddSeconds(seconds);
+}
 
-void UseDeviceClock() { Fixed().reset(); }
+void UseDeviceClock() {
+    Fixed().reset();
+}
 
-bool IsFixed() { return Fixed().has_value(); }
+bool IsFixed() {
+    return Fixed().has_value();
+}
 
-TimeSpan Until(const DateTime& moment) { return TimeSpan{moment.ticks - Now().ticks}; }
+TimeSpan Until(const DateTime& moment) {
+    return TimeSpan{moment.ticks - Now().ticks};
+}
 
 TimeSpan UntilNextMidnight() {
     const DateTime now = Now();

@@ -22,9 +22,13 @@ std::string Upper(std::string text) {
 
 }  // namespace
 
-std::string NativeManager::GetLanguageCode() { return Upper(Current().GetLanguageCode()); }
+std::string NativeManager::GetLanguageCode() {
+    return Upper(Current().GetLanguageCode());
+}
 
-std::string NativeManager::GetCountryCode() { return Upper(Current().GetCountryCode()); }
+std::string NativeManager::GetCountryCode() {
+    return Upper(Current().GetCountryCode());
+}
 
 void NativeManager::SetImplementation(std::unique_ptr<INative> implementation) {
     Installed() = std::move(implementation);

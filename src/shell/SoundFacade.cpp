@@ -16,6 +16,8 @@ ISoundManager& Get() {
     return registered ? *registered : silent;
 }
 
-void Set(ISoundManager* soundManager) { Registered() = soundManager; }
+void Set(ISoundManager* soundManager) {
+    Registered() = soundManager;
+}
 
 }  // namespace SoundFacade

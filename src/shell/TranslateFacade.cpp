@@ -16,6 +16,8 @@ ITranslateManager& Get() {
     return registered ? *registered : silent;
 }
 
-void Set(ITranslateManager* translateManager) { Registered() = translateManager; }
+void Set(ITranslateManager* translateManager) {
+    Registered() = translateManager;
+}
 
 }  // namespace TranslateFacade

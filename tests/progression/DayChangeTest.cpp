@@ -68,11 +68,11 @@ TEST_F(DayChangeTest, FiresOnTheFirstCheckAfterEachLocalMidnight) {
 
 TEST_F(DayChangeTest, ClockSetBackWaitsUntilTheStoredMidnightPlusOneDay) {
     RunSteps({
-        {At(12, 9, 0, 0), true},    // last day change: the 12th
-        {At(9, 9, 0, 0), false},    // the player sets the clock back three days
+        {At(12, 9, 0, 0), true},  // last day change: the 12th
+        {At(9, 9, 0, 0), false},  // the player sets the clock back three days
         {At(10, 9, 0, 0), false},
         {At(12, 23, 59, 59), false},
-        {At(13, 0, 0, 0), true},    // 24 h after the stored midnight
+        {At(13, 0, 0, 0), true},  // 24 h after the stored midnight
         {At(13, 5, 0, 0), false},
     });
 }

@@ -11,7 +11,9 @@ namespace {
 class EconomyTest : public ProgressionTest {
 protected:
     static SaveItem& ItemSave(ITEM_TYPE type) { return *Data::Item().GetItemData(type)->saveData; }
-    static SaveStartItem& StartSave(START_ITEM_TYPE type) { return *Data::Item().GetStartItemData(type)->saveData; }
+    static SaveStartItem& StartSave(START_ITEM_TYPE type) {
+        return *Data::Item().GetStartItemData(type)->saveData;
+    }
 };
 
 TEST_F(EconomyTest, ItemUnlockStatesFollowTheFurthestOpenLevel) {

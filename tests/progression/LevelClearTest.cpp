@@ -25,7 +25,9 @@ protected:
         Controller::Level::ClearLevel();
     }
 
-    bool Saw(const std::string& line) const { return std::find(events.begin(), events.end(), line) != events.end(); }
+    bool Saw(const std::string& line) const {
+        return std::find(events.begin(), events.end(), line) != events.end();
+    }
 };
 
 TEST(StarCount, ThresholdsAreStrictForThreeStarsAndInclusiveForTwo) {
@@ -59,9 +61,11 @@ TEST_F(LevelClearTest, FirstClearOfLevel15OpensTheNextLevelItsUnlocksAndAnExtraB
     EXPECT_EQ(LevelSave(17).state, LOCK_STATE::CLOSE);
     EXPECT_EQ(User().additiveBall, balls + 1);
     EXPECT_EQ(User().clearLevel, clears + 1);
-    EXPECT_EQ(Data::Item().GetItemData(ITEM_TYPE::GUADIAN_BRICK)->saveData->state, LOCK_STATE::OPEN);  // opens at 16
-    EXPECT_EQ(Data::Item().GetItemData(ITEM_TYPE::REMOVE_LASTLINE)->saveData->state, LOCK_STATE::CLOSE);  // 20
-    EXPECT_EQ(Data::Item().GetItemData(ITEM_TYPE::ADD_BALL)->saveData->state, LOCK_STATE::COMPLETE);       // 12
+    EXPECT_EQ(Data::Item().GetItemData(ITEM_TYPE::GUADIAN_BRICK)->saveData->state,
+              LOCK_STATE::OPEN);  // opens at 16
+    EXPECT_EQ(Data::Item().GetItemData(ITEM_TYPE::REMOVE_LASTLINE)->saveData->state,
+              LOCK_STATE::CLOSE);                                                                     // 20
+    EXPECT_EQ(Data::Item().GetItemData(ITEM_TYPE::ADD_BALL)->saveData->state, LOCK_STATE::COMPLETE);  // 12
     EXPECT_EQ(Data::Item().GetStartItemData(START_ITEM_TYPE::ROCKET)->saveData->state, LOCK_STATE::OPEN);
     EXPECT_TRUE(Saw("Leaderboard 15"));
     EXPECT_TRUE(Saw("LevelComplete 15"));
@@ -123,7 +127,8 @@ TEST_F(LevelClearTest, InterstitialPeriodShrinksWithProgress) {
         CompleteLevelsUpTo(c.cleared);
         Data::Level().levelClearCount = 0;
         std::string answers;
-        for (size_t i = 0; c.pattern[i]; ++i) answers += Controller::Level::IsEnableLevelInterAds() ? 'y' : 'n';
+        for (size_t i = 0; c.pattern[i]; ++i)
+            answers += Controller::Level::IsEnableLevelInterAds() ? 'y' : 'n';
         EXPECT_EQ(answers, c.pattern) << c.cleared << " levels cleared";
     }
 }

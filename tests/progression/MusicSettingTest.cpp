@@ -92,7 +92,8 @@ TEST_F(MusicSettingTest, StartUpReportsEveryAchievementUpToTheLastClearedLevel) 
 TEST_F(MusicSettingTest, LanguageStepsThroughAllSixteenAndWraps) {
     Data::Setting().settingData.saveData->language = LANGUAGE_TYPE::EN;
     std::vector<bool> fontFlagDuringNotify;
-    Controller::Setting::m_eventChangeLanguage.Subscribe([&] { fontFlagDuringNotify.push_back(translate.changeFont); });
+    Controller::Setting::m_eventChangeLanguage.Subscribe(
+        [&] { fontFlagDuringNotify.push_back(translate.changeFont); });
 
     for (int i = 0; i < 15; ++i) Controller::Setting::ChangeLanguage();
     EXPECT_EQ(Data::Setting().settingData.saveData->language, LANGUAGE_TYPE::TR);
@@ -136,7 +137,7 @@ TEST_F(MusicSettingTest, ConsentIsAskedInItsRegionUntilAgreed) {
         bool kr, eu;
     };
     const Case cases[] = {
-        {"KR", 0, 0, true, false}, {"kr", 0, 0, true, false}, {"KR", 1, 0, false, false},
+        {"KR", 0, 0, true, false}, {"kr", 0, 0, true, false},  {"KR", 1, 0, false, false},
         {"DE", 0, 0, false, true}, {"GB", 0, 1, false, false}, {"US", 0, 0, false, false},
         {"", 0, 0, false, false},
     };

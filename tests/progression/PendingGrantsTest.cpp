@@ -25,15 +25,15 @@ TEST_F(PendingGrantsTest, EveryTimedRewardArrivesAfterQuittingBeforeItsScreen) {
     const int addBall = Data::Item().GetItemData(ITEM_TYPE::ADD_BALL)->saveData->count;
 
     Controller::User::CheckNewDate();
-    Controller::DailyBonus::GetReard();                     // row 0: 10 gems
-    Controller::DailyFree::GetReward();                     // row 0: 10 gems
+    Controller::DailyBonus::GetReard();  // row 0: 10 gems
+    Controller::DailyFree::GetReward();  // row 0: 10 gems
     Controller::PlayTime::AddPlayTime(5 * 60);
-    Controller::PlayTime::GetPlayTimeReward(0);             // 10 gems
-    Controller::Pass::GetReward(0, true);                   // level 5 row: 10 gems
-    Controller::Pass::GetReward(0, false);                  // 100 gems
-    Controller::Reward::GetClearReward();                   // 20 gems
-    Data::CoinPig().coinPigData.m_saveData->coin = 300;     // full: 300 + 10 % bonus
-    ASSERT_TRUE(Controller::CoinPig::GetReward());          // 330 gems
+    Controller::PlayTime::GetPlayTimeReward(0);          // 10 gems
+    Controller::Pass::GetReward(0, true);                // level 5 row: 10 gems
+    Controller::Pass::GetReward(0, false);               // 100 gems
+    Controller::Reward::GetClearReward();                // 20 gems
+    Data::CoinPig().coinPigData.m_saveData->coin = 300;  // full: 300 + 10 % bonus
+    ASSERT_TRUE(Controller::CoinPig::GetReward());       // 330 gems
     Controller::Item::AddPreStartItem(START_ITEM_TYPE::ROCKET, 2);
     Controller::Item::AddPreItem(ITEM_TYPE::ADD_BALL, 3);
     const int pending = 10 + 10 + 10 + 10 + 100 + 20 + 330;

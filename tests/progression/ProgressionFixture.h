@@ -45,7 +45,8 @@ struct RecordingAnalytics : IAnalytics {
         lines->push_back("UseItem " + std::to_string(static_cast<int>(type)) + " " + std::to_string(count));
     }
     void EquipStartItem(int32_t level, START_ITEM_TYPE type) override {
-        lines->push_back("EquipStartItem " + std::to_string(level) + " " + std::to_string(static_cast<int>(type)));
+        lines->push_back("EquipStartItem " + std::to_string(level) + " " +
+                         std::to_string(static_cast<int>(type)));
     }
     void UseStartItem(int32_t level, const std::vector<START_ITEM_TYPE>& list) override {
         std::string line = "UseStartItem " + std::to_string(level);

@@ -19,7 +19,9 @@ protected:
         Controller::Init();
     }
     static SaveCoinPig& Bank() { return *Data::CoinPig().coinPigData.m_saveData; }
-    static REWARD_STATE PlayRow(int index) { return Data::PlayTime().GetPlayTimeData(index)->saveData->state; }
+    static REWARD_STATE PlayRow(int index) {
+        return Data::PlayTime().GetPlayTimeData(index)->saveData->state;
+    }
 };
 
 TEST_F(TimedRewardsTest, DailyBonusCyclesThroughItsRowsOnePerDay) {
@@ -30,9 +32,9 @@ TEST_F(TimedRewardsTest, DailyBonusCyclesThroughItsRowsOnePerDay) {
         START_ITEM_TYPE start;
         int startCount;
     };
-    const Day days[] = {{10, START_ITEM_TYPE::LASER, 0}, {0, START_ITEM_TYPE::LASER, 1},
-                        {20, START_ITEM_TYPE::LASER, 0}, {0, START_ITEM_TYPE::ROCKET, 1},
-                        {30, START_ITEM_TYPE::LASER, 0}, {0, START_ITEM_TYPE::SPLASH, 2},
+    const Day days[] = {{10, START_ITEM_TYPE::LASER, 0},  {0, START_ITEM_TYPE::LASER, 1},
+                        {20, START_ITEM_TYPE::LASER, 0},  {0, START_ITEM_TYPE::ROCKET, 1},
+                        {30, START_ITEM_TYPE::LASER, 0},  {0, START_ITEM_TYPE::SPLASH, 2},
                         {100, START_ITEM_TYPE::LASER, 0}, {10, START_ITEM_TYPE::LASER, 0}};
     SaveDailyBonus& save = *Data::DailyBonus().dailyBonusData.saveData;
     for (int day = 0; day < 8; ++day) {
@@ -116,7 +118,7 @@ TEST_F(TimedRewardsTest, BreakingThePiggyBankPaysTheTargetReachedPlusItsBonus) {
         {180, 400, 110, 80},  // first target: 100 + 10
         {300, 400, 330, 0},   // full: 300 + 30
         {299, 400, 110, 199},
-        {180, 50, 110, 50},   // the remaining coins are capped by the next row
+        {180, 50, 110, 50},  // the remaining coins are capped by the next row
     };
     for (const Case& c : cases) {
         Bank().index = 0;
@@ -143,9 +145,9 @@ TEST_F(TimedRewardsTest, PiggyBankBonusRoundsHalvesToEven) {
         int coin, gems;
     };
     const Case cases[] = {
-        {50, 400, 25.f, 60, 50 + 12},     // 12.5 -> 12
-        {150, 400, 25.f, 150, 150 + 38},  // 37.5 -> 38
-        {100, 300, 12.5f, 300, 300 + 38}, // 37.5 -> 38
+        {50, 400, 25.f, 60, 50 + 12},      // 12.5 -> 12
+        {150, 400, 25.f, 150, 150 + 38},   // 37.5 -> 38
+        {100, 300, 12.5f, 300, 300 + 38},  // 37.5 -> 38
         {100, 300, 0.f, 100, 100},
     };
     for (const Case& c : cases) {
@@ -204,7 +206,8 @@ TEST_F(TimedRewardsTest, PiggyBankAlertsWhenATargetIsCrossed) {
         int before, add;
         bool alert;
     };
-    const Case cases[] = {{90, 10, true}, {100, 50, false}, {250, 100, true}, {300, 5, false}, {0, 50, false}};
+    const Case cases[] = {
+        {90, 10, true}, {100, 50, false}, {250, 100, true}, {300, 5, false}, {0, 50, false}};
     for (const Case& c : cases) {
         Bank().coin = c.before;
         Bank().deleteTime = DateTime::MinValue();
@@ -243,7 +246,8 @@ TEST_F(TimedRewardsTest, LevelClearBonusNeedsFiveFirstClearsSinceTheLast) {
         User().clearLevel = c.clearLevel;
         User().rewardClearLevel = c.rewardClearLevel;
         User().prevGem = 0;
-        EXPECT_EQ(Controller::Reward::GetClearReward(), c.granted) << c.clearLevel << "/" << c.rewardClearLevel;
+        EXPECT_EQ(Controller::Reward::GetClearReward(), c.granted)
+            << c.clearLevel << "/" << c.rewardClearLevel;
         EXPECT_EQ(User().prevGem, c.granted ? 20 : 0);
         EXPECT_EQ(User().rewardClearLevel, c.rewardClearLevel + (c.granted ? 1 : 0));
     }

@@ -205,7 +205,8 @@ TEST_F(IngameStateTest, StartItemsAreChosenOnceAndTakenFromTheInventory) {
     EXPECT_TRUE(Round().m_listEnableStartItem.empty());
     EXPECT_EQ(Data::Item().GetStartItemData(START_ITEM_TYPE::LASER)->saveData->count, 1);
     EXPECT_EQ(Data::Item().GetStartItemData(START_ITEM_TYPE::SPLASH)->saveData->count, 0);
-    EXPECT_EQ(events, (std::vector<std::string>{"EquipStartItem 3 0", "EquipStartItem 3 2", "UseStartItem 3 0 2"}));
+    EXPECT_EQ(events,
+              (std::vector<std::string>{"EquipStartItem 3 0", "EquipStartItem 3 2", "UseStartItem 3 0 2"}));
 }
 
 TEST_F(IngameStateTest, ARoundAllowsOneAdvertContinueAndFiveBoughtWithGems) {
