@@ -1,0 +1,42 @@
+#pragma once
+// Internal to the backends: draws a frame's draw list with an SDL renderer, the window's
+// accelerated one or a software renderer on a surface (headless screenshots). Textures are made
+// from sprite and text pictures on first use and freed once the picture is gone.
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/RenderItem.h"
+#include "platform/Renderer.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace platform {
+
+class SdlDraw {
+public:
+    explicit SdlDraw(SDL_Renderer* renderer);
+    ~SdlDraw();
+    SdlDraw(const SdlDraw&) = delete;
+    SdlDraw& operator=(const SdlDraw&) = delete;
+
+    // Clears to the view's background and draws the items in order.
+    void DrawFrame(const std::vector<DrawItem>& items, const RenderView& view);
+    // Frees textures whose pictures no longer exist.
+    void Trim();
+
+private:
+    struct Cached {
+        std::weak_ptr<const void> alive;
+        SDL_Texture* texture = nullptr;
+    };
+    SDL_Texture* TextureOf(const Sprite& sprite);
+    void DrawQuad(const DrawItem& item, const Sprite& sprite, const RenderView& view);
+    void DrawLine(const DrawItem& item, const RenderView& view);
+
+    SDL_Renderer* m_renderer;
+    std::unordered_map<const void*, Cached> m_textures;
+};
+
+}  // namespace platform

@@ -1,0 +1,276 @@
+#include "platform/TextLayout.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+
+#include "platform/FontFaces.h"
+#include "platform/Log.h"
+#include "platform/SdlSurface.h"
+#include "platform/TextRuns.h"
+#include "platform/Time.h"
+
+namespace platform {
+namespace {
+
+// A layout not asked for during this many frames is dropped from the cache.
+constexpr int64_t kKeepFrames = 300;
+
+struct CacheEntry {
+    std::shared_ptr<const TextImage> image;
+    int64_t lastFrame = 0;
+};
+
+std::map<std::string, CacheEntry, std::less<>>& Cache() {
+    static std::map<std::string, CacheEntry, std::less<>> cache;
+    return cache;
+}
+
+int Column(TextAnchor a) {
+    return static_cast<int>(a) % 3;
+}  // 0 left, 1 centre, 2 right
+
+void PrepareFace(TTF_Font* face, const char* script, bool rtl) {
+    TTF_SetFontScriptName(face, script);
+    TTF_SetFontDirection(face, rtl ? TTF_DIRECTION_RTL : TTF_DIRECTION_LTR);
+}
+
+}  // namespace
+
+// Builds one TextImage; a friend of it.
+class TextLayoutBuilder {
+public:
+    TextLayoutBuilder(std::string_view text, const TextStyle& style) {
+        m_image = std::make_shared<TextImage>();
+        m_image->m_text = std::string(text);
+        m_image->m_style = style;
+        m_faces = Fonts::OpenChain(style.font, style.pixelSize);
+    }
+
+    std::shared_ptr<TextImage> Build() {
+        TextImage& img = *m_image;
+        if (std::none_of(m_faces.begin(), m_faces.end(), [](TTF_Font* f) { return f != nullptr; })) {
+            img.m_complete = img.m_text.empty();
+            return m_image;
+        }
+        std::u32string all = TextRuns::DecodeUtf8(img.m_text);
+        std::erase(all, U'\r');
+        std::replace(all.begin(), all.end(), U'\t', U' ');
+        std::vector<Line> lines;
+        size_t start = 0;
+        while (true) {
+            size_t nl = all.find(U'\n', start);
+            std::u32string_view para =
+                std::u32string_view(all).substr(start, nl == std::u32string::npos ? nl : nl - start);
+            Wrap(para, lines);
+            if (nl == std::u32string::npos) break;
+            start = nl + 1;
+        }
+        Place(lines);
+        return m_image;
+    }
+
+private:
+    struct Line {
+        std::vector<TextRuns::Run> runs;
+        std::u32string text;
+        std::vector<int> runWidths;
+        int width = 0;
+        int ascent = 0, descent = 0;
+    };
+
+    TTF_Font* Face(int f) const {
+        if (f >= 0 && f < static_cast<int>(m_faces.size()) && m_faces[static_cast<size_t>(f)])
+            return m_faces[static_cast<size_t>(f)];
+        for (TTF_Font* face : m_faces)
+            if (face) return face;
+        return nullptr;
+    }
+
+    Line Measure(std::u32string_view text, int baseLevel) {
+        Line line;
+        line.text = std::u32string(text);
+        const std::string& font = m_image->m_style.font;
+        const int count = static_cast<int>(m_faces.size());
+        auto provides = [&](int f, char32_t c) {
+            return m_faces[static_cast<size_t>(f)] && Fonts::FaceProvides(font, f, c);
+        };
+        line.runs = TextRuns::Split(line.text, count, provides, baseLevel);
+        TTF_Font* primary = Face(0);
+        line.ascent = TTF_FontAscent(primary);
+        line.descent = TTF_FontDescent(primary);
+        bool first = true;
+        for (const auto& run : line.runs) {
+            TTF_Font* face = Face(run.face);
+            std::string utf8 =
+                TextRuns::EncodeUtf8(std::u32string_view(line.text).substr(run.begin, run.end - run.begin));
+            PrepareFace(face, TextRuns::ScriptTag(run.script), run.rtl());
+            int w = 0, h = 0;
+            if (TTF_SizeUTF8(face, utf8.c_str(), &w, &h) != 0) w = 0;
+            line.runWidths.push_back(w);
+            line.width += w;
+            int a = TTF_FontAscent(face), d = TTF_FontDescent(face);
+            line.ascent = first ? a : std::max(line.ascent, a);
+            line.descent = first ? d : std::min(line.descent, d);
+            first = false;
+            for (size_t i = run.begin; i < run.end; ++i) {
+                char32_t c = line.text[i];
+                if (c == U' ' || TextRuns::IsIgnorable(c) || TextRuns::IsMark(c)) continue;
+                if (!Fonts::FaceProvides(font, run.face, c)) m_image->m_complete = false;
+            }
+        }
+        return line;
+    }
+
+    static std::u32string_view TrimEnd(std::u32string_view s) {
+        while (!s.empty() && TextRuns::BidiClassOf(s.back()) == TextRuns::BidiClass::WS) s.remove_suffix(1);
+        return s;
+    }
+
+    // Greedy wrapping at break opportunities; a piece wider than the line on its own is cut
+    // between characters (never before a mark).
+    void Wrap(std::u32string_view para, std::vector<Line>& out) {
+        int base = 0;
+        TextRuns::ResolveLevels(para, -1, &base);
+        const int limit = m_image->m_style.wrapWidth;
+        if (limit <= 0 || para.empty()) {
+            out.push_back(Measure(TrimEnd(para), base));
+            return;
+        }
+        const size_t before = out.size();
+        size_t lineStart = 0;
+        while (lineStart < para.size()) {
+            // Skip the spaces a break left at the start of the next line.
+            while (lineStart < para.size() &&
+                   TextRuns::BidiClassOf(para[lineStart]) == TextRuns::BidiClass::WS)
+                ++lineStart;
+            if (lineStart >= para.size()) break;
+            size_t fit = lineStart;  // end of the longest piece that fits
+            for (size_t end = lineStart + 1; end <= para.size(); ++end) {
+                bool opportunity = end == para.size() || TextRuns::CanBreakBefore(para, end);
+                if (!opportunity) continue;
+                Line probe = Measure(TrimEnd(para.substr(lineStart, end - lineStart)), base);
+                if (probe.width > limit && fit > lineStart) break;
+                if (probe.width > limit) {
+                    // Even the first piece is too wide: cut it where it still fits.
+                    size_t cut = lineStart + 1;
+                    for (size_t k = lineStart + 1; k < end; ++k) {
+                        if (TextRuns::IsMark(para[k]) || TextRuns::IsIgnorable(para[k])) continue;
+                        if (Measure(para.substr(lineStart, k - lineStart), base).width > limit) break;
+                        cut = k;
+                    }
+                    fit = cut;
+                    break;
+                }
+                fit = end;
+            }
+            out.push_back(Measure(TrimEnd(para.substr(lineStart, fit - lineStart)), base));
+            lineStart = fit;
+        }
+        if (out.size() == before) out.push_back(Measure(U"", base));  // a line of spaces is a blank line
+    }
+
+    void Place(const std::vector<Line>& lines) {
+        TextImage& img = *m_image;
+        const TextStyle& st = img.m_style;
+        int width = 0;
+        for (const Line& l : lines) width = std::max(width, l.width);
+        int y = 0;
+        for (size_t li = 0; li < lines.size(); ++li) {
+            const Line& l = lines[li];
+            int boxHeight = l.ascent - l.descent;
+            int advance =
+                li + 1 < lines.size() ? static_cast<int>(std::lround(boxHeight * st.lineSpacing)) : boxHeight;
+            int column = Column(st.anchor);
+            int x = column == 0 ? 0 : column == 1 ? (width - l.width) / 2 : width - l.width;
+            for (size_t index : TextRuns::VisualOrder(l.runs)) {
+                const TextRuns::Run& run = l.runs[index];
+                TextImage::PlacedRun placed;
+                placed.utf8 =
+                    TextRuns::EncodeUtf8(std::u32string_view(l.text).substr(run.begin, run.end - run.begin));
+                placed.face = run.face;
+                placed.script = TextRuns::ScriptTag(run.script);
+                placed.rtl = run.rtl();
+                placed.x = x;
+                placed.baseline = y + l.ascent;
+                placed.width = l.runWidths[index];
+                x += placed.width;
+                img.m_runs.push_back(std::move(placed));
+            }
+            y += advance;
+        }
+        img.m_width = width;
+        img.m_height = y;
+        img.m_lineCount = static_cast<int>(lines.size());
+    }
+
+    std::shared_ptr<TextImage> m_image;
+    std::vector<TTF_Font*> m_faces;
+};
+
+std::shared_ptr<const Sprite> TextImage::sprite() const {
+    if (m_rendered) return m_sprite;
+    m_rendered = true;
+    if (m_width <= 0 || m_height <= 0) return nullptr;
+    std::vector<TTF_Font*> faces = Fonts::OpenChain(m_style.font, m_style.pixelSize);
+    SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, m_width, m_height, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!target) {
+        Log::Error(std::string("Text picture could not be made: ") + SDL_GetError());
+        return nullptr;
+    }
+    // White with no coverage: blending white glyphs onto it keeps the colour white and only
+    // gathers alpha, so edges are not darkened when the picture is tinted.
+    SDL_FillRect(target, nullptr, SDL_MapRGBA(target->format, 255, 255, 255, 0));
+    for (const PlacedRun& run : m_runs) {
+        TTF_Font* face =
+            run.face < static_cast<int>(faces.size()) ? faces[static_cast<size_t>(run.face)] : nullptr;
+        if (!face || run.width <= 0) continue;
+        PrepareFace(face, run.script, run.rtl);
+        SDL_Surface* glyphs = TTF_RenderUTF8_Blended(face, run.utf8.c_str(), SDL_Color{255, 255, 255, 255});
+        if (!glyphs) continue;
+        SDL_SetSurfaceBlendMode(glyphs, SDL_BLENDMODE_BLEND);
+        SDL_Rect at{run.x, run.baseline - TTF_FontAscent(face), glyphs->w, glyphs->h};
+        SDL_BlitSurface(glyphs, nullptr, target, &at);
+        SDL_FreeSurface(glyphs);
+    }
+    SDL_SetSurfaceBlendMode(target, SDL_BLENDMODE_BLEND);
+    auto pixels = std::make_shared<Sprite::Pixels>();
+    pixels->surface.reset(target);
+    SpriteSettings settings;
+    settings.pixelsPerUnit = 1;
+    m_sprite = std::make_shared<Sprite>(m_text, m_width, m_height, settings, std::move(pixels));
+    return m_sprite;
+}
+
+namespace TextLayout {
+
+std::shared_ptr<const TextImage> Get(std::string_view text, const TextStyle& style) {
+    std::string key = style.font + '\x1f' + std::to_string(style.pixelSize) + '\x1f' +
+                      std::to_string(static_cast<int>(style.anchor)) + '\x1f' +
+                      std::to_string(style.wrapWidth) + '\x1f' + std::to_string(style.lineSpacing) + '\x1f' +
+                      std::string(text);
+    auto& cache = Cache();
+    int64_t frame = Time::frameCount();
+    if (auto it = cache.find(key); it != cache.end()) {
+        it->second.lastFrame = frame;
+        return it->second.image;
+    }
+    std::shared_ptr<const TextImage> image = TextLayoutBuilder(text, style).Build();
+    cache.emplace(std::move(key), CacheEntry{image, frame});
+    return image;
+}
+
+void EndFrame(int64_t frame) {
+    std::erase_if(Cache(), [frame](const auto& kv) { return kv.second.lastFrame + kKeepFrames < frame; });
+    Fonts::Trim();
+}
+
+void ClearCache() {
+    Cache().clear();
+}
+size_t CacheSize() {
+    return Cache().size();
+}
+
+}  // namespace TextLayout
+}  // namespace platform
