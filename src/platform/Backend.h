@@ -1,0 +1,21 @@
+#pragma once
+// What the app loop needs from a backend beyond the frame hooks: screenshots. Two backends
+// exist: SdlBackend (a window, sound) and HeadlessBackend (neither; it records what would be
+// drawn and played).
+//
+// Lifetime: a backend outlives the scene. Reset the World (which destroys every renderer and
+// audio source) before destroying the backend.
+#include <filesystem>
+
+#include "platform/World.h"
+
+namespace platform {
+
+class Backend : public IFrameBackend {
+public:
+    // Saves the last rendered frame as a PNG; false (logged, naming the file) on failure.
+    virtual bool SaveScreenshot(const std::filesystem::path& file) = 0;
+    virtual bool headless() const = 0;
+};
+
+}  // namespace platform
