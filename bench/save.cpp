@@ -1,15 +1,16 @@
 // Save::SaveData and Save::LoadData of a full save: 1000 level records and every other holder
 // filled. The encode-only case shows how much of a save is CPU work and how much is writing the
 // 15 files (each written to a temporary file, flushed to disk with fsync, then renamed).
+#include "save/Save.h"
+
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <string>
-#include <unistd.h>
 
 #include "platform/DataFolder.h"
 #include "platform/PrefStore.h"
-#include "save/Save.h"
 #include "save/SaveBindings.h"
 #include "save/SaveHolders.h"
 #include "save/nrbf/Writer.h"
@@ -21,7 +22,8 @@ namespace fs = std::filesystem;
 void FillFullSave() {
     Save::Reset();
     for (int32_t lv = 1; lv <= 1000; ++lv)
-        Save::Level().levels.push_back({lv, lv % 4, lv < 900 ? LOCK_STATE::COMPLETE : LOCK_STATE::OPEN, lv % 7 == 0});
+        Save::Level().levels.push_back(
+            {lv, lv % 4, lv < 900 ? LOCK_STATE::COMPLETE : LOCK_STATE::OPEN, lv % 7 == 0});
     for (int32_t i = 0; i < 30; ++i) {
         Save::Ball().saveBalls.push_back({i, i < 10 ? BALL_STATE::GET : BALL_STATE::OPEN, i == 3});
         Save::Pass().savePasses.push_back({i, i % 2 == 0, true});

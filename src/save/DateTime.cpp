@@ -40,13 +40,18 @@ int DaysInMonth(int year, int month) {
     return month == 2 && leap ? 29 : kDays[month - 1];
 }
 
-int64_t Clamp(int64_t ticks) { return ticks < 0 ? 0 : ticks > DateTime::MaxTicks ? DateTime::MaxTicks : ticks; }
+int64_t Clamp(int64_t ticks) {
+    return ticks < 0 ? 0 : ticks > DateTime::MaxTicks ? DateTime::MaxTicks : ticks;
+}
 
-int64_t FloorDiv(int64_t a, int64_t b) { return a / b - ((a % b != 0) && ((a < 0) != (b < 0))); }
+int64_t FloorDiv(int64_t a, int64_t b) {
+    return a / b - ((a % b != 0) && ((a < 0) != (b < 0)));
+}
 
 // Offset of the local zone, in seconds east of UTC, at a UTC instant.
 int64_t LocalOffsetAtUtc(int64_t utcTicks) {
-    std::time_t seconds = static_cast<std::time_t>(FloorDiv(utcTicks - kUnixEpochTicks, DateTime::TicksPerSecond));
+    std::time_t seconds =
+        static_cast<std::time_t>(FloorDiv(utcTicks - kUnixEpochTicks, DateTime::TicksPerSecond));
     std::tm local{};
     if (!localtime_r(&seconds, &local)) return 0;
     return local.tm_gmtoff;
@@ -76,7 +81,9 @@ int64_t UtcTicksNow() {
 
 }  // namespace
 
-DateTime DateTime::UtcNow() { return {UtcTicksNow(), DateTimeKind::Utc}; }
+DateTime DateTime::UtcNow() {
+    return {UtcTicksNow(), DateTimeKind::Utc};
+}
 
 DateTime DateTime::Now() {
     const int64_t utc = UtcTicksNow();
@@ -86,8 +93,8 @@ DateTime DateTime::Now() {
 std::optional<DateTime> DateTime::FromCivil(int year, int month, int day, int hour, int minute, int second,
                                             int64_t fractionTicks, DateTimeKind kind) {
     if (year < 1 || year > 9999 || month < 1 || month > 12 || day < 1 || day > DaysInMonth(year, month) ||
-        hour < 0 || hour > 23 || minute < 0 || minute > 59 || second < 0 || second > 59 || fractionTicks < 0 ||
-        fractionTicks >= TicksPerSecond)
+        hour < 0 || hour > 23 || minute < 0 || minute > 59 || second < 0 || second > 59 ||
+        fractionTicks < 0 || fractionTicks >= TicksPerSecond)
         return std::nullopt;
     const int64_t days = DaysFromCivil(year, month, day) + kDaysBeforeYear1;
     const int64_t seconds = days * 86'400 + hour * 3600 + minute * 60 + second;
@@ -123,15 +130,17 @@ std::optional<DateTime> DateTime::FromBinaryRaw(uint64_t raw) {
     const auto t = static_cast<int64_t>(raw & 0x3FFF'FFFF'FFFF'FFFFull);
     if (t > MaxTicks) return std::nullopt;
     const uint64_t bits = raw >> 62;
-    const DateTimeKind kind = bits == 0 ? DateTimeKind::Unspecified : bits == 1 ? DateTimeKind::Utc : DateTimeKind::Local;
+    const DateTimeKind kind = bits == 0   ? DateTimeKind::Unspecified
+                              : bits == 1 ? DateTimeKind::Utc
+                                          : DateTimeKind::Local;
     return DateTime{t, kind};
 }
 
 std::string ToIsoString(const DateTime& value) {
     const DateTime::Civil c = value.ToCivil();
     char buffer[48];
-    int n = std::snprintf(buffer, sizeof buffer, "%04d-%02d-%02dT%02d:%02d:%02d", c.year, c.month, c.day, c.hour,
-                          c.minute, c.second);
+    int n = std::snprintf(buffer, sizeof buffer, "%04d-%02d-%02dT%02d:%02d:%02d", c.year, c.month, c.day,
+                          c.hour, c.minute, c.second);
     std::string out(buffer, static_cast<size_t>(n));
     if (c.fractionTicks != 0) {
         std::snprintf(buffer, sizeof buffer, "%07lld", static_cast<long long>(c.fractionTicks));

@@ -11,7 +11,9 @@ DeviceLanguageProvider& Provider() {
 }
 }  // namespace
 
-void SetDeviceLanguageProvider(DeviceLanguageProvider provider) { Provider() = std::move(provider); }
+void SetDeviceLanguageProvider(DeviceLanguageProvider provider) {
+    Provider() = std::move(provider);
+}
 
 std::string DeviceLanguageCode() {
     if (Provider()) return Provider()();

@@ -17,13 +17,16 @@ struct Field {
 template <class Record>
 struct RecordFields;
 
-#define RB_FIELD(R, f) Field<R, decltype(R::f)> { #f, &R::f }
+// clang-format off
+#define RB_FIELD(R, f) Field<R, decltype(R::f)>{#f, &R::f}
+// clang-format on
 
 template <>
 struct RecordFields<SaveAchievement> {
     static constexpr std::string_view name = "SaveAchievement";
-    static constexpr auto fields = std::make_tuple(RB_FIELD(SaveAchievement, index), RB_FIELD(SaveAchievement, rewardCount),
-                                                   RB_FIELD(SaveAchievement, achievementCount));
+    static constexpr auto fields =
+        std::make_tuple(RB_FIELD(SaveAchievement, index), RB_FIELD(SaveAchievement, rewardCount),
+                        RB_FIELD(SaveAchievement, achievementCount));
 };
 template <>
 struct RecordFields<SaveBall> {
@@ -34,9 +37,9 @@ struct RecordFields<SaveBall> {
 template <>
 struct RecordFields<SaveCoinPig> {
     static constexpr std::string_view name = "SaveCoinPig";
-    static constexpr auto fields = std::make_tuple(RB_FIELD(SaveCoinPig, index), RB_FIELD(SaveCoinPig, coin),
-                                                   RB_FIELD(SaveCoinPig, deleteTime),
-                                                   RB_FIELD(SaveCoinPig, isEnableShowFullPopup));
+    static constexpr auto fields =
+        std::make_tuple(RB_FIELD(SaveCoinPig, index), RB_FIELD(SaveCoinPig, coin),
+                        RB_FIELD(SaveCoinPig, deleteTime), RB_FIELD(SaveCoinPig, isEnableShowFullPopup));
 };
 template <>
 struct RecordFields<SaveDailyBonus> {
@@ -52,20 +55,23 @@ struct RecordFields<SaveDailyFree> {
 template <>
 struct RecordFields<SaveItem> {
     static constexpr std::string_view name = "SaveItem";
-    static constexpr auto fields = std::make_tuple(RB_FIELD(SaveItem, index), RB_FIELD(SaveItem, state),
-                                                   RB_FIELD(SaveItem, count), RB_FIELD(SaveItem, prevAddCount));
+    static constexpr auto fields =
+        std::make_tuple(RB_FIELD(SaveItem, index), RB_FIELD(SaveItem, state), RB_FIELD(SaveItem, count),
+                        RB_FIELD(SaveItem, prevAddCount));
 };
 template <>
 struct RecordFields<SaveStartItem> {
     static constexpr std::string_view name = "SaveStartItem";
-    static constexpr auto fields = std::make_tuple(RB_FIELD(SaveStartItem, index), RB_FIELD(SaveStartItem, state),
-                                                   RB_FIELD(SaveStartItem, count), RB_FIELD(SaveStartItem, prevAddCount));
+    static constexpr auto fields =
+        std::make_tuple(RB_FIELD(SaveStartItem, index), RB_FIELD(SaveStartItem, state),
+                        RB_FIELD(SaveStartItem, count), RB_FIELD(SaveStartItem, prevAddCount));
 };
 template <>
 struct RecordFields<SaveLevel> {
     static constexpr std::string_view name = "SaveLevel";
-    static constexpr auto fields = std::make_tuple(RB_FIELD(SaveLevel, level), RB_FIELD(SaveLevel, star),
-                                                   RB_FIELD(SaveLevel, state), RB_FIELD(SaveLevel, enableAdsSplash));
+    static constexpr auto fields =
+        std::make_tuple(RB_FIELD(SaveLevel, level), RB_FIELD(SaveLevel, star), RB_FIELD(SaveLevel, state),
+                        RB_FIELD(SaveLevel, enableAdsSplash));
 };
 template <>
 struct RecordFields<SaveMusic> {
@@ -75,19 +81,21 @@ struct RecordFields<SaveMusic> {
 template <>
 struct RecordFields<SavePass> {
     static constexpr std::string_view name = "SavePass";
-    static constexpr auto fields =
-        std::make_tuple(RB_FIELD(SavePass, index), RB_FIELD(SavePass, getPremium), RB_FIELD(SavePass, getFree));
+    static constexpr auto fields = std::make_tuple(RB_FIELD(SavePass, index), RB_FIELD(SavePass, getPremium),
+                                                   RB_FIELD(SavePass, getFree));
 };
 template <>
 struct RecordFields<SavePlayTime> {
     static constexpr std::string_view name = "SavePlayTime";
-    static constexpr auto fields = std::make_tuple(RB_FIELD(SavePlayTime, index), RB_FIELD(SavePlayTime, state));
+    static constexpr auto fields =
+        std::make_tuple(RB_FIELD(SavePlayTime, index), RB_FIELD(SavePlayTime, state));
 };
 template <>
 struct RecordFields<SaveSetting> {
     static constexpr std::string_view name = "SaveSetting";
-    static constexpr auto fields = std::make_tuple(RB_FIELD(SaveSetting, EnableBGM), RB_FIELD(SaveSetting, EnableSFX),
-                                                   RB_FIELD(SaveSetting, EnablePush), RB_FIELD(SaveSetting, language));
+    static constexpr auto fields =
+        std::make_tuple(RB_FIELD(SaveSetting, EnableBGM), RB_FIELD(SaveSetting, EnableSFX),
+                        RB_FIELD(SaveSetting, EnablePush), RB_FIELD(SaveSetting, language));
 };
 template <>
 struct RecordFields<SaveUserData> {

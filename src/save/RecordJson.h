@@ -18,9 +18,12 @@ using Json = nlohmann::ordered_json;
 
 template <class T>
 Json FieldToJson(const T& value) {
-    if constexpr (std::is_same_v<T, DateTime>) return ToIsoString(value);
-    else if constexpr (std::is_enum_v<T>) return static_cast<int32_t>(value);
-    else return value;
+    if constexpr (std::is_same_v<T, DateTime>)
+        return ToIsoString(value);
+    else if constexpr (std::is_enum_v<T>)
+        return static_cast<int32_t>(value);
+    else
+        return value;
 }
 
 // Empty on success, else what is wrong with the value.
@@ -29,9 +32,11 @@ std::string FieldFromJson(const Json& j, T& out) {
     if constexpr (std::is_same_v<T, int32_t>) {
         if (!j.is_number_integer()) return "is not an integer";
         const auto v = j.get<int64_t>();
-        if (j.is_number_unsigned() && j.get<uint64_t>() > static_cast<uint64_t>(std::numeric_limits<int32_t>::max()))
+        if (j.is_number_unsigned() &&
+            j.get<uint64_t>() > static_cast<uint64_t>(std::numeric_limits<int32_t>::max()))
             return "is out of range";
-        if (v < std::numeric_limits<int32_t>::min() || v > std::numeric_limits<int32_t>::max()) return "is out of range";
+        if (v < std::numeric_limits<int32_t>::min() || v > std::numeric_limits<int32_t>::max())
+            return "is out of range";
         out = static_cast<int32_t>(v);
     } else if constexpr (std::is_same_v<T, bool>) {
         if (!j.is_boolean()) return "is not true or false";

@@ -20,29 +20,39 @@
 namespace Save::detail {
 
 // The library record that names the game's code module in every file.
-inline constexpr std::string_view kRecordLibrary = "Assembly-CSharp, Version=0.0.0.0, Culture=neutral, PublicKeyToken=null";
+inline constexpr std::string_view kRecordLibrary =
+    "Assembly-CSharp, Version=0.0.0.0, Culture=neutral, PublicKeyToken=null";
 
 template <class T>
 nrbf::TypeSpec FieldType() {
     using nrbf::PrimitiveType;
-    if constexpr (std::is_same_v<T, int32_t>) return nrbf::TypeSpec::Primitive(PrimitiveType::Int32);
-    else if constexpr (std::is_same_v<T, bool>) return nrbf::TypeSpec::Primitive(PrimitiveType::Boolean);
-    else if constexpr (std::is_same_v<T, DateTime>) return nrbf::TypeSpec::Primitive(PrimitiveType::DateTime);
-    else return nrbf::TypeSpec::Class(std::string(EnumNames<T>::type), std::string(kRecordLibrary));
+    if constexpr (std::is_same_v<T, int32_t>)
+        return nrbf::TypeSpec::Primitive(PrimitiveType::Int32);
+    else if constexpr (std::is_same_v<T, bool>)
+        return nrbf::TypeSpec::Primitive(PrimitiveType::Boolean);
+    else if constexpr (std::is_same_v<T, DateTime>)
+        return nrbf::TypeSpec::Primitive(PrimitiveType::DateTime);
+    else
+        return nrbf::TypeSpec::Class(std::string(EnumNames<T>::type), std::string(kRecordLibrary));
 }
 
 template <class T>
 nrbf::Value EncodeField(nrbf::Document& doc, const T& value) {
-    if constexpr (std::is_same_v<T, int32_t>) return nrbf::Value::Int32(value);
-    else if constexpr (std::is_same_v<T, bool>) return nrbf::Value::Boolean(value);
-    else if constexpr (std::is_same_v<T, DateTime>) return nrbf::Value::DateTime(value.ToBinaryRaw());
+    if constexpr (std::is_same_v<T, int32_t>)
+        return nrbf::Value::Int32(value);
+    else if constexpr (std::is_same_v<T, bool>)
+        return nrbf::Value::Boolean(value);
+    else if constexpr (std::is_same_v<T, DateTime>)
+        return nrbf::Value::DateTime(value.ToBinaryRaw());
     else {
-        const uint32_t layout = doc.AddLayout(nrbf::ClassLayout{std::string(EnumNames<T>::type),
-                                                                std::string(kRecordLibrary),
-                                                                true,
-                                                                {"value__"},
-                                                                {nrbf::TypeSpec::Primitive(nrbf::PrimitiveType::Int32)}});
-        return nrbf::Value::Ref(doc.AddClass(layout, {nrbf::Value::Int32(static_cast<int32_t>(value))}, true));
+        const uint32_t layout =
+            doc.AddLayout(nrbf::ClassLayout{std::string(EnumNames<T>::type),
+                                            std::string(kRecordLibrary),
+                                            true,
+                                            {"value__"},
+                                            {nrbf::TypeSpec::Primitive(nrbf::PrimitiveType::Int32)}});
+        return nrbf::Value::Ref(
+            doc.AddClass(layout, {nrbf::Value::Int32(static_cast<int32_t>(value))}, true));
     }
 }
 
@@ -79,7 +89,8 @@ std::string DecodeField(const nrbf::Document& doc, const nrbf::Value& v, T& out)
 
 template <class Record>
 nrbf::NodeId EncodeRecord(nrbf::Document& doc, const Record& record) {
-    nrbf::ClassLayout layout{std::string(RecordFields<Record>::name), std::string(kRecordLibrary), true, {}, {}};
+    nrbf::ClassLayout layout{
+        std::string(RecordFields<Record>::name), std::string(kRecordLibrary), true, {}, {}};
     std::vector<nrbf::Value> values;
     ForEachField<Record>([&](const auto& field) {
         using T = std::remove_cvref_t<decltype(record.*(field.member))>;
@@ -97,8 +108,8 @@ nrbf::Result<Record> DecodeRecord(const nrbf::Document& doc, const nrbf::Value& 
     const nrbf::ClassNode* node = v.IsRef() ? doc.Class(v.node()) : nullptr;
     if (!node) return nrbf::Error{"a " + std::string(name) + " is not an object"};
     if (doc.LayoutOf(*node).name != name)
-        return nrbf::Error{"found a " + doc.LayoutOf(*node).name.substr(0, 80) + " where a " + std::string(name) +
-                           " belongs"};
+        return nrbf::Error{"found a " + doc.LayoutOf(*node).name.substr(0, 80) + " where a " +
+                           std::string(name) + " belongs"};
     Record record;
     std::string problem;
     ForEachField<Record>([&](const auto& field) {
@@ -121,14 +132,16 @@ nrbf::NodeId EncodeList(nrbf::Document& doc, const SaveList<Record>& list) {
     items.reserve(list.size());
     for (const Record& record : list) items.push_back(nrbf::Value::Ref(EncodeRecord(doc, record)));
     return nrbf::dotnet::AddList(
-        doc, nrbf::dotnet::TypeArg::Class(std::string(RecordFields<Record>::name), std::string(kRecordLibrary)),
+        doc,
+        nrbf::dotnet::TypeArg::Class(std::string(RecordFields<Record>::name), std::string(kRecordLibrary)),
         std::move(items));
 }
 
 // Null items (a list may hold them) are skipped.
 template <class Record>
 nrbf::Result<SaveList<Record>> DecodeList(const nrbf::Document& doc, const nrbf::Value& v) {
-    if (!v.IsRef()) return nrbf::Error{"a list of " + std::string(RecordFields<Record>::name) + " is not an object"};
+    if (!v.IsRef())
+        return nrbf::Error{"a list of " + std::string(RecordFields<Record>::name) + " is not an object"};
     auto items = nrbf::dotnet::ReadList(doc, v.node());
     if (!items) return nrbf::Error{items.error()};
     SaveList<Record> list;

@@ -16,7 +16,8 @@ using detail::Bindings;
 namespace Log = platform::Log;
 
 // The value of the binding's file, or an error; nullopt when there is no file at all.
-std::optional<nrbf::Result<detail::Commit>> ReadSaveFile(const Binding& b, const std::filesystem::path& path) {
+std::optional<nrbf::Result<detail::Commit>> ReadSaveFile(const Binding& b,
+                                                         const std::filesystem::path& path) {
     std::error_code ec;
     if (!std::filesystem::exists(path, ec)) return std::nullopt;
     auto bytes = platform::DataFolder::ReadFile(path);

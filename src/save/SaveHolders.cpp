@@ -81,18 +81,42 @@ SavePlayTime& PlayTimeHolder::GetSavePlayTime(int32_t index) {
         [&] { return SavePlayTime{.index = index}; });
 }
 
-AchievementHolder& Achievement() { return Current().achievement; }
-BallHolder& Ball() { return Current().ball; }
-CoinPigHolder& CoinPig() { return Current().coinPig; }
-DailyBonusHolder& DailyBonus() { return Current().dailyBonus; }
-DailyFreeHolder& DailyFree() { return Current().dailyFree; }
-ItemHolder& Item() { return Current().item; }
-LevelHolder& Level() { return Current().level; }
-MusicHolder& Music() { return Current().music; }
-PassHolder& Pass() { return Current().pass; }
-PlayTimeHolder& PlayTime() { return Current().playTime; }
-SettingHolder& Setting() { return Current().setting; }
-UserDataHolder& UserData() { return Current().userData; }
+AchievementHolder& Achievement() {
+    return Current().achievement;
+}
+BallHolder& Ball() {
+    return Current().ball;
+}
+CoinPigHolder& CoinPig() {
+    return Current().coinPig;
+}
+DailyBonusHolder& DailyBonus() {
+    return Current().dailyBonus;
+}
+DailyFreeHolder& DailyFree() {
+    return Current().dailyFree;
+}
+ItemHolder& Item() {
+    return Current().item;
+}
+LevelHolder& Level() {
+    return Current().level;
+}
+MusicHolder& Music() {
+    return Current().music;
+}
+PassHolder& Pass() {
+    return Current().pass;
+}
+PlayTimeHolder& PlayTime() {
+    return Current().playTime;
+}
+SettingHolder& Setting() {
+    return Current().setting;
+}
+UserDataHolder& UserData() {
+    return Current().userData;
+}
 
 SaveSetting NewSaveSetting() {
     SaveSetting setting;
@@ -100,6 +124,8 @@ SaveSetting NewSaveSetting() {
     return setting;
 }
 
-void Reset() { Current() = State{}; }
+void Reset() {
+    Current() = State{};
+}
 
 }  // namespace Save

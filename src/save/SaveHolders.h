@@ -75,7 +75,7 @@ struct SettingHolder {
 };
 
 struct UserDataHolder {
-    SaveUserData userSave;             // "userData", cloud
+    SaveUserData userSave;            // "userData", cloud
     SaveLocalUserData localUserData;  // "localUserData", local only
 };
 

@@ -29,9 +29,9 @@ struct SaveBall {
 };
 
 struct SaveCoinPig {
-    int32_t index = 0;     // current piggy-bank level row
-    int32_t coin = 0;      // coins in the bank
-    DateTime deleteTime;   // when the filled bank expires
+    int32_t index = 0;    // current piggy-bank level row
+    int32_t coin = 0;     // coins in the bank
+    DateTime deleteTime;  // when the filled bank expires
     bool isEnableShowFullPopup = false;
 
     bool operator==(const SaveCoinPig&) const = default;
@@ -122,16 +122,16 @@ struct SaveUserData {
 };
 
 struct SaveLocalUserData {
-    DateTime lastLoginDate;           // start of the last day on which the day-change rules ran
-    DateTime lobbyAdsRewardTime;      // stored; no reward uses it
-    DateTime shopAdsRewardTime;       // when each advert reward becomes available again
+    DateTime lastLoginDate;       // start of the last day on which the day-change rules ran
+    DateTime lobbyAdsRewardTime;  // stored; no reward uses it
+    DateTime shopAdsRewardTime;   // when each advert reward becomes available again
     DateTime shopPopupAdsRewardTime;
     DateTime ingameItemShopAdsTime;
-    bool isShowChangeBricks = false;  // always false
+    bool isShowChangeBricks = false;   // always false
     bool isShowBallSkinPopup = false;  // the ball-skin guide has been shown today
     bool isShowReviewPopup = false;
     bool isShowSplashTutorial = false;
-    bool isFirstPlay = true;  // the game has never been started
+    bool isFirstPlay = true;      // the game has never been started
     bool isEnableFreeGem = true;  // the shop's daily free gems are available
 
     bool operator==(const SaveLocalUserData&) const = default;

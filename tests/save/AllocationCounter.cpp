@@ -32,7 +32,9 @@ void operator delete(void* p) noexcept {
     std::free(p);
 }
 
-void operator delete(void* p, std::size_t) noexcept { operator delete(p); }
+void operator delete(void* p, std::size_t) noexcept {
+    operator delete(p);
+}
 
 namespace testsupport {
 
@@ -41,7 +43,11 @@ AllocationScope::AllocationScope() {
     g_peak = 0;
     g_counting = true;
 }
-AllocationScope::~AllocationScope() { g_counting = false; }
-size_t AllocationScope::PeakBytes() const { return static_cast<size_t>(g_peak.load()); }
+AllocationScope::~AllocationScope() {
+    g_counting = false;
+}
+size_t AllocationScope::PeakBytes() const {
+    return static_cast<size_t>(g_peak.load());
+}
 
 }  // namespace testsupport

@@ -20,7 +20,8 @@ protected:
         UseZone("KST-9");
     }
     void TearDown() override {
-        if (!m_old.empty()) UseZone(m_old.c_str());
+        if (!m_old.empty())
+            UseZone(m_old.c_str());
         else {
             ::unsetenv("TZ");
             ::tzset();
@@ -54,8 +55,8 @@ TEST_F(DateTimeTest, CivilDatesMapToTicksAndBack) {
         EXPECT_EQ(std::tie(back.year, back.month, back.day, back.hour, back.minute, back.second),
                   std::tie(c.y, c.mo, c.d, c.h, c.mi, c.s));
     }
-    for (auto bad : {std::array{2023, 2, 29}, std::array{2024, 13, 1}, std::array{0, 1, 1}, std::array{10000, 1, 1},
-                     std::array{2024, 4, 31}})
+    for (auto bad : {std::array{2023, 2, 29}, std::array{2024, 13, 1}, std::array{0, 1, 1},
+                     std::array{10000, 1, 1}, std::array{2024, 4, 31}})
         EXPECT_FALSE(DateTime::FromCivil(bad[0], bad[1], bad[2])) << bad[0] << "-" << bad[1] << "-" << bad[2];
     EXPECT_FALSE(DateTime::FromCivil(2024, 1, 1, 24));
     EXPECT_FALSE(DateTime::FromCivil(2024, 1, 1, 0, 0, 0, DateTime::TicksPerSecond));
@@ -100,11 +101,12 @@ TEST_F(DateTimeTest, IsoTextHasTheFractionAndTheOffsetOfTheKind) {
 
 TEST_F(DateTimeTest, IsoTextWithAnOffsetIsConvertedToLocalTime) {
     EXPECT_EQ(ParseIsoString("2024-03-05T00:00:00-05:00"), At(2024, 3, 5, 14, 0, 0, 0, DateTimeKind::Local));
-    EXPECT_EQ(ParseIsoString("2024-03-05T23:30:00.5+00:00"), At(2024, 3, 6, 8, 30, 0, 5'000'000, DateTimeKind::Local));
+    EXPECT_EQ(ParseIsoString("2024-03-05T23:30:00.5+00:00"),
+              At(2024, 3, 6, 8, 30, 0, 5'000'000, DateTimeKind::Local));
     EXPECT_EQ(ParseIsoString("0001-01-01T00:00:00+14:00"), (DateTime{0, DateTimeKind::Local}));  // clamped
-    for (const char* bad : {"", "2024-03-05", "2024-03-05 00:00:00", "2024-02-30T00:00:00", "2024-03-05T00:00:00.",
-                            "2024-03-05T00:00:00Zx", "2024-03-05T00:00:00+25:00", "24-03-05T00:00:00",
-                            "2024-03-05T00:00:00.12345678"})
+    for (const char* bad : {"", "2024-03-05", "2024-03-05 00:00:00", "2024-02-30T00:00:00",
+                            "2024-03-05T00:00:00.", "2024-03-05T00:00:00Zx", "2024-03-05T00:00:00+25:00",
+                            "24-03-05T00:00:00", "2024-03-05T00:00:00.12345678"})
         EXPECT_FALSE(ParseIsoString(bad)) << bad;
 }
 
@@ -114,7 +116,8 @@ TEST_F(DateTimeTest, NowIsLocalWallClockTime) {
     EXPECT_EQ(utc.kind, DateTimeKind::Utc);
     EXPECT_EQ(now.kind, DateTimeKind::Local);
     const int64_t offset = now.ticks - utc.ticks;
-    EXPECT_NEAR(static_cast<double>(offset), 9.0 * 3600 * DateTime::TicksPerSecond, 60.0 * DateTime::TicksPerSecond);
+    EXPECT_NEAR(static_cast<double>(offset), 9.0 * 3600 * DateTime::TicksPerSecond,
+                60.0 * DateTime::TicksPerSecond);
 }
 
 }  // namespace

@@ -27,81 +27,173 @@ struct HostileCase {
 
 std::vector<HostileCase> HostileCases() {
     std::vector<HostileCase> cases;
-    auto add = [&](const char* what, Bytes b, const char* error) { cases.push_back({what, std::move(b.data), error}); };
+    auto add = [&](const char* what, Bytes b, const char* error) {
+        cases.push_back({what, std::move(b.data), error});
+    };
 
     add("empty input", Bytes(), "ends in the middle");
     add("no header", Bytes().IntClass(1, "A", 0).End(), "no serialization header");
-    add("format 2.0", Bytes().Rec(R::SerializedStreamHeader).I32(1).I32(-1).I32(2).I32(0).End(), "format version 2.0");
+    add("format 2.0", Bytes().Rec(R::SerializedStreamHeader).I32(1).I32(-1).I32(2).I32(0).End(),
+        "format version 2.0");
     add("no message end", Bytes().Header().IntClass(1, "A", 0), "ends in the middle");
-    add("string longer than the data", Bytes().Header().Rec(R::BinaryObjectString).I32(1).U8(0xFF).U8(0xFF).U8(0xFF).U8(0xFF).U8(0x07).Raw("abc").End(),
+    add("string longer than the data",
+        Bytes()
+            .Header()
+            .Rec(R::BinaryObjectString)
+            .I32(1)
+            .U8(0xFF)
+            .U8(0xFF)
+            .U8(0xFF)
+            .U8(0xFF)
+            .U8(0x07)
+            .Raw("abc")
+            .End(),
         "exceeds");
-    add("length prefix of six bytes", Bytes().Header().Rec(R::BinaryObjectString).I32(1).Raw("\xFF\xFF\xFF\xFF\xFF\x01").End(),
+    add("length prefix of six bytes",
+        Bytes().Header().Rec(R::BinaryObjectString).I32(1).Raw("\xFF\xFF\xFF\xFF\xFF\x01").End(),
         "not a valid 31-bit count");
-    add("string not UTF-8", Bytes().Header().Rec(R::BinaryObjectString).I32(1).Str("\xC0\xAF").End(), "not valid UTF-8");
-    add("huge member count", Bytes().Header().Rec(R::SystemClassWithMembers).I32(1).Str("A").I32(0x7FFFFFFF).End(),
+    add("string not UTF-8", Bytes().Header().Rec(R::BinaryObjectString).I32(1).Str("\xC0\xAF").End(),
+        "not valid UTF-8");
+    add("huge member count",
+        Bytes().Header().Rec(R::SystemClassWithMembers).I32(1).Str("A").I32(0x7FFFFFFF).End(),
         "member count 2147483647");
-    add("negative member count", Bytes().Header().Rec(R::SystemClassWithMembers).I32(1).Str("A").I32(-5).End(),
-        "member count -5");
-    add("huge primitive array", Bytes().Header().Rec(R::ArraySinglePrimitive).I32(1).I32(0x7FFFFFFF).Prim(PrimitiveType::Int32).End(),
+    add("negative member count",
+        Bytes().Header().Rec(R::SystemClassWithMembers).I32(1).Str("A").I32(-5).End(), "member count -5");
+    add("huge primitive array",
+        Bytes().Header().Rec(R::ArraySinglePrimitive).I32(1).I32(0x7FFFFFFF).Prim(PrimitiveType::Int32).End(),
         "does not fit");
-    add("negative array length", Bytes().Header().Rec(R::ArraySingleObject).I32(1).I32(-1).End(), "negative array length");
+    add("negative array length", Bytes().Header().Rec(R::ArraySingleObject).I32(1).I32(-1).End(),
+        "negative array length");
     add("billions of nulls in few bytes",
-        Bytes().Header().Rec(R::ArraySingleObject).I32(1).I32(0x40000000).Rec(R::ObjectNullMultiple).I32(0x40000000).End(),
+        Bytes()
+            .Header()
+            .Rec(R::ArraySingleObject)
+            .I32(1)
+            .I32(0x40000000)
+            .Rec(R::ObjectNullMultiple)
+            .I32(0x40000000)
+            .End(),
         "memory");
     add("rectangular array past 2^31 elements",
-        Bytes().Header().Rec(R::BinaryArray).I32(1).U8(2).I32(2).I32(65536).I32(65536).Type(BinaryType::Object).End(),
+        Bytes()
+            .Header()
+            .Rec(R::BinaryArray)
+            .I32(1)
+            .U8(2)
+            .I32(2)
+            .I32(65536)
+            .I32(65536)
+            .Type(BinaryType::Object)
+            .End(),
         "more elements");
-    add("rank 0", Bytes().Header().Rec(R::BinaryArray).I32(1).U8(2).I32(0).Type(BinaryType::Object).End(), "rank 0");
+    add("rank 0", Bytes().Header().Rec(R::BinaryArray).I32(1).U8(2).I32(0).Type(BinaryType::Object).End(),
+        "rank 0");
     add("rank 33", Bytes().Header().Rec(R::BinaryArray).I32(1).U8(2).I32(33).End(), "rank 33");
-    add("jagged array of rank 2", Bytes().Header().Rec(R::BinaryArray).I32(1).U8(1).I32(2).I32(1).I32(1).End(), "rank 2");
+    add("jagged array of rank 2",
+        Bytes().Header().Rec(R::BinaryArray).I32(1).U8(1).I32(2).I32(1).I32(1).End(), "rank 2");
     add("array shape 9", Bytes().Header().Rec(R::BinaryArray).I32(1).U8(9).End(), "array shape 9");
     add("null run past the end",
-        Bytes().Header().Rec(R::ArraySingleObject).I32(1).I32(2).Rec(R::ObjectNullMultiple256).U8(3).End(), "overruns");
-    add("null run of zero", Bytes().Header().Rec(R::ArraySingleObject).I32(1).I32(2).Rec(R::ObjectNullMultiple256).U8(0).End(),
+        Bytes().Header().Rec(R::ArraySingleObject).I32(1).I32(2).Rec(R::ObjectNullMultiple256).U8(3).End(),
+        "overruns");
+    add("null run of zero",
+        Bytes().Header().Rec(R::ArraySingleObject).I32(1).I32(2).Rec(R::ObjectNullMultiple256).U8(0).End(),
         "a run of 0 nulls");
     add("unknown library",
-        Bytes().Header().Rec(R::ClassWithMembersAndTypes).I32(1).Str("A").I32(0).I32(7).End(), "unknown library id 7");
-    add("library defined twice", Bytes().Header().Rec(R::BinaryLibrary).I32(2).Str("L").Rec(R::BinaryLibrary).I32(2).Str("L").End(),
+        Bytes().Header().Rec(R::ClassWithMembersAndTypes).I32(1).Str("A").I32(0).I32(7).End(),
+        "unknown library id 7");
+    add("library defined twice",
+        Bytes().Header().Rec(R::BinaryLibrary).I32(2).Str("L").Rec(R::BinaryLibrary).I32(2).Str("L").End(),
         "defined twice");
     add("object id used twice", Bytes().Header().IntClass(1, "A", 0).IntClass(1, "B", 0).End(), "used twice");
     add("reference to nothing",
-        Bytes().Header().Rec(R::SystemClassWithMembersAndTypes).I32(1).Str("A").I32(1).Str("o").Type(BinaryType::Object)
-            .Rec(R::MemberReference).I32(42).End(),
+        Bytes()
+            .Header()
+            .Rec(R::SystemClassWithMembersAndTypes)
+            .I32(1)
+            .Str("A")
+            .I32(1)
+            .Str("o")
+            .Type(BinaryType::Object)
+            .Rec(R::MemberReference)
+            .I32(42)
+            .End(),
         "object 42");
-    add("class id reusing no class", Bytes().Header().Rec(R::ClassWithId).I32(1).I32(5).End(), "not an earlier class");
+    add("class id reusing no class", Bytes().Header().Rec(R::ClassWithId).I32(1).I32(5).End(),
+        "not an earlier class");
     add("class id reusing a string",
         Bytes().Header().Rec(R::BinaryObjectString).I32(1).Str("s").Rec(R::ClassWithId).I32(2).I32(1).End(),
         "not an earlier class");
     add("root missing", Bytes().Header(9).IntClass(1, "A", 0).End(), "root object 9");
     add("unknown record type", Bytes().Header().U8(0x30).End(), "record type 48");
-    add("value record at the top", Bytes().Header().Rec(R::MemberPrimitiveTyped).Prim(PrimitiveType::Int32).I32(1).End(),
+    add("value record at the top",
+        Bytes().Header().Rec(R::MemberPrimitiveTyped).Prim(PrimitiveType::Int32).I32(1).End(),
         "cannot stand at the top level");
     add("method call", Bytes().Header().Rec(R::MethodCall).End(), "record type 21");
     add("member typed Null",
-        Bytes().Header().Rec(R::SystemClassWithMembersAndTypes).I32(1).Str("A").I32(1).Str("v").Type(BinaryType::Primitive)
-            .Prim(PrimitiveType::Null).End(),
+        Bytes()
+            .Header()
+            .Rec(R::SystemClassWithMembersAndTypes)
+            .I32(1)
+            .Str("A")
+            .I32(1)
+            .Str("v")
+            .Type(BinaryType::Primitive)
+            .Prim(PrimitiveType::Null)
+            .End(),
         "primitive type 17");
-    add("binary type 9", Bytes().Header().Rec(R::SystemClassWithMembersAndTypes).I32(1).Str("A").I32(1).Str("v").U8(9).End(),
+    add("binary type 9",
+        Bytes().Header().Rec(R::SystemClassWithMembersAndTypes).I32(1).Str("A").I32(1).Str("v").U8(9).End(),
         "binary type 9");
     add("DateTime past year 9999",
-        Bytes().Header().Rec(R::ArraySinglePrimitive).I32(1).I32(1).Prim(PrimitiveType::DateTime).U64(0x3FFFFFFFFFFFFFFFull).End(),
+        Bytes()
+            .Header()
+            .Rec(R::ArraySinglePrimitive)
+            .I32(1)
+            .I32(1)
+            .Prim(PrimitiveType::DateTime)
+            .U64(0x3FFFFFFFFFFFFFFFull)
+            .End(),
         "DateTime out of range");
     add("Decimal that is no number",
-        Bytes().Header().Rec(R::ArraySinglePrimitive).I32(1).I32(1).Prim(PrimitiveType::Decimal).Str("1e5").End(),
+        Bytes()
+            .Header()
+            .Rec(R::ArraySinglePrimitive)
+            .I32(1)
+            .I32(1)
+            .Prim(PrimitiveType::Decimal)
+            .Str("1e5")
+            .End(),
         "not a number");
     add("Char not UTF-8",
-        Bytes().Header().Rec(R::ArraySinglePrimitive).I32(1).I32(1).Prim(PrimitiveType::Char).U8(0xFF).End(), "Char");
+        Bytes().Header().Rec(R::ArraySinglePrimitive).I32(1).I32(1).Prim(PrimitiveType::Char).U8(0xFF).End(),
+        "Char");
     add("nulls over a primitive member",
-        Bytes().Header().Rec(R::SystemClassWithMembersAndTypes).I32(1).Str("A").I32(2).Str("a").Str("b")
-            .Type(BinaryType::Object).Type(BinaryType::Primitive).Prim(PrimitiveType::Int32)
-            .Rec(R::ObjectNullMultiple256).U8(2).End(),
+        Bytes()
+            .Header()
+            .Rec(R::SystemClassWithMembersAndTypes)
+            .I32(1)
+            .Str("A")
+            .I32(2)
+            .Str("a")
+            .Str("b")
+            .Type(BinaryType::Object)
+            .Type(BinaryType::Primitive)
+            .Prim(PrimitiveType::Int32)
+            .Rec(R::ObjectNullMultiple256)
+            .U8(2)
+            .End(),
         "primitive member");
 
     // Value types nested inside each other 1000 deep.
     Bytes deep;
     deep.Header();
     for (int i = 1; i <= 1000; ++i)
-        deep.Rec(R::SystemClassWithMembersAndTypes).I32(i == 1 ? 1 : -i).Str("S").I32(1).Str("s").Type(BinaryType::Object);
+        deep.Rec(R::SystemClassWithMembersAndTypes)
+            .I32(i == 1 ? 1 : -i)
+            .Str("S")
+            .I32(1)
+            .Str("s")
+            .Type(BinaryType::Object);
     add("nesting 1000 deep", deep, "deeper than 64");
     return cases;
 }
@@ -116,10 +208,12 @@ TEST(NrbfHostile, MalformedStreamsAreRefusedWithTheirProblem) {
 }
 
 TEST(NrbfHostile, EveryTruncationOfARealPayloadFailsCleanly) {
-    for (const char* name : {"object_with_arrays_netfx461", "dict_string_string_netfx461", "list_point_2_netfx461",
-                             "dayofweek_array_mon_to_fri_netfx461", "arraylist_5_7_9_netfx461"}) {
+    for (const char* name :
+         {"object_with_arrays_netfx461", "dict_string_string_netfx461", "list_point_2_netfx461",
+          "dayofweek_array_mon_to_fri_netfx461", "arraylist_5_7_9_netfx461"}) {
         const std::string bytes =
-            platform::DataFolder::ReadFile(testsupport::Fixture(std::string("nrbf/") + name + ".bin")).value();
+            platform::DataFolder::ReadFile(testsupport::Fixture(std::string("nrbf/") + name + ".bin"))
+                .value();
         for (size_t n = 0; n < bytes.size(); ++n) {
             auto doc = nrbf::Read(std::string_view(bytes).substr(0, n));
             ASSERT_FALSE(doc) << name << " cut at " << n;
@@ -152,7 +246,13 @@ TEST(NrbfHostile, CyclesAndForwardReferencesResolve) {
     // Object 1 refers to object 2, defined later, which refers back to 1.
     Bytes b;
     b.Header();
-    b.Rec(R::SystemClassWithMembersAndTypes).I32(1).Str("Node").I32(1).Str("next").Type(BinaryType::SystemClass).Str("Node");
+    b.Rec(R::SystemClassWithMembersAndTypes)
+        .I32(1)
+        .Str("Node")
+        .I32(1)
+        .Str("next")
+        .Type(BinaryType::SystemClass)
+        .Str("Node");
     b.Rec(R::MemberReference).I32(2);
     b.Rec(R::ClassWithId).I32(2).I32(1).Rec(R::MemberReference).I32(1);
     b.End();
@@ -185,7 +285,13 @@ void NestedValue(Bytes& b, int k, int depth) {
 
 TEST(NrbfHostile, ValueTypesUsedFromManyPlacesCannotBlowUpTheWriter) {
     Bytes b;
-    b.Header().Rec(R::SystemClassWithMembersAndTypes).I32(1).Str("Root").I32(1).Str("v").Type(BinaryType::Object);
+    b.Header()
+        .Rec(R::SystemClassWithMembersAndTypes)
+        .I32(1)
+        .Str("Root")
+        .I32(1)
+        .Str("v")
+        .Type(BinaryType::Object);
     NestedValue(b, 0, 40);
     b.End();
     auto doc = nrbf::Read(b.data);
@@ -207,7 +313,8 @@ TEST(NrbfHostile, MemoryStaysBoundedByTheInputSize) {
     for (int32_t i = 0; i < kMembers; ++i) b.Str("");
     b.Rec(R::ObjectNullMultiple).I32(kMembers);
     const size_t classEnd = b.data.size();
-    for (int32_t id = 2; id < 20000; ++id) b.Rec(R::ClassWithId).I32(id).I32(1).Rec(R::ObjectNullMultiple).I32(kMembers);
+    for (int32_t id = 2; id < 20000; ++id)
+        b.Rec(R::ClassWithId).I32(id).I32(1).Rec(R::ObjectNullMultiple).I32(kMembers);
     b.End();
 
     const nrbf::Limits limits{64, 1u << 20, 64};

@@ -23,11 +23,13 @@ using nrbf::Value;
 using nrbf::dotnet::TypeArg;
 
 const std::string kTestLibrary =
-    "System.Runtime.Serialization.Formatters.Tests, Version=4.0.3.0, Culture=neutral, PublicKeyToken=9d77cc7ad39b68eb";
+    "System.Runtime.Serialization.Formatters.Tests, Version=4.0.3.0, Culture=neutral, "
+    "PublicKeyToken=9d77cc7ad39b68eb";
 const std::string kPoint = "System.Runtime.Serialization.Formatters.Tests.Point";
 
 std::string Vector(const std::string& name) {
-    return platform::DataFolder::ReadFile(testsupport::Fixture("nrbf/" + name + ".bin")).value_or("<missing>");
+    return platform::DataFolder::ReadFile(testsupport::Fixture("nrbf/" + name + ".bin"))
+        .value_or("<missing>");
 }
 
 std::string Bytes(const Document& doc) {
@@ -54,14 +56,19 @@ std::vector<Value> Ints(std::initializer_list<int32_t> values) {
 }
 
 Value Point(Document& doc, int32_t x, int32_t y) {
-    const uint32_t layout = doc.AddLayout({kPoint, kTestLibrary, true, {"X", "Y"},
-                                           {TypeSpec::Primitive(PrimitiveType::Int32), TypeSpec::Primitive(PrimitiveType::Int32)}});
+    const uint32_t layout = doc.AddLayout(
+        {kPoint,
+         kTestLibrary,
+         true,
+         {"X", "Y"},
+         {TypeSpec::Primitive(PrimitiveType::Int32), TypeSpec::Primitive(PrimitiveType::Int32)}});
     return Value::Ref(doc.AddClass(layout, {Value::Int32(x), Value::Int32(y)}));
 }
 
 // An enumeration value as the serializer boxes it: a value type with the single member value__.
 nrbf::NodeId Enum(Document& doc, const std::string& type, const std::string& library, int32_t value) {
-    const uint32_t layout = doc.AddLayout({type, library, true, {"value__"}, {TypeSpec::Primitive(PrimitiveType::Int32)}});
+    const uint32_t layout =
+        doc.AddLayout({type, library, true, {"value__"}, {TypeSpec::Primitive(PrimitiveType::Int32)}});
     return doc.AddClass(layout, {Value::Int32(value)}, true);
 }
 
@@ -100,10 +107,10 @@ TEST(NrbfWriter, DictionariesMatchTheSerializer) {
     EXPECT_EQ(RoundTrip(strings), Vector("dict_string_string_netfx461"));
 
     Document intString;
-    intString.root = nrbf::dotnet::AddDictionary(
-        intString, TypeArg::Primitive(PrimitiveType::Int32), TypeArg::String(),
-        {{Value::Int32(1), Value::Ref(intString.AddString("test"))},
-         {Value::Int32(2), Value::Ref(intString.AddString("another test"))}});
+    intString.root =
+        nrbf::dotnet::AddDictionary(intString, TypeArg::Primitive(PrimitiveType::Int32), TypeArg::String(),
+                                    {{Value::Int32(1), Value::Ref(intString.AddString("test"))},
+                                     {Value::Int32(2), Value::Ref(intString.AddString("another test"))}});
     EXPECT_EQ(RoundTrip(intString), Vector("dict_int_string_netfx461"));
 
     const TypeArg i32 = TypeArg::Primitive(PrimitiveType::Int32);
@@ -117,22 +124,29 @@ TEST(NrbfWriter, DictionariesMatchTheSerializer) {
 }
 
 TEST(NrbfWriter, DictionaryGrowthFollowsThePrimeTable) {
-    const std::pair<size_t, int32_t> cases[] = {{0, 0}, {1, 3}, {3, 3}, {4, 7}, {7, 7}, {8, 17}, {11, 17}, {18, 37}};
-    for (auto [count, buckets] : cases) EXPECT_EQ(nrbf::dotnet::DictionaryHashSizeAfterAdds(count), buckets) << count;
+    const std::pair<size_t, int32_t> cases[] = {{0, 0}, {1, 3},  {3, 3},   {4, 7},
+                                                {7, 7}, {8, 17}, {11, 17}, {18, 37}};
+    for (auto [count, buckets] : cases)
+        EXPECT_EQ(nrbf::dotnet::DictionaryHashSizeAfterAdds(count), buckets) << count;
     const std::pair<size_t, int32_t> lists[] = {{0, 0}, {1, 4}, {4, 4}, {5, 8}, {1000, 1024}};
-    for (auto [count, capacity] : lists) EXPECT_EQ(nrbf::dotnet::ListCapacityAfterAdds(count), capacity) << count;
+    for (auto [count, capacity] : lists)
+        EXPECT_EQ(nrbf::dotnet::ListCapacityAfterAdds(count), capacity) << count;
 }
 
 TEST(NrbfWriter, StringsMatchTheSerializer) {
-    const std::pair<const char*, const char*> roots[] = {
-        {"string_c_netfx461", "c"}, {"string_empty_netfx461", ""}, {"string_nihao_utf8_netfx461", "\u4F60\u597D"}};
+    const std::pair<const char*, const char*> roots[] = {{"string_c_netfx461", "c"},
+                                                         {"string_empty_netfx461", ""},
+                                                         {"string_nihao_utf8_netfx461", "\u4F60\u597D"}};
     for (auto [vector, text] : roots) {
         Document doc;
         doc.root = doc.AddString(text);
         EXPECT_EQ(RoundTrip(doc), Vector(vector)) << vector;
     }
     Document array;
-    nrbf::ArrayNode words{nrbf::ArrayShape::Single, {2}, {}, TypeSpec::String(),
+    nrbf::ArrayNode words{nrbf::ArrayShape::Single,
+                          {2},
+                          {},
+                          TypeSpec::String(),
                           {Value::Ref(array.AddString("hello")), Value::Ref(array.AddString("world"))}};
     array.root = array.AddArray(std::move(words));
     EXPECT_EQ(RoundTrip(array), Vector("string_array_hello_world_netfx461"));
@@ -141,19 +155,26 @@ TEST(NrbfWriter, StringsMatchTheSerializer) {
 TEST(NrbfWriter, DateTimesCarryTicksAndKindLikeTheSerializer) {
     // Our calendar and kind bits against the serializer's: 1990-11-24 local, 25 UTC, 26 unspecified.
     Document doc;
-    nrbf::ArrayNode dates{nrbf::ArrayShape::Single, {3}, {}, TypeSpec::Primitive(PrimitiveType::DateTime), {}};
+    nrbf::ArrayNode dates{
+        nrbf::ArrayShape::Single, {3}, {}, TypeSpec::Primitive(PrimitiveType::DateTime), {}};
     const DateTimeKind kinds[] = {DateTimeKind::Local, DateTimeKind::Utc, DateTimeKind::Unspecified};
     for (int i = 0; i < 3; ++i)
-        dates.items.push_back(Value::DateTime(DateTime::FromCivil(1990, 11, 24 + i, 0, 0, 0, 0, kinds[i])->ToBinaryRaw()));
+        dates.items.push_back(
+            Value::DateTime(DateTime::FromCivil(1990, 11, 24 + i, 0, 0, 0, 0, kinds[i])->ToBinaryRaw()));
     doc.root = doc.AddArray(std::move(dates));
     EXPECT_EQ(RoundTrip(doc), Vector("datetime_array_local_utc_unspecified_netfx461"));
 
     // The boxed form: System.DateTime with ticks and dateData.
     Document boxed;
     const int64_t ticks = DateTime::FromCivil(1990, 11, 23)->ticks;
-    const uint32_t layout = boxed.AddLayout({"System.DateTime", "", true, {"ticks", "dateData"},
-                                             {TypeSpec::Primitive(PrimitiveType::Int64), TypeSpec::Primitive(PrimitiveType::UInt64)}});
-    boxed.root = boxed.AddClass(layout, {Value::Int64(ticks), Value::UInt64(static_cast<uint64_t>(ticks))}, true);
+    const uint32_t layout = boxed.AddLayout(
+        {"System.DateTime",
+         "",
+         true,
+         {"ticks", "dateData"},
+         {TypeSpec::Primitive(PrimitiveType::Int64), TypeSpec::Primitive(PrimitiveType::UInt64)}});
+    boxed.root =
+        boxed.AddClass(layout, {Value::Int64(ticks), Value::UInt64(static_cast<uint64_t>(ticks))}, true);
     EXPECT_EQ(RoundTrip(boxed), Vector("datetime_1990_11_23_netfx461"));
 }
 
@@ -182,10 +203,13 @@ TEST(NrbfWriter, SaveRecordListHasTheRecordShape) {
     doc.root = Save::detail::EncodeList(doc, levels);
     const std::string lib = std::string(Save::detail::kRecordLibrary);
     EXPECT_EQ(nrbf::Describe(doc),
-              "System.Collections.Generic.List`1[[SaveLevel, " + lib + "]]{_items=SaveLevel[4]{"
-              "SaveLevel{level=1,star=3,state=LOCK_STATE{value__=2},enableAdsSplash=false},"
-              "SaveLevel{level=2,star=0,state=LOCK_STATE{value__=1},enableAdsSplash=true},null,null},_size=2,_version=2}");
-    const nrbf::ClassLayout& record = doc.layouts[doc.Class(doc.Array(doc.Member(doc.root, "_items")->node())->items[0].node())->layout];
+              "System.Collections.Generic.List`1[[SaveLevel, " + lib +
+                  "]]{_items=SaveLevel[4]{"
+                  "SaveLevel{level=1,star=3,state=LOCK_STATE{value__=2},enableAdsSplash=false},"
+                  "SaveLevel{level=2,star=0,state=LOCK_STATE{value__=1},enableAdsSplash=true},null,null},_"
+                  "size=2,_version=2}");
+    const nrbf::ClassLayout& record =
+        doc.layouts[doc.Class(doc.Array(doc.Member(doc.root, "_items")->node())->items[0].node())->layout];
     EXPECT_EQ(record.library, lib);
     EXPECT_EQ(record.memberTypes[2], TypeSpec::Class("LOCK_STATE", lib));
     EXPECT_EQ(doc.LayoutOf(*doc.Class(doc.root)).memberTypes[0], TypeSpec::Class("SaveLevel[]", lib));
@@ -201,7 +225,8 @@ TEST(NrbfWriter, SaveRecordListHasTheRecordShape) {
     local.lastLoginDate = *DateTime::FromCivil(2024, 2, 29, 0, 0, 0, 0, DateTimeKind::Local);
     Document one;
     one.root = Save::detail::EncodeRecord(one, local);
-    EXPECT_EQ(one.LayoutOf(*one.Class(one.root)).memberTypes[0], TypeSpec::Primitive(PrimitiveType::DateTime));
+    EXPECT_EQ(one.LayoutOf(*one.Class(one.root)).memberTypes[0],
+              TypeSpec::Primitive(PrimitiveType::DateTime));
     auto again = nrbf::Read(RoundTrip(one));
     ASSERT_TRUE(again);
     auto record2 = Save::detail::DecodeRecord<SaveLocalUserData>(*again, Value::Ref(again->root));
@@ -232,7 +257,8 @@ TEST(NrbfWriter, RefusesGraphsItCannotWrite) {
     EXPECT_NE(written.error().find("deeper"), std::string::npos) << written.error();
 
     Document cycle;  // the same through references is fine: the object is written once
-    const uint32_t nodeLayout = cycle.AddLayout({"Node", "", true, {"next"}, {TypeSpec::SystemClass("Node")}});
+    const uint32_t nodeLayout =
+        cycle.AddLayout({"Node", "", true, {"next"}, {TypeSpec::SystemClass("Node")}});
     cycle.root = cycle.AddClass(nodeLayout, {Value::Ref(0)});
     RoundTrip(cycle);
 }

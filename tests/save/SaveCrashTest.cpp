@@ -27,7 +27,8 @@ struct Version {
 Version Capture(const fs::path& folder) {
     Version v;
     for (const char* name : kSaveNames) {
-        v.files[name] = platform::DataFolder::ReadFile(folder / "data" / (std::string(name) + ".data")).value_or("<none>");
+        v.files[name] = platform::DataFolder::ReadFile(folder / "data" / (std::string(name) + ".data"))
+                            .value_or("<none>");
         v.copies[name] = platform::PrefStore::GetString(name, "<none>");
     }
     return v;
@@ -45,7 +46,8 @@ TEST_F(SaveStoreTest, AKilledSaveLeavesOldOrNewContentInEveryFile) {
     ASSERT_NE(a.files.at("level"), b.files.at("level"));
 
     std::mt19937 random(20240305);
-    const auto passMicros = std::max<long long>(200, std::chrono::duration_cast<std::chrono::microseconds>(pass).count());
+    const auto passMicros =
+        std::max<long long>(200, std::chrono::duration_cast<std::chrono::microseconds>(pass).count());
     std::uniform_int_distribution<long long> delay(0, 3 * passMicros);
     int mixed = 0;
     for (int round = 0; round < 40; ++round) {
@@ -67,9 +69,11 @@ TEST_F(SaveStoreTest, AKilledSaveLeavesOldOrNewContentInEveryFile) {
         int fromA = 0;
         for (const char* name : kSaveNames) {
             const std::string& file = now.files.at(name);
-            EXPECT_TRUE(file == a.files.at(name) || file == b.files.at(name)) << name << " torn in round " << round;
+            EXPECT_TRUE(file == a.files.at(name) || file == b.files.at(name))
+                << name << " torn in round " << round;
             const std::string& copy = now.copies.at(name);
-            EXPECT_TRUE(copy == a.copies.at(name) || copy == b.copies.at(name)) << name << " copy torn in round " << round;
+            EXPECT_TRUE(copy == a.copies.at(name) || copy == b.copies.at(name))
+                << name << " copy torn in round " << round;
             fromA += file == a.files.at(name);
         }
         mixed += fromA != 0 && fromA != 14;

@@ -23,7 +23,9 @@ std::string Encode(const nrbf::Document& doc) {
     return bytes ? std::string(bytes->begin(), bytes->end()) : std::string();
 }
 
-std::string ReadBytes(const fs::path& path) { return platform::DataFolder::ReadFile(path).value_or(""); }
+std::string ReadBytes(const fs::path& path) {
+    return platform::DataFolder::ReadFile(path).value_or("");
+}
 
 // A level list whose _items member refers to the list itself.
 std::string SelfReferencingList() {
@@ -64,12 +66,20 @@ const Corruption kCorruptions[] = {
      "no serialization header"},
     {"huge string length",
      [](const std::string&, const fs::path&) {
-         return nrbftest::Bytes().Header().Rec(R::BinaryObjectString).I32(1).Raw("\xFF\xFF\xFF\xFF\x07").End().data;
+         return nrbftest::Bytes()
+             .Header()
+             .Rec(R::BinaryObjectString)
+             .I32(1)
+             .Raw("\xFF\xFF\xFF\xFF\x07")
+             .End()
+             .data;
      },
      "exceeds"},
-    {"another holder's file", [](const std::string&, const fs::path& data) { return ReadBytes(data / "ball.data"); },
+    {"another holder's file",
+     [](const std::string&, const fs::path& data) { return ReadBytes(data / "ball.data"); },
      "found a SaveBall where a SaveLevel belongs"},
-    {"a record instead of a list", [](const std::string&, const fs::path& data) { return ReadBytes(data / "userData.data"); },
+    {"a record instead of a list",
+     [](const std::string&, const fs::path& data) { return ReadBytes(data / "userData.data"); },
      "not a generic list"},
     {"list refers to itself", [](const std::string&, const fs::path&) { return SelfReferencingList(); },
      "_items is not a one-dimensional array"},
@@ -82,7 +92,12 @@ const Corruption kCorruptions[] = {
          nrbftest::Bytes b;
          b.Header();
          for (int i = 1; i <= 500; ++i)
-             b.Rec(R::SystemClassWithMembersAndTypes).I32(i == 1 ? 1 : -i).Str("S").I32(1).Str("s").Type(nrbf::BinaryType::Object);
+             b.Rec(R::SystemClassWithMembersAndTypes)
+                 .I32(i == 1 ? 1 : -i)
+                 .Str("S")
+                 .I32(1)
+                 .Str("s")
+                 .Type(nrbf::BinaryType::Object);
          return b.data;
      },
      "deeper than"},
@@ -156,7 +171,8 @@ TEST_F(SaveStoreTest, BadBlobsChangeNothing) {
 
     auto bytesOf = [](const std::string& s) { return std::vector<uint8_t>(s.begin(), s.end()); };
     auto fixture = [&](const char* name) {
-        return bytesOf(platform::DataFolder::ReadFile(testsupport::Fixture(std::string("nrbf/") + name)).value());
+        return bytesOf(
+            platform::DataFolder::ReadFile(testsupport::Fixture(std::string("nrbf/") + name)).value());
     };
     // One entry that is not what its key names spoils the whole blob.
     auto withBadLevel = [&] {
@@ -190,9 +206,11 @@ TEST_F(SaveStoreTest, BlobEntriesForLocalHoldersAreIgnored) {
     nrbf::Document doc;
     const SaveSetting foreign{true, false, true, LANGUAGE_TYPE::AR};
     std::vector<std::pair<nrbf::Value, nrbf::Value>> entries{
-        {nrbf::Value::Ref(doc.AddString("setting")), nrbf::Value::Ref(Save::detail::EncodeRecord(doc, foreign))},
+        {nrbf::Value::Ref(doc.AddString("setting")),
+         nrbf::Value::Ref(Save::detail::EncodeRecord(doc, foreign))},
         {nrbf::Value::Ref(doc.AddString("future")), nrbf::Value::Int32(1)}};
-    doc.root = nrbf::dotnet::AddDictionary(doc, nrbf::dotnet::TypeArg::String(), nrbf::dotnet::TypeArg::Object(), entries);
+    doc.root = nrbf::dotnet::AddDictionary(doc, nrbf::dotnet::TypeArg::String(),
+                                           nrbf::dotnet::TypeArg::Object(), entries);
     const std::string bytes = Encode(doc);
     FillAll();
     const Snapshot before = Snapshot::Take();

@@ -18,11 +18,12 @@
 
 namespace savetest {
 
-inline const char* const kSaveNames[] = {"achievement", "ball",     "coinPig", "dailyBonus", "dailyFree",
-                                         "item",        "startItem", "level",   "music",      "pass",
-                                         "playTime",    "setting",  "userData", "localUserData"};
-inline const char* const kCloudNames[] = {"achievement", "ball", "coinPig", "dailyFree", "item", "startItem",
-                                          "level",       "music", "pass",   "playTime",  "userData"};
+inline const char* const kSaveNames[] = {"achievement", "ball",      "coinPig",  "dailyBonus",   "dailyFree",
+                                         "item",        "startItem", "level",    "music",        "pass",
+                                         "playTime",    "setting",   "userData", "localUserData"};
+inline const char* const kCloudNames[] = {"achievement", "ball",      "coinPig", "dailyFree",
+                                          "item",        "startItem", "level",   "music",
+                                          "pass",        "playTime",  "userData"};
 
 // Every holder field, copied.
 struct Snapshot {
@@ -42,11 +43,20 @@ struct Snapshot {
     SaveLocalUserData localUserData;
 
     static Snapshot Take() {
-        return {Save::Achievement().saveAchievements, Save::Ball().saveBalls,         Save::CoinPig().saveCoinPig,
-                Save::DailyBonus().saveDailyBonus,    Save::DailyFree().saveDailyFree, Save::Item().itemSaves,
-                Save::Item().saveStartItems,          Save::Level().levels,            Save::Music().saveMusics,
-                Save::Pass().savePasses,              Save::PlayTime().savePlayTimes,  Save::Setting().saveSetting,
-                Save::UserData().userSave,            Save::UserData().localUserData};
+        return {Save::Achievement().saveAchievements,
+                Save::Ball().saveBalls,
+                Save::CoinPig().saveCoinPig,
+                Save::DailyBonus().saveDailyBonus,
+                Save::DailyFree().saveDailyFree,
+                Save::Item().itemSaves,
+                Save::Item().saveStartItems,
+                Save::Level().levels,
+                Save::Music().saveMusics,
+                Save::Pass().savePasses,
+                Save::PlayTime().savePlayTimes,
+                Save::Setting().saveSetting,
+                Save::UserData().userSave,
+                Save::UserData().localUserData};
     }
     bool operator==(const Snapshot&) const = default;
 };
@@ -59,15 +69,18 @@ inline DateTime Date(int y, int mo, int d, int h, int mi, int s, int64_t fractio
 // files in tests/fixtures/nrbf/save hold FillAll(0): change it and they must be regenerated.
 inline void FillAll(int seed = 0) {
     Save::Achievement().saveAchievements = {{1 + seed, 2, 3}, {4, 5, 6}};
-    Save::Ball().saveBalls = {{0, BALL_STATE::GET, true}, {1 + seed, BALL_STATE::OPEN, false}, {7, BALL_STATE::CLOSE, false}};
-    Save::CoinPig().saveCoinPig = {2, 45 + seed, Date(2024, 3, 5, 14, 7, 9, 2'500'000, DateTimeKind::Local), true};
+    Save::Ball().saveBalls = {
+        {0, BALL_STATE::GET, true}, {1 + seed, BALL_STATE::OPEN, false}, {7, BALL_STATE::CLOSE, false}};
+    Save::CoinPig().saveCoinPig = {2, 45 + seed, Date(2024, 3, 5, 14, 7, 9, 2'500'000, DateTimeKind::Local),
+                                   true};
     Save::DailyBonus().saveDailyBonus = {true, 6 + seed};
     Save::DailyFree().saveDailyFree = {3 + seed};
     Save::Item().itemSaves = {{0, LOCK_STATE::OPEN, 3 + seed, 1}, {3, LOCK_STATE::COMPLETE, 0, 0}};
     Save::Item().saveStartItems = {{2, LOCK_STATE::OPEN, 1, 2 + seed}};
     Save::Level().levels.clear();
     for (int32_t lv = 1; lv <= 30; ++lv)
-        Save::Level().levels.push_back({lv, (lv + seed) % 4, lv < 20 ? LOCK_STATE::COMPLETE : LOCK_STATE::OPEN, lv == 20});
+        Save::Level().levels.push_back(
+            {lv, (lv + seed) % 4, lv < 20 ? LOCK_STATE::COMPLETE : LOCK_STATE::OPEN, lv == 20});
     Save::Music().saveMusics = {{0, LOCK_STATE::COMPLETE}, {1 + seed, LOCK_STATE::OPEN}};
     Save::Pass().savePasses = {{1, true, false}, {2 + seed, false, true}};
     Save::PlayTime().savePlayTimes = {{0, REWARD_STATE::COMPLETE}, {1 + seed, REWARD_STATE::ENABLE_REWARD}};
@@ -101,8 +114,10 @@ protected:
         Save::SetDeviceLanguageProvider(nullptr);
         Save::Reset();
         platform::PrefStore::DeleteAll();
-        if (m_oldTz) ::setenv("TZ", m_oldTz->c_str(), 1);
-        else ::unsetenv("TZ");
+        if (m_oldTz)
+            ::setenv("TZ", m_oldTz->c_str(), 1);
+        else
+            ::unsetenv("TZ");
         ::tzset();
     }
 

@@ -11,7 +11,8 @@ using namespace savetest;
 namespace fs = std::filesystem;
 
 std::string Golden(const std::string& file) {
-    return platform::DataFolder::ReadFile(testsupport::Fixture("nrbf/save/" + file)).value_or("<missing " + file + ">");
+    return platform::DataFolder::ReadFile(testsupport::Fixture("nrbf/save/" + file))
+        .value_or("<missing " + file + ">");
 }
 
 TEST_F(SaveStoreTest, StoredFilesLoadAndAreWrittenAgainUnchanged) {

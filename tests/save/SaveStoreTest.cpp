@@ -59,18 +59,21 @@ TEST_F(SaveStoreTest, EveryHolderRoundTripsThroughItsPreferenceCopy) {
 TEST_F(SaveStoreTest, PreferenceCopiesAreJsonFieldsInFileOrder) {
     Save::Level().levels = {{1, 3, LOCK_STATE::COMPLETE, false}, {2, 0, LOCK_STATE::OPEN, true}};
     Save::UserData().localUserData.lastLoginDate = Date(2024, 3, 5, 0, 0, 0, 0, DateTimeKind::Local);
-    Save::UserData().localUserData.shopAdsRewardTime = Date(2024, 3, 5, 18, 30, 0, 1'234'500, DateTimeKind::Utc);
+    Save::UserData().localUserData.shopAdsRewardTime =
+        Date(2024, 3, 5, 18, 30, 0, 1'234'500, DateTimeKind::Utc);
     Save::Setting().saveSetting.language = LANGUAGE_TYPE::TR;
     ASSERT_TRUE(Save::SaveData());
-    EXPECT_EQ(platform::PrefStore::GetString("level"),
-              R"([{"level":1,"star":3,"state":2,"enableAdsSplash":false},{"level":2,"star":0,"state":1,"enableAdsSplash":true}])");
+    EXPECT_EQ(
+        platform::PrefStore::GetString("level"),
+        R"([{"level":1,"star":3,"state":2,"enableAdsSplash":false},{"level":2,"star":0,"state":1,"enableAdsSplash":true}])");
     EXPECT_EQ(platform::PrefStore::GetString("setting"),
               R"({"EnableBGM":false,"EnableSFX":true,"EnablePush":false,"language":15})");
-    EXPECT_EQ(platform::PrefStore::GetString("localUserData"),
-              R"({"lastLoginDate":"2024-03-05T00:00:00+09:00","lobbyAdsRewardTime":"0001-01-01T00:00:00",)"
-              R"("shopAdsRewardTime":"2024-03-05T18:30:00.12345Z","shopPopupAdsRewardTime":"0001-01-01T00:00:00",)"
-              R"("ingameItemShopAdsTime":"0001-01-01T00:00:00","isShowChangeBricks":false,"isShowBallSkinPopup":false,)"
-              R"("isShowReviewPopup":false,"isShowSplashTutorial":false,"isFirstPlay":true,"isEnableFreeGem":true})");
+    EXPECT_EQ(
+        platform::PrefStore::GetString("localUserData"),
+        R"({"lastLoginDate":"2024-03-05T00:00:00+09:00","lobbyAdsRewardTime":"0001-01-01T00:00:00",)"
+        R"("shopAdsRewardTime":"2024-03-05T18:30:00.12345Z","shopPopupAdsRewardTime":"0001-01-01T00:00:00",)"
+        R"("ingameItemShopAdsTime":"0001-01-01T00:00:00","isShowChangeBricks":false,"isShowBallSkinPopup":false,)"
+        R"("isShowReviewPopup":false,"isShowSplashTutorial":false,"isFirstPlay":true,"isEnableFreeGem":true})");
     EXPECT_EQ(platform::PrefStore::GetString("achievement"), "[]");
 }
 
@@ -84,7 +87,8 @@ TEST_F(SaveStoreTest, PreferenceCopiesFromOtherWritersAreRead) {
     EXPECT_EQ(Save::Setting().saveSetting, (SaveSetting{false, false, false, LANGUAGE_TYPE::FR}));
     EXPECT_EQ(Save::CoinPig().saveCoinPig.coin, 9);
     EXPECT_EQ(Save::CoinPig().saveCoinPig.deleteTime, Date(2024, 3, 5, 14, 0, 0, 0, DateTimeKind::Local));
-    EXPECT_EQ(Save::Ball().saveBalls, (Save::SaveList<SaveBall>{{4, BALL_STATE::GET, false}, {5, BALL_STATE::CLOSE, true}}));
+    EXPECT_EQ(Save::Ball().saveBalls,
+              (Save::SaveList<SaveBall>{{4, BALL_STATE::GET, false}, {5, BALL_STATE::CLOSE, true}}));
 }
 
 TEST_F(SaveStoreTest, CloudBlobCarriesTheCloudFieldsAndLeavesLocalOnesAlone) {
@@ -99,10 +103,11 @@ TEST_F(SaveStoreTest, CloudBlobCarriesTheCloudFieldsAndLeavesLocalOnesAlone) {
     std::vector<std::string> keys;
     for (auto& [key, value] : *entries) keys.push_back(key);
     EXPECT_EQ(keys, std::vector<std::string>(std::begin(kCloudNames), std::end(kCloudNames)));
-    EXPECT_EQ(doc->LayoutOf(*doc->Class(doc->root)).name,
-              "System.Collections.Generic.Dictionary`2[[System.String, mscorlib, Version=4.0.0.0, Culture=neutral, "
-              "PublicKeyToken=b77a5c561934e089],[System.Object, mscorlib, Version=4.0.0.0, Culture=neutral, "
-              "PublicKeyToken=b77a5c561934e089]]");
+    EXPECT_EQ(
+        doc->LayoutOf(*doc->Class(doc->root)).name,
+        "System.Collections.Generic.Dictionary`2[[System.String, mscorlib, Version=4.0.0.0, Culture=neutral, "
+        "PublicKeyToken=b77a5c561934e089],[System.Object, mscorlib, Version=4.0.0.0, Culture=neutral, "
+        "PublicKeyToken=b77a5c561934e089]]");
     EXPECT_EQ(doc->Member(doc->root, "HashSize")->AsInt32(), 17);
 
     FillAll(1);  // another device's state
@@ -123,7 +128,8 @@ std::vector<uint8_t> BlobWithout(const std::string& key) {
     EXPECT_TRUE(doc);
     auto pairs = doc->Member(doc->root, "KeyValuePairs");
     auto& array = std::get<nrbf::ArrayNode>(doc->nodes[pairs->node()].body);
-    std::erase_if(array.items, [&](const nrbf::Value& v) { return *doc->StringOf(*doc->Member(v.node(), "key")) == key; });
+    std::erase_if(array.items,
+                  [&](const nrbf::Value& v) { return *doc->StringOf(*doc->Member(v.node(), "key")) == key; });
     array.lengths[0] = static_cast<int32_t>(array.items.size());
     auto bytes = nrbf::Write(*doc);
     EXPECT_TRUE(bytes);
@@ -182,9 +188,9 @@ TEST_F(SaveStoreTest, LookupsFindTheFirstMatchOrAppendANewRecord) {
 
 TEST_F(SaveStoreTest, NewSettingTakesTheDeviceLanguageByExactName) {
     const std::pair<const char*, LANGUAGE_TYPE> cases[] = {
-        {"KO", LANGUAGE_TYPE::KO}, {"JA", LANGUAGE_TYPE::JA}, {"TR", LANGUAGE_TYPE::TR}, {"EN", LANGUAGE_TYPE::EN},
-        {"ZH", LANGUAGE_TYPE::EN}, {"ko", LANGUAGE_TYPE::EN}, {"", LANGUAGE_TYPE::EN},   {"MAX", LANGUAGE_TYPE::EN},
-        {"KOR", LANGUAGE_TYPE::EN}};
+        {"KO", LANGUAGE_TYPE::KO}, {"JA", LANGUAGE_TYPE::JA},  {"TR", LANGUAGE_TYPE::TR},
+        {"EN", LANGUAGE_TYPE::EN}, {"ZH", LANGUAGE_TYPE::EN},  {"ko", LANGUAGE_TYPE::EN},
+        {"", LANGUAGE_TYPE::EN},   {"MAX", LANGUAGE_TYPE::EN}, {"KOR", LANGUAGE_TYPE::EN}};
     for (auto [code, language] : cases) {
         Save::SetDeviceLanguageProvider([code = std::string(code)] { return code; });
         Save::LoadData();  // nothing stored: a new setting record

@@ -28,7 +28,9 @@ struct TypeArg {
     static TypeArg Primitive(PrimitiveType p) { return {Kind::Primitive, p, {}, {}}; }
     static TypeArg String() { return {Kind::String, PrimitiveType::Null, {}, {}}; }
     static TypeArg Object() { return {Kind::Object, PrimitiveType::Null, {}, {}}; }
-    static TypeArg SystemClass(std::string name) { return {Kind::SystemClass, PrimitiveType::Null, std::move(name), {}}; }
+    static TypeArg SystemClass(std::string name) {
+        return {Kind::SystemClass, PrimitiveType::Null, std::move(name), {}};
+    }
     static TypeArg Class(std::string name, std::string library) {
         return {Kind::Class, PrimitiveType::Null, std::move(name), std::move(library)};
     }
@@ -71,6 +73,7 @@ NodeId AddDictionary(Document& doc, const TypeArg& key, const TypeArg& value,
 
 // The entries of a dictionary whose keys are strings, in stored order. Fails for any other node,
 // for a key that is not a string and for a key that appears twice.
-Result<std::vector<std::pair<std::string, Value>>> ReadStringDictionary(const Document& doc, NodeId dictionary);
+Result<std::vector<std::pair<std::string, Value>>> ReadStringDictionary(const Document& doc,
+                                                                        NodeId dictionary);
 
 }  // namespace nrbf::dotnet

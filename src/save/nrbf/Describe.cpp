@@ -13,14 +13,21 @@ constexpr size_t kMaxDepth = 48;
 
 std::string TypeName(const TypeSpec& t) {
     switch (t.kind) {
-        case BinaryType::Primitive: return std::string(PrimitiveTypeName(t.primitive));
-        case BinaryType::String: return "String";
-        case BinaryType::Object: return "Object";
+        case BinaryType::Primitive:
+            return std::string(PrimitiveTypeName(t.primitive));
+        case BinaryType::String:
+            return "String";
+        case BinaryType::Object:
+            return "Object";
         case BinaryType::SystemClass:
-        case BinaryType::Class: return t.className;
-        case BinaryType::ObjectArray: return "Object[]";
-        case BinaryType::StringArray: return "String[]";
-        case BinaryType::PrimitiveArray: return std::string(PrimitiveTypeName(t.primitive)) + "[]";
+        case BinaryType::Class:
+            return t.className;
+        case BinaryType::ObjectArray:
+            return "Object[]";
+        case BinaryType::StringArray:
+            return "String[]";
+        case BinaryType::PrimitiveArray:
+            return std::string(PrimitiveTypeName(t.primitive)) + "[]";
     }
     return "?";
 }
@@ -65,8 +72,11 @@ private:
         char buffer[64];
         const PrimitiveType t = v.type();
         switch (t) {
-            case PrimitiveType::Int32: std::snprintf(buffer, sizeof buffer, "%d", static_cast<int32_t>(v.Bits())); return Put(buffer);
-            case PrimitiveType::Boolean: return Put(v.Bits() ? "true" : "false");
+            case PrimitiveType::Int32:
+                std::snprintf(buffer, sizeof buffer, "%d", static_cast<int32_t>(v.Bits()));
+                return Put(buffer);
+            case PrimitiveType::Boolean:
+                return Put(v.Bits() ? "true" : "false");
             case PrimitiveType::Double: {
                 double d;
                 const uint64_t bits = v.Bits();
@@ -98,7 +108,8 @@ private:
             case PrimitiveType::DateTime: {
                 static constexpr const char* kKinds[] = {"Unspecified", "Utc", "Local", "Local"};
                 std::snprintf(buffer, sizeof buffer, "DateTime:%llu/%s",
-                              static_cast<unsigned long long>(v.Bits() & 0x3FFF'FFFF'FFFF'FFFFull), kKinds[v.Bits() >> 62]);
+                              static_cast<unsigned long long>(v.Bits() & 0x3FFF'FFFF'FFFF'FFFFull),
+                              kKinds[v.Bits() >> 62]);
                 return Put(buffer);
             }
             case PrimitiveType::Byte:

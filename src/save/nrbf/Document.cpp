@@ -147,6 +147,8 @@ private:
 
 }  // namespace
 
-bool Equivalent(const Document& a, const Document& b) { return Comparer(a, b).Run(); }
+bool Equivalent(const Document& a, const Document& b) {
+    return Comparer(a, b).Run();
+}
 
 }  // namespace nrbf

@@ -23,7 +23,9 @@ struct TypeSpec {
     static TypeSpec Primitive(PrimitiveType p) { return {BinaryType::Primitive, p, {}, {}}; }
     static TypeSpec String() { return {BinaryType::String, PrimitiveType::Null, {}, {}}; }
     static TypeSpec Object() { return {BinaryType::Object, PrimitiveType::Null, {}, {}}; }
-    static TypeSpec SystemClass(std::string name) { return {BinaryType::SystemClass, PrimitiveType::Null, std::move(name), {}}; }
+    static TypeSpec SystemClass(std::string name) {
+        return {BinaryType::SystemClass, PrimitiveType::Null, std::move(name), {}};
+    }
     static TypeSpec Class(std::string name, std::string library) {
         return {BinaryType::Class, PrimitiveType::Null, std::move(name), std::move(library)};
     }
@@ -37,7 +39,7 @@ struct TypeSpec {
 // A class as a stream describes it once and later instances reuse.
 struct ClassLayout {
     std::string name;
-    std::string library;  // empty for a class of the core library
+    std::string library;   // empty for a class of the core library
     bool hasTypes = true;  // false: member values are self-describing records
     std::vector<std::string> memberNames;
     std::vector<TypeSpec> memberTypes;  // one per member when hasTypes
@@ -47,7 +49,7 @@ struct ClassLayout {
 };
 
 struct ClassNode {
-    uint32_t layout = 0;  // index into Document::layouts
+    uint32_t layout = 0;         // index into Document::layouts
     std::vector<Value> members;  // in layout order
 };
 

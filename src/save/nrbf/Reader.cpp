@@ -22,16 +22,20 @@ constexpr uint64_t kMaxDateTimeTicks = 3'155'378'975'999'999'999;
 size_t MinimumWidth(PrimitiveType t) {
     switch (t) {
         case PrimitiveType::Int16:
-        case PrimitiveType::UInt16: return 2;
+        case PrimitiveType::UInt16:
+            return 2;
         case PrimitiveType::Int32:
         case PrimitiveType::UInt32:
-        case PrimitiveType::Single: return 4;
+        case PrimitiveType::Single:
+            return 4;
         case PrimitiveType::Int64:
         case PrimitiveType::UInt64:
         case PrimitiveType::Double:
         case PrimitiveType::TimeSpan:
-        case PrimitiveType::DateTime: return 8;
-        default: return 1;  // Boolean, Byte, SByte, Char (1-4 bytes), Decimal (length + text)
+        case PrimitiveType::DateTime:
+            return 8;
+        default:
+            return 1;  // Boolean, Byte, SByte, Char (1-4 bytes), Decimal (length + text)
     }
 }
 
@@ -46,8 +50,10 @@ bool IsObjectRecord(RecordType rt) {
         case RecordType::BinaryArray:
         case RecordType::ArraySinglePrimitive:
         case RecordType::ArraySingleObject:
-        case RecordType::ArraySingleString: return true;
-        default: return false;
+        case RecordType::ArraySingleString:
+            return true;
+        default:
+            return false;
     }
 }
 
@@ -94,7 +100,8 @@ public:
         uint64_t length = 0;
         for (int i = 0;; ++i) {
             const uint8_t b = U8();
-            if (i == 4 && b > 0x07) Fail(at, std::string("length of ") + what + " is not a valid 31-bit count");
+            if (i == 4 && b > 0x07)
+                Fail(at, std::string("length of ") + what + " is not a valid 31-bit count");
             length |= uint64_t{b & 0x7Fu} << (7 * i);
             if (!(b & 0x80)) break;
         }
@@ -167,7 +174,8 @@ private:
         const int32_t major = m_in.I32();
         const int32_t minor = m_in.I32();
         if (major != 1 || minor != 0)
-            m_in.Fail(9, "format version " + std::to_string(major) + "." + std::to_string(minor) + " is not 1.0");
+            m_in.Fail(
+                9, "format version " + std::to_string(major) + "." + std::to_string(minor) + " is not 1.0");
     }
 
     void Library() {
@@ -196,7 +204,8 @@ private:
         const size_t at = m_in.Position();
         const auto t = static_cast<PrimitiveType>(m_in.U8());
         if (!IsValuePrimitive(t))
-            m_in.Fail(at, "primitive type " + std::to_string(static_cast<int>(t)) + " is not valid for " + where);
+            m_in.Fail(at,
+                      "primitive type " + std::to_string(static_cast<int>(t)) + " is not valid for " + where);
         return t;
     }
 
@@ -251,9 +260,12 @@ private:
             }
             case RecordType::ArraySinglePrimitive:
             case RecordType::ArraySingleObject:
-            case RecordType::ArraySingleString: return ReadSingleArray(rt, at);
-            case RecordType::BinaryArray: return ReadBinaryArray(at);
-            default: m_in.Fail(at, "record type " + std::to_string(static_cast<int>(rt)) + " is not an object");
+            case RecordType::ArraySingleString:
+                return ReadSingleArray(rt, at);
+            case RecordType::BinaryArray:
+                return ReadBinaryArray(at);
+            default:
+                m_in.Fail(at, "record type " + std::to_string(static_cast<int>(rt)) + " is not an object");
         }
     }
 
@@ -280,7 +292,9 @@ private:
         spec.kind = kind;
         switch (kind) {
             case BinaryType::Primitive:
-            case BinaryType::PrimitiveArray: spec.primitive = ReadPrimitiveType(where); break;
+            case BinaryType::PrimitiveArray:
+                spec.primitive = ReadPrimitiveType(where);
+                break;
             case BinaryType::SystemClass:
                 spec.className = m_in.LengthPrefixed("class name");
                 Spend(spec.className.size());
@@ -292,7 +306,8 @@ private:
                 Spend(spec.className.size() + spec.library.size());
                 break;
             }
-            default: break;
+            default:
+                break;
         }
         return spec;
     }
@@ -322,7 +337,8 @@ private:
             slots.reserve(layout.memberNames.size());
             for (size_t i = 0; i < layout.memberNames.size(); ++i) {
                 const bool primitive = layout.hasTypes && layout.memberTypes[i].kind == BinaryType::Primitive;
-                slots.push_back({primitive, primitive ? layout.memberTypes[i].primitive : PrimitiveType::Null});
+                slots.push_back(
+                    {primitive, primitive ? layout.memberTypes[i].primitive : PrimitiveType::Null});
             }
         }
         const NodeId node = m_doc.AddClass(layoutIndex, {}, inlined);
@@ -359,7 +375,8 @@ private:
         array.shape = static_cast<ArrayShape>(shapeByte);
         const size_t rankAt = m_in.Position();
         const int32_t rank = m_in.I32();
-        const bool rectangular = array.shape == ArrayShape::Rectangular || array.shape == ArrayShape::RectangularOffset;
+        const bool rectangular =
+            array.shape == ArrayShape::Rectangular || array.shape == ArrayShape::RectangularOffset;
         if (rank < 1 || rank > kMaxRank || (!rectangular && rank != 1))
             m_in.Fail(rankAt, "array rank " + std::to_string(rank) + " is not valid for its shape");
         uint64_t total = 1;
@@ -429,8 +446,12 @@ private:
             const size_t at = m_in.Position();
             const auto rt = static_cast<RecordType>(m_in.U8());
             switch (rt) {
-                case RecordType::BinaryLibrary: Library(); continue;
-                case RecordType::ObjectNull: nulls = 1; return Value::Null();
+                case RecordType::BinaryLibrary:
+                    Library();
+                    continue;
+                case RecordType::ObjectNull:
+                    nulls = 1;
+                    return Value::Null();
                 case RecordType::ObjectNullMultiple256:
                 case RecordType::ObjectNullMultiple: {
                     const int64_t count = rt == RecordType::ObjectNullMultiple256 ? m_in.U8() : m_in.I32();
@@ -443,10 +464,12 @@ private:
                     if (id == 0) m_in.Fail(at, "reference to object id 0");
                     return Value::Ref(static_cast<uint32_t>(id));  // an object id until Resolve()
                 }
-                case RecordType::MemberPrimitiveTyped: return ReadPrimitive(ReadPrimitiveType("a typed value"));
+                case RecordType::MemberPrimitiveTyped:
+                    return ReadPrimitive(ReadPrimitiveType("a typed value"));
                 default:
                     if (!IsObjectRecord(rt))
-                        m_in.Fail(at, "record type " + std::to_string(static_cast<int>(rt)) + " is not a value");
+                        m_in.Fail(at,
+                                  "record type " + std::to_string(static_cast<int>(rt)) + " is not a value");
                     return Value::Ref(static_cast<uint32_t>(ReadObject(rt, at, true)));
             }
         }
@@ -455,21 +478,27 @@ private:
     Value ReadPrimitive(PrimitiveType t) {
         const size_t at = m_in.Position();
         switch (t) {
-            case PrimitiveType::Boolean: return Value::Boolean(m_in.U8() != 0);
+            case PrimitiveType::Boolean:
+                return Value::Boolean(m_in.U8() != 0);
             case PrimitiveType::Byte:
-            case PrimitiveType::SByte: return Value::FromBits(t, m_in.U8());
+            case PrimitiveType::SByte:
+                return Value::FromBits(t, m_in.U8());
             case PrimitiveType::Int16:
-            case PrimitiveType::UInt16: return Value::FromBits(t, m_in.Bytes(2));
+            case PrimitiveType::UInt16:
+                return Value::FromBits(t, m_in.Bytes(2));
             case PrimitiveType::Int32:
             case PrimitiveType::UInt32:
-            case PrimitiveType::Single: return Value::FromBits(t, m_in.Bytes(4));
+            case PrimitiveType::Single:
+                return Value::FromBits(t, m_in.Bytes(4));
             case PrimitiveType::Int64:
             case PrimitiveType::UInt64:
             case PrimitiveType::Double:
-            case PrimitiveType::TimeSpan: return Value::FromBits(t, m_in.U64());
+            case PrimitiveType::TimeSpan:
+                return Value::FromBits(t, m_in.U64());
             case PrimitiveType::DateTime: {
                 const uint64_t raw = m_in.U64();
-                if ((raw & 0x3FFF'FFFF'FFFF'FFFFull) > kMaxDateTimeTicks) m_in.Fail(at, "DateTime out of range");
+                if ((raw & 0x3FFF'FFFF'FFFF'FFFFull) > kMaxDateTimeTicks)
+                    m_in.Fail(at, "DateTime out of range");
                 return Value::DateTime(raw);
             }
             case PrimitiveType::Char: {
@@ -481,11 +510,13 @@ private:
             }
             case PrimitiveType::Decimal: {
                 std::string text = m_in.LengthPrefixed("Decimal");
-                if (!IsDecimalText(text)) m_in.Fail(at, "Decimal \"" + text.substr(0, 32) + "\" is not a number");
+                if (!IsDecimalText(text))
+                    m_in.Fail(at, "Decimal \"" + text.substr(0, 32) + "\" is not a number");
                 Spend(text.size() + sizeof(std::string));
                 return m_doc.AddDecimal(std::move(text));
             }
-            default: m_in.Fail(at, "primitive type " + std::to_string(static_cast<int>(t)) + " has no value");
+            default:
+                m_in.Fail(at, "primitive type " + std::to_string(static_cast<int>(t)) + " has no value");
         }
     }
 
@@ -495,7 +526,8 @@ private:
             const auto id = static_cast<int32_t>(v.node());
             auto it = m_objects.find(id);
             if (it == m_objects.end())
-                throw DecodeError{"reference to object " + std::to_string(id) + ", which the stream does not contain"};
+                throw DecodeError{"reference to object " + std::to_string(id) +
+                                  ", which the stream does not contain"};
             v = Value::Ref(it->second);
         };
         for (Node& node : m_doc.nodes) {

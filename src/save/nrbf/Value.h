@@ -30,7 +30,9 @@ public:
     static Value UInt64(uint64_t v) { return Prim(PrimitiveType::UInt64, v); }
     static Value Single(float v) { return Prim(PrimitiveType::Single, std::bit_cast<uint32_t>(v)); }
     static Value Double(double v) { return Prim(PrimitiveType::Double, std::bit_cast<uint64_t>(v)); }
-    static Value TimeSpan(int64_t ticks) { return Prim(PrimitiveType::TimeSpan, static_cast<uint64_t>(ticks)); }
+    static Value TimeSpan(int64_t ticks) {
+        return Prim(PrimitiveType::TimeSpan, static_cast<uint64_t>(ticks));
+    }
     // The raw 64 bits of the format: ticks in the low 62 bits, the kind in the top two.
     static Value DateTime(uint64_t raw) { return Prim(PrimitiveType::DateTime, raw); }
     // Decimal values are kept as their invariant text in the document (Document::texts).
@@ -39,17 +41,28 @@ public:
     // requires, so equal values compare equal however they were made).
     static Value FromBits(PrimitiveType type, uint64_t bits) {
         switch (type) {
-            case PrimitiveType::Boolean: return Boolean(bits != 0);
-            case PrimitiveType::Byte: return Byte(static_cast<uint8_t>(bits));
-            case PrimitiveType::SByte: return SByte(static_cast<int8_t>(bits));
-            case PrimitiveType::Int16: return Int16(static_cast<int16_t>(bits));
-            case PrimitiveType::UInt16: return UInt16(static_cast<uint16_t>(bits));
-            case PrimitiveType::Int32: return Int32(static_cast<int32_t>(bits));
-            case PrimitiveType::UInt32: return UInt32(static_cast<uint32_t>(bits));
-            case PrimitiveType::Single: return Prim(type, static_cast<uint32_t>(bits));
-            case PrimitiveType::Char: return Char(static_cast<char32_t>(bits));
-            case PrimitiveType::Decimal: return Decimal(static_cast<uint32_t>(bits));
-            default: return Prim(type, bits);
+            case PrimitiveType::Boolean:
+                return Boolean(bits != 0);
+            case PrimitiveType::Byte:
+                return Byte(static_cast<uint8_t>(bits));
+            case PrimitiveType::SByte:
+                return SByte(static_cast<int8_t>(bits));
+            case PrimitiveType::Int16:
+                return Int16(static_cast<int16_t>(bits));
+            case PrimitiveType::UInt16:
+                return UInt16(static_cast<uint16_t>(bits));
+            case PrimitiveType::Int32:
+                return Int32(static_cast<int32_t>(bits));
+            case PrimitiveType::UInt32:
+                return UInt32(static_cast<uint32_t>(bits));
+            case PrimitiveType::Single:
+                return Prim(type, static_cast<uint32_t>(bits));
+            case PrimitiveType::Char:
+                return Char(static_cast<char32_t>(bits));
+            case PrimitiveType::Decimal:
+                return Decimal(static_cast<uint32_t>(bits));
+            default:
+                return Prim(type, bits);
         }
     }
 
@@ -63,7 +76,9 @@ public:
     NodeId node() const { return static_cast<NodeId>(m_bits); }
 
     std::optional<NodeId> AsRef() const { return IsRef() ? std::optional(node()) : std::nullopt; }
-    std::optional<bool> AsBoolean() const { return Is(PrimitiveType::Boolean) ? std::optional(m_bits != 0) : std::nullopt; }
+    std::optional<bool> AsBoolean() const {
+        return Is(PrimitiveType::Boolean) ? std::optional(m_bits != 0) : std::nullopt;
+    }
     std::optional<int32_t> AsInt32() const {
         return Is(PrimitiveType::Int32) ? std::optional(static_cast<int32_t>(m_bits)) : std::nullopt;
     }

@@ -14,7 +14,9 @@ struct EncodeError {
     std::string message;
 };
 
-[[noreturn]] void Fail(const std::string& message) { throw EncodeError{message}; }
+[[noreturn]] void Fail(const std::string& message) {
+    throw EncodeError{message};
+}
 
 class Output {
 public:
@@ -74,7 +76,8 @@ private:
     }
 
     void CheckNode(NodeId n) const {
-        if (n >= m_doc.nodes.size()) Fail("reference to node " + std::to_string(n) + ", which does not exist");
+        if (n >= m_doc.nodes.size())
+            Fail("reference to node " + std::to_string(n) + ", which does not exist");
     }
 
     void WriteObject(NodeId n, int32_t id) {
@@ -103,12 +106,15 @@ private:
                 if (!IsValuePrimitive(t.primitive)) Fail("declared primitive type is not a value type");
                 m_out.U8(static_cast<uint8_t>(t.primitive));
                 break;
-            case BinaryType::SystemClass: m_out.LengthPrefixed(t.className); break;
+            case BinaryType::SystemClass:
+                m_out.LengthPrefixed(t.className);
+                break;
             case BinaryType::Class:
                 m_out.LengthPrefixed(t.className);
                 m_out.I32(m_libraryIds.at(t.library));
                 break;
-            default: break;
+            default:
+                break;
         }
     }
 
@@ -128,9 +134,10 @@ private:
             if (layout.hasTypes)
                 for (const TypeSpec& t : layout.memberTypes)
                     if (t.kind == BinaryType::Class) EnsureLibrary(t.library);
-            m_out.Record(layout.hasTypes ? (system ? RecordType::SystemClassWithMembersAndTypes
-                                                   : RecordType::ClassWithMembersAndTypes)
-                                         : (system ? RecordType::SystemClassWithMembers : RecordType::ClassWithMembers));
+            m_out.Record(layout.hasTypes
+                             ? (system ? RecordType::SystemClassWithMembersAndTypes
+                                       : RecordType::ClassWithMembersAndTypes)
+                             : (system ? RecordType::SystemClassWithMembers : RecordType::ClassWithMembers));
             m_out.I32(id);
             m_out.LengthPrefixed(layout.name);
             m_out.I32(static_cast<int32_t>(count));
@@ -142,24 +149,33 @@ private:
             if (!system) m_out.I32(m_libraryIds.at(layout.library));
             m_layoutFirstId[c.layout] = id;
         }
-        for (size_t i = 0; i < count; ++i) WriteSlot(c.members[i], layout.hasTypes ? &layout.memberTypes[i] : nullptr);
+        for (size_t i = 0; i < count; ++i)
+            WriteSlot(c.members[i], layout.hasTypes ? &layout.memberTypes[i] : nullptr);
     }
 
     void WritePrimitive(const Value& v) {
         switch (v.type()) {
             case PrimitiveType::Boolean:
             case PrimitiveType::Byte:
-            case PrimitiveType::SByte: m_out.U8(static_cast<uint8_t>(v.Bits())); break;
+            case PrimitiveType::SByte:
+                m_out.U8(static_cast<uint8_t>(v.Bits()));
+                break;
             case PrimitiveType::Int16:
-            case PrimitiveType::UInt16: m_out.Le(v.Bits(), 2); break;
+            case PrimitiveType::UInt16:
+                m_out.Le(v.Bits(), 2);
+                break;
             case PrimitiveType::Int32:
             case PrimitiveType::UInt32:
-            case PrimitiveType::Single: m_out.Le(v.Bits(), 4); break;
+            case PrimitiveType::Single:
+                m_out.Le(v.Bits(), 4);
+                break;
             case PrimitiveType::Int64:
             case PrimitiveType::UInt64:
             case PrimitiveType::Double:
             case PrimitiveType::TimeSpan:
-            case PrimitiveType::DateTime: m_out.Le(v.Bits(), 8); break;
+            case PrimitiveType::DateTime:
+                m_out.Le(v.Bits(), 8);
+                break;
             case PrimitiveType::Char: {
                 auto text = EncodeUtf8(static_cast<char32_t>(v.Bits()));
                 if (!text) Fail("Char value is not a Unicode scalar value");
@@ -171,7 +187,8 @@ private:
                     Fail("Decimal value without valid text");
                 m_out.LengthPrefixed(m_doc.texts[v.Bits()]);
                 break;
-            default: Fail("value of primitive type Null or String");
+            default:
+                Fail("value of primitive type Null or String");
         }
     }
 
@@ -179,7 +196,8 @@ private:
     void WriteSlot(const Value& v, const TypeSpec* type) {
         if (type && type->kind == BinaryType::Primitive) {
             if (!v.Is(type->primitive))
-                Fail("a " + std::string(PrimitiveTypeName(type->primitive)) + " slot holds another kind of value");
+                Fail("a " + std::string(PrimitiveTypeName(type->primitive)) +
+                     " slot holds another kind of value");
             return WritePrimitive(v);
         }
         if (v.IsNull()) return m_out.Record(RecordType::ObjectNull);
@@ -276,7 +294,7 @@ private:
     size_t m_depth = 0;
     Output m_out;
     int32_t m_nextId = 1;
-    std::vector<int32_t> m_ids;  // per node: its id once referenced (never set for value types)
+    std::vector<int32_t> m_ids;            // per node: its id once referenced (never set for value types)
     std::vector<int32_t> m_layoutFirstId;  // per layout: id of the object that described it
     std::unordered_map<std::string, int32_t> m_libraryIds;
     std::deque<NodeId> m_queue;
