@@ -1,5 +1,6 @@
 #pragma once
-// What the meta-game asks of the sound manager: the background track and the two mute switches.
+// What the game asks of the sound manager: the background track, the two mute switches and the
+// sound effects.
 // The sound manager registers itself here when it starts (SoundFacade::Set(this)) and removes
 // itself when it is destroyed; until then (and in tests without one) the requests are dropped.
 #include "shell/SoundTypes.h"
@@ -12,6 +13,8 @@ public:
     virtual void PlayBGM(SOUND_BGM_TYPE /*type*/) {}
     virtual void MuteBGM(bool /*isMute*/) {}
     virtual void SetMuteSFX(bool /*isMute*/) {}
+    // Plays a sound effect once (the sound manager drops repeats of one effect within 0.05 s).
+    virtual void PlayEffectSound(SOUND_EFFECT_TYPE /*type*/) {}
 };
 
 namespace SoundFacade {
