@@ -116,6 +116,7 @@ DateTime::Civil DateTime::ToCivil() const {
 DateTime DateTime::AddSeconds(double seconds) const {
     // Rounded to the millisecond, as the platform's date type does; clamped to the calendar.
     const double millis = std::round(seconds * 1000.0);
+    if (std::isnan(millis)) return *this;
     const double limit = static_cast<double>(MaxTicks / 10'000);
     if (millis > limit) return {MaxTicks, kind};
     if (millis < -limit) return {0, kind};

@@ -38,6 +38,7 @@ struct DateTime {
 
     DateTime Date() const { return {ticks - ticks % TicksPerDay, kind}; }  // midnight of the same day
     DateTime AddTicks(int64_t delta) const { return {ticks + delta, kind}; }
+    // Rounded to the millisecond and clamped to the calendar; NaN changes nothing.
     DateTime AddSeconds(double seconds) const;
     DateTime AddDays(double days) const { return AddSeconds(days * 86'400.0); }
 

@@ -2,6 +2,7 @@
 // of the JSON copies (with a fixed POSIX time zone, so local offsets are known).
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <ctime>
 
@@ -68,6 +69,7 @@ TEST_F(DateTimeTest, DayArithmeticKeepsTheKind) {
     EXPECT_EQ(t.AddDays(1), At(2024, 2, 29, 23, 30, 0, 0, DateTimeKind::Local));
     EXPECT_EQ(t.AddSeconds(1800), At(2024, 2, 29, 0, 0, 0, 0, DateTimeKind::Local));
     EXPECT_EQ(t.AddSeconds(0.0004), t);  // rounded to the millisecond
+    EXPECT_EQ(t.AddSeconds(std::nan("")), t);
     EXPECT_EQ(DateTime::MinValue().AddDays(-1), DateTime::MinValue());
     EXPECT_EQ(At(9999, 12, 31).AddDays(400000).ticks, DateTime::MaxTicks);
     EXPECT_LT(At(2024, 1, 1), At(2024, 1, 2));
