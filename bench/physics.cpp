@@ -65,8 +65,8 @@ struct Scene {
         for (int i = 0; i < kBalls; ++i) {
             auto [cx, cy] = empty[static_cast<size_t>(i) % empty.size()];
             float a = 2 * 3.14159265f * unit(rng);
-            balls.push_back({cx + 0.1f * (unit(rng) - 0.5f), cy + 0.1f * (unit(rng) - 0.5f), kSpeed * std::cos(a),
-                             kSpeed * std::sin(a)});
+            balls.push_back({cx + 0.1f * (unit(rng) - 0.5f), cy + 0.1f * (unit(rng) - 0.5f),
+                             kSpeed * std::cos(a), kSpeed * std::sin(a)});
         }
     }
 };
@@ -259,7 +259,8 @@ int main(int argc, char** argv) {
                 plain.delivered / totalSteps);
     std::printf("bridge      : %8.1f us per step  (%.1f ball contacts per step)\n", b,
                 g_bridgeDelivered / totalSteps);
-    std::printf("ratio bridge / plain: %.3f (target at most 1.20: %s)\n", b / p, b / p <= 1.2 ? "met" : "NOT met");
+    std::printf("ratio bridge / plain: %.3f (target at most 1.20: %s)\n", b / p,
+                b / p <= 1.2 ? "met" : "NOT met");
     World::Reset();
     return 0;
 }

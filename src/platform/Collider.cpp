@@ -5,13 +5,21 @@
 
 namespace platform {
 namespace {
-detail::PhysicsCore& Core() { return PhysicsWorld::Get().core(); }
+detail::PhysicsCore& Core() {
+    return PhysicsWorld::Get().core();
+}
 }  // namespace
 
-Collider::~Collider() { Core().Forget(this); }
+Collider::~Collider() {
+    Core().Forget(this);
+}
 
-void Collider::OnEnable() { Core().MarkDirty(this); }
-void Collider::OnDisable() { Core().MarkDirty(this); }
+void Collider::OnEnable() {
+    Core().MarkDirty(this);
+}
+void Collider::OnDisable() {
+    Core().MarkDirty(this);
+}
 
 void Collider::ShapeChanged() {
     if (node()) Core().MarkDirty(this);

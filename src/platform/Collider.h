@@ -33,9 +33,9 @@ class PhysicsCore;
 // A collider's outline in its node's local space, before the node's transform.
 struct LocalShape {
     bool circle = false;
-    Vec2 center;              // circle
-    float radius = 0;         // circle
-    std::vector<Vec2> points; // polygon, in order (either winding; concave outlines are split)
+    Vec2 center;               // circle
+    float radius = 0;          // circle
+    std::vector<Vec2> points;  // polygon, in order (either winding; concave outlines are split)
 };
 
 class Collider : public Behaviour {
@@ -85,11 +85,11 @@ private:
     b2Body* m_ownBody = nullptr;    // static body of a collider without a PhysicsBody
     int m_staticIndex = -1;         // slot in the core's list of own-body colliders
     bool m_dirty = false;
-    bool m_shapeRefused = false;    // the last build was refused (logged once)
-    int m_layer = 0;                // the node's layer the fixtures were filtered with
-    uint64_t m_builtStamp = 0;      // node transform stamp at the last build or move
+    bool m_shapeRefused = false;       // the last build was refused (logged once)
+    int m_layer = 0;                   // the node's layer the fixtures were filtered with
+    uint64_t m_builtStamp = 0;         // node transform stamp at the last build or move
     float m_linear[4] = {1, 0, 0, 1};  // shape matrix relative to the own body's frame
-    uint64_t m_positionStamp = 0;   // cache of the node's world position for deliveries
+    uint64_t m_positionStamp = 0;      // cache of the node's world position for deliveries
     Vec3 m_position;
 };
 

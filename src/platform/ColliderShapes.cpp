@@ -25,7 +25,8 @@ void BoxCollider::SetSize(Vec2 size) {
 LocalShape BoxCollider::GetLocalShape() const {
     Vec2 h = m_size * 0.5f, o = offset();
     LocalShape s;
-    s.points = {{o.x - h.x, o.y - h.y}, {o.x + h.x, o.y - h.y}, {o.x + h.x, o.y + h.y}, {o.x - h.x, o.y + h.y}};
+    s.points = {
+        {o.x - h.x, o.y - h.y}, {o.x + h.x, o.y - h.y}, {o.x + h.x, o.y + h.y}, {o.x - h.x, o.y + h.y}};
     return s;
 }
 

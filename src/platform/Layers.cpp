@@ -93,9 +93,13 @@ bool Collides(int a, int b) {
     return (Reg().masks[static_cast<size_t>(a)] & Bit(b)) != 0;
 }
 
-uint32_t CollisionMask(int layer) { return IsValid(layer) ? Reg().masks[static_cast<size_t>(layer)] : 0u; }
+uint32_t CollisionMask(int layer) {
+    return IsValid(layer) ? Reg().masks[static_cast<size_t>(layer)] : 0u;
+}
 
-uint64_t MatrixVersion() { return Reg().version; }
+uint64_t MatrixVersion() {
+    return Reg().version;
+}
 
 void Reset() {
     Registry& r = Reg();

@@ -15,8 +15,12 @@ namespace platform::Layers {
 constexpr int kCount = 32;
 constexpr uint32_t kAll = 0xffffffffu;
 
-constexpr bool IsValid(int layer) { return layer >= 0 && layer < kCount; }
-constexpr uint32_t Bit(int layer) { return IsValid(layer) ? (1u << layer) : 0u; }
+constexpr bool IsValid(int layer) {
+    return layer >= 0 && layer < kCount;
+}
+constexpr uint32_t Bit(int layer) {
+    return IsValid(layer) ? (1u << layer) : 0u;
+}
 
 // Names a layer. Refused (with a log line) for an index outside [0, 32), an empty name, or a
 // name already given to another layer. Renaming a layer replaces its old name.

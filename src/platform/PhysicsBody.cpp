@@ -5,13 +5,21 @@
 
 namespace platform {
 namespace {
-detail::PhysicsCore& Core() { return PhysicsWorld::Get().core(); }
+detail::PhysicsCore& Core() {
+    return PhysicsWorld::Get().core();
+}
 }  // namespace
 
-PhysicsBody::~PhysicsBody() { Core().Forget(this); }
+PhysicsBody::~PhysicsBody() {
+    Core().Forget(this);
+}
 
-void PhysicsBody::OnEnable() { Core().MarkDirty(this); }
-void PhysicsBody::OnDisable() { Core().MarkDirty(this); }
+void PhysicsBody::OnEnable() {
+    Core().MarkDirty(this);
+}
+void PhysicsBody::OnDisable() {
+    Core().MarkDirty(this);
+}
 
 void PhysicsBody::SetBodyType(BodyType type) {
     if (m_type == type) return;

@@ -74,7 +74,7 @@ private:
     bool m_simulated = true;
     bool m_bullet = false;
     bool m_fixedRotation = false;
-    Vec2 m_velocity;                 // kept for a body not yet in the simulation
+    Vec2 m_velocity;  // kept for a body not yet in the simulation
     float m_angularVelocity = 0;
 
     // Bookkeeping of the physics core.
@@ -82,11 +82,11 @@ private:
     std::vector<Collider*> m_colliders;  // attached colliders
     int m_listIndex = -1;                // slot in the core's body list
     bool m_dirty = false;
-    uint64_t m_syncedStamp = 0;          // node transform stamp the body was last synced with
+    uint64_t m_syncedStamp = 0;  // node transform stamp the body was last synced with
     Vec3 m_syncedScale{1, 1, 1};
-    Vec2 m_lastPosition;                 // what the last sync wrote or read
-    float m_lastAngle = 0;               // radians
-    uint64_t m_parentStamp = 0;          // cache of the parent's inverse transform
+    Vec2 m_lastPosition;         // what the last sync wrote or read
+    float m_lastAngle = 0;       // radians
+    uint64_t m_parentStamp = 0;  // cache of the parent's inverse transform
     float m_parentInverse[6] = {1, 0, 0, 1, 0, 0};
 };
 

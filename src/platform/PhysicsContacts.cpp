@@ -29,7 +29,8 @@ void PhysicsCore::BeginContact(b2Contact* contact) {
         contact->GetWorldManifold(&wm);
         e.pointCount = std::min(contact->GetManifold()->pointCount, 2);
         e.normal = {wm.normal.x, wm.normal.y};
-        for (int i = 0; i < e.pointCount; ++i) e.points[i] = {{wm.points[i].x, wm.points[i].y}, wm.separations[i]};
+        for (int i = 0; i < e.pointCount; ++i)
+            e.points[i] = {{wm.points[i].x, wm.points[i].y}, wm.separations[i]};
     }
 }
 

@@ -13,16 +13,23 @@ namespace {
 
 b2BodyType ToBox2D(BodyType type) {
     switch (type) {
-        case BodyType::Static: return b2_staticBody;
-        case BodyType::Kinematic: return b2_kinematicBody;
-        case BodyType::Dynamic: break;
+        case BodyType::Static:
+            return b2_staticBody;
+        case BodyType::Kinematic:
+            return b2_kinematicBody;
+        case BodyType::Dynamic:
+            break;
     }
     return b2_dynamicBody;
 }
 
-bool WantsSimulation(const PhysicsBody* body) { return body->simulated() && body->isActiveAndEnabled(); }
+bool WantsSimulation(const PhysicsBody* body) {
+    return body->simulated() && body->isActiveAndEnabled();
+}
 
-std::string NodeName(const Collider* c) { return c->node() ? "'" + c->node()->name() + "'" : "(detached)"; }
+std::string NodeName(const Collider* c) {
+    return c->node() ? "'" + c->node()->name() + "'" : "(detached)";
+}
 
 // Box2D turns a polygon it cannot use into a 2 x 2 box; pieces too small for it are refused here.
 bool UsablePiece(const std::vector<Vec2>& piece) {
@@ -109,7 +116,8 @@ void PhysicsCore::MarkDirty(PhysicsBody* b) {
 }
 
 void PhysicsCore::Forget(Collider* c) {
-    if (c->m_dirty) std::replace(m_dirtyColliders.begin(), m_dirtyColliders.end(), c, static_cast<Collider*>(nullptr));
+    if (c->m_dirty)
+        std::replace(m_dirtyColliders.begin(), m_dirtyColliders.end(), c, static_cast<Collider*>(nullptr));
     c->m_dirty = false;
     DestroyFixtures(c);
     ReleaseOwnBody(c);
@@ -120,7 +128,8 @@ void PhysicsCore::Forget(Collider* c) {
 }
 
 void PhysicsCore::Forget(PhysicsBody* b) {
-    if (b->m_dirty) std::replace(m_dirtyBodies.begin(), m_dirtyBodies.end(), b, static_cast<PhysicsBody*>(nullptr));
+    if (b->m_dirty)
+        std::replace(m_dirtyBodies.begin(), m_dirtyBodies.end(), b, static_cast<PhysicsBody*>(nullptr));
     b->m_dirty = false;
     // Its colliders lose their fixtures with the b2Body; those that live on become static.
     for (Collider* c : b->m_colliders) {
@@ -227,7 +236,8 @@ void PhysicsCore::ApplyCollider(Collider* c) {
         ReleaseOwnBody(c);
         if (!target->m_body) CreateBody(target);
         Node* bn = target->node();
-        Affine2 toBody = Affine2::IntoFrame(bn->position().xy(), bn->rotationZ() * kDeg2Rad) * Affine2::OfNode(n);
+        Affine2 toBody =
+            Affine2::IntoFrame(bn->position().xy(), bn->rotationZ() * kDeg2Rad) * Affine2::OfNode(n);
         c->m_body = target;
         target->m_colliders.push_back(c);
         BuildFixtures(c, target->m_body, toBody);
@@ -277,7 +287,8 @@ bool PhysicsCore::BuildFixtures(Collider* c, b2Body* target, const Affine2& toBo
         float sy = std::sqrt(toBody.c * toBody.c + toBody.d * toBody.d);
         float radius = shape.radius * std::max(sx, sy);
         if (!(radius >= b2_linearSlop) || !std::isfinite(radius))
-            return refuse("has a circle of radius " + std::to_string(radius) + " in the world; it is left out");
+            return refuse("has a circle of radius " + std::to_string(radius) +
+                          " in the world; it is left out");
         b2CircleShape circle;
         Vec2 p = toBody.Apply(shape.center);
         circle.m_p.Set(p.x, p.y);
@@ -372,8 +383,9 @@ void PhysicsCore::SyncFromNodes() {
         float angle = std::atan2(world.b, world.a);
         Affine2 toBody = Affine2::IntoFrame({world.tx, world.ty}, angle) * world;
         const float eps = 1e-5f;
-        bool sameShape = std::fabs(toBody.a - c->m_linear[0]) < eps && std::fabs(toBody.b - c->m_linear[1]) < eps &&
-                         std::fabs(toBody.c - c->m_linear[2]) < eps && std::fabs(toBody.d - c->m_linear[3]) < eps;
+        bool sameShape =
+            std::fabs(toBody.a - c->m_linear[0]) < eps && std::fabs(toBody.b - c->m_linear[1]) < eps &&
+            std::fabs(toBody.c - c->m_linear[2]) < eps && std::fabs(toBody.d - c->m_linear[3]) < eps;
         if (sameShape) {
             const b2Transform& xf = c->m_ownBody->GetTransform();
             if (xf.p.x != world.tx || xf.p.y != world.ty || c->m_ownBody->GetAngle() != angle)

@@ -25,8 +25,8 @@ struct Affine2 {
 
     Vec2 Apply(Vec2 p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
     Affine2 operator*(const Affine2& o) const {
-        return {a * o.a + c * o.b, b * o.a + d * o.b, a * o.c + c * o.d, b * o.c + d * o.d,
-                a * o.tx + c * o.ty + tx, b * o.tx + d * o.ty + ty};
+        return {a * o.a + c * o.b, b * o.a + d * o.b,        a * o.c + c * o.d,
+                b * o.c + d * o.d, a * o.tx + c * o.ty + tx, b * o.tx + d * o.ty + ty};
     }
     Affine2 Inverse() const;
     // The node's local-to-world map (position, rotation and the scale of the whole chain).
@@ -40,7 +40,7 @@ struct QueuedContact {
     Collider* b = nullptr;
     bool trigger = false;
     bool duplicate = false;
-    Vec2 normal;            // from a towards b
+    Vec2 normal;  // from a towards b
     int pointCount = 0;
     ContactPoint points[2];
 };
@@ -93,11 +93,11 @@ private:
     b2World m_world;
     int m_velocityIterations = 8;
     int m_positionIterations = 3;
-    std::vector<PhysicsBody*> m_bodies;           // every PhysicsBody with a b2Body
-    std::vector<Collider*> m_ownBodyColliders;    // colliders on a static b2Body of their own
+    std::vector<PhysicsBody*> m_bodies;         // every PhysicsBody with a b2Body
+    std::vector<Collider*> m_ownBodyColliders;  // colliders on a static b2Body of their own
     std::vector<PhysicsBody*> m_dirtyBodies;
     std::vector<Collider*> m_dirtyColliders;
-    std::vector<QueuedContact> m_queue;           // reused: no allocation once warm
+    std::vector<QueuedContact> m_queue;  // reused: no allocation once warm
     struct PairKey {
         uintptr_t lo, hi;
         size_t index;

@@ -6,7 +6,9 @@
 namespace platform::PhysicsPolygon {
 namespace {
 
-float Cross(Vec2 a, Vec2 b, Vec2 c) { return (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x); }
+float Cross(Vec2 a, Vec2 b, Vec2 c) {
+    return (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x);
+}
 
 // Drops repeated points, the closing repeat of the first point and points on a straight line
 // between their neighbours.
@@ -74,14 +76,18 @@ std::vector<std::vector<int>> Triangulate(const std::vector<Vec2>& pts) {
         const size_t n = rest.size();
         for (size_t i = 0; i < n; ++i) {
             int ia = rest[(i + n - 1) % n], ib = rest[i], ic = rest[(i + 1) % n];
-            Vec2 a = pts[static_cast<size_t>(ia)], b = pts[static_cast<size_t>(ib)], c = pts[static_cast<size_t>(ic)];
+            Vec2 a = pts[static_cast<size_t>(ia)], b = pts[static_cast<size_t>(ib)],
+                 c = pts[static_cast<size_t>(ic)];
             if (Cross(a, b, c) <= 0) continue;  // reflex corner
             bool empty = true;
             for (int j : rest) {
                 if (j == ia || j == ib || j == ic) continue;
                 Vec2 p = pts[static_cast<size_t>(j)];
                 if (p == a || p == b || p == c) continue;
-                if (InTriangle(p, a, b, c)) { empty = false; break; }
+                if (InTriangle(p, a, b, c)) {
+                    empty = false;
+                    break;
+                }
             }
             if (!empty) continue;
             tris.push_back({ia, ib, ic});
@@ -96,7 +102,8 @@ std::vector<std::vector<int>> Triangulate(const std::vector<Vec2>& pts) {
 }
 
 // Joins two index loops along a shared edge when the result is convex and small enough.
-bool TryMerge(std::vector<int>& a, const std::vector<int>& b, const std::vector<Vec2>& pts, size_t maxVertices) {
+bool TryMerge(std::vector<int>& a, const std::vector<int>& b, const std::vector<Vec2>& pts,
+              size_t maxVertices) {
     if (a.size() + b.size() - 2 > maxVertices) return false;
     for (size_t i = 0; i < a.size(); ++i) {
         int u = a[i], v = a[(i + 1) % a.size()];
@@ -135,7 +142,8 @@ bool IsSimple(const std::vector<Vec2>& outline) {
         for (size_t j = i + 1; j < n; ++j) {
             bool adjacent = j == i + 1 || (i == 0 && j == n - 1);
             if (adjacent) continue;
-            if (SegmentsTouch(outline[i], outline[(i + 1) % n], outline[j], outline[(j + 1) % n])) return false;
+            if (SegmentsTouch(outline[i], outline[(i + 1) % n], outline[j], outline[(j + 1) % n]))
+                return false;
         }
     }
     return true;

@@ -17,9 +17,12 @@ bool Seen(const b2Fixture* f, uint32_t mask, QueryTriggers triggers) {
     if (!c || !c->isActiveAndEnabled()) return false;
     if ((mask & Layers::Bit(c->node()->layer())) == 0) return false;
     switch (triggers) {
-        case QueryTriggers::Ignore: return !f->IsSensor();
-        case QueryTriggers::Only: return f->IsSensor();
-        case QueryTriggers::Include: break;
+        case QueryTriggers::Ignore:
+            return !f->IsSensor();
+        case QueryTriggers::Only:
+            return f->IsSensor();
+        case QueryTriggers::Include:
+            break;
     }
     return true;
 }
@@ -72,8 +75,8 @@ CastHit MakeHit(b2Fixture* f, Vec2 origin, Vec2 dir, float length, float lambda,
 
 }  // namespace
 
-std::vector<CastHit> CircleCastAll(Vec2 origin, float radius, Vec2 direction, float distance, uint32_t layerMask,
-                                   QueryTriggers triggers) {
+std::vector<CastHit> CircleCastAll(Vec2 origin, float radius, Vec2 direction, float distance,
+                                   uint32_t layerMask, QueryTriggers triggers) {
     std::vector<CastHit> hits;
     Vec2 dir = direction.Normalized();
     if (dir.SqrLength() == 0 || !(distance >= 0) || !std::isfinite(distance)) return hits;
@@ -119,19 +122,21 @@ std::vector<CastHit> CircleCastAll(Vec2 origin, float radius, Vec2 direction, fl
         hits.push_back(MakeHit(f, origin, dir, distance, std::clamp(out.lambda, 0.f, 1.f),
                                Vec2{out.normal.x, out.normal.y}));
     }
-    std::stable_sort(hits.begin(), hits.end(), [](const CastHit& a, const CastHit& b) { return a.distance < b.distance; });
+    std::stable_sort(hits.begin(), hits.end(),
+                     [](const CastHit& a, const CastHit& b) { return a.distance < b.distance; });
     // One hit per collider (a collider can be several pieces): the closest.
     std::vector<CastHit> unique;
     unique.reserve(hits.size());
     for (CastHit& h : hits) {
-        bool seen = std::any_of(unique.begin(), unique.end(), [&](const CastHit& u) { return u.collider == h.collider; });
+        bool seen = std::any_of(unique.begin(), unique.end(),
+                                [&](const CastHit& u) { return u.collider == h.collider; });
         if (!seen) unique.push_back(std::move(h));
     }
     return unique;
 }
 
-std::optional<CastHit> CircleCast(Vec2 origin, float radius, Vec2 direction, float distance, uint32_t layerMask,
-                                  QueryTriggers triggers) {
+std::optional<CastHit> CircleCast(Vec2 origin, float radius, Vec2 direction, float distance,
+                                  uint32_t layerMask, QueryTriggers triggers) {
     std::vector<CastHit> hits = CircleCastAll(origin, radius, direction, distance, layerMask, triggers);
     if (hits.empty()) return std::nullopt;
     return std::move(hits.front());

@@ -19,7 +19,7 @@ class Collider;
 class PhysicsBody;
 
 struct ContactPoint {
-    Vec2 point;          // world position, halfway between the two surfaces
+    Vec2 point;            // world position, halfway between the two surfaces
     float separation = 0;  // negative while the surfaces overlap
 };
 
@@ -60,11 +60,11 @@ enum class QueryTriggers : int32_t { Ignore, Include, Only };
 struct CastHit {
     Ref<Collider> collider;
     Ref<Node> node;
-    Vec2 point;         // on the hit collider's surface
-    Vec2 normal;        // unit surface normal at point, pointing out of the hit collider
-    Vec2 centroid;      // the cast's origin moved along the cast to where it touches (ray: = point)
-    float distance = 0; // how far the origin travelled: |centroid - origin|
-    float fraction = 0; // distance / cast length; 0 when the cast starts touching
+    Vec2 point;          // on the hit collider's surface
+    Vec2 normal;         // unit surface normal at point, pointing out of the hit collider
+    Vec2 centroid;       // the cast's origin moved along the cast to where it touches (ray: = point)
+    float distance = 0;  // how far the origin travelled: |centroid - origin|
+    float fraction = 0;  // distance / cast length; 0 when the cast starts touching
 };
 
 }  // namespace platform

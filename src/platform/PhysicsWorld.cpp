@@ -16,14 +16,30 @@ PhysicsWorld& PhysicsWorld::Get() {
 
 PhysicsWorld::PhysicsWorld() : m_core(std::make_unique<detail::PhysicsCore>()) {}
 
-void PhysicsWorld::Install() { World::Get().SetPhysics(this); }
+void PhysicsWorld::Install() {
+    World::Get().SetPhysics(this);
+}
 
-void PhysicsWorld::Step(float dt) { m_core->Step(dt); }
-void PhysicsWorld::DispatchContacts() { m_core->Dispatch(); }
-void PhysicsWorld::Flush() { m_core->Flush(); }
-void PhysicsWorld::SetIterations(int velocity, int position) { m_core->SetIterations(velocity, position); }
-int PhysicsWorld::BodyCount() const { return m_core->world().GetBodyCount(); }
-int PhysicsWorld::ContactCount() const { return m_core->world().GetContactCount(); }
-size_t PhysicsWorld::QueuedEvents() const { return m_core->QueuedEvents(); }
+void PhysicsWorld::Step(float dt) {
+    m_core->Step(dt);
+}
+void PhysicsWorld::DispatchContacts() {
+    m_core->Dispatch();
+}
+void PhysicsWorld::Flush() {
+    m_core->Flush();
+}
+void PhysicsWorld::SetIterations(int velocity, int position) {
+    m_core->SetIterations(velocity, position);
+}
+int PhysicsWorld::BodyCount() const {
+    return m_core->world().GetBodyCount();
+}
+int PhysicsWorld::ContactCount() const {
+    return m_core->world().GetContactCount();
+}
+size_t PhysicsWorld::QueuedEvents() const {
+    return m_core->QueuedEvents();
+}
 
 }  // namespace platform

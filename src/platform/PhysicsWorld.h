@@ -43,9 +43,9 @@ public:
     void SetIterations(int velocity, int position);
 
     // Figures for tests and measurements.
-    int BodyCount() const;          // simulation bodies, the static ones of colliders included
-    int ContactCount() const;       // pairs whose bounds overlap
-    size_t QueuedEvents() const;    // contacts and trigger entries waiting for DispatchContacts
+    int BodyCount() const;        // simulation bodies, the static ones of colliders included
+    int ContactCount() const;     // pairs whose bounds overlap
+    size_t QueuedEvents() const;  // contacts and trigger entries waiting for DispatchContacts
 
     detail::PhysicsCore& core() { return *m_core; }
 

@@ -46,6 +46,18 @@ TEST_F(PhysicsContactTest, BounceIsDeliveredToBothSidesWithReflectedVelocity) {
     EXPECT_LT(ball.node->position().x, 1.39f);
 }
 
+TEST_F(PhysicsContactTest, EveryImpactBouncesElasticallyHoweverSlow) {
+    Box("wall", {1, 0}, {1, 4}, kWall);  // left face at x = 0.5
+    for (float speed : {0.3f, 12.f, 24.f}) {
+        SCOPED_TRACE(speed);
+        auto ball = Ball("ball", {0.5f - 0.11f - 0.05f, 0}, 0.11f, {speed, 0});
+        Steps(20);
+        ASSERT_EQ(ball.rec->hits.size(), 1u);
+        EXPECT_NEAR(ball.body->velocity().x, -speed, speed * 1e-3f);
+        ball.node->Destroy();
+    }
+}
+
 TEST_F(PhysicsContactTest, TriggerEntryReachesBothSidesOnceAndDoesNotStopTheBall) {
     Node* tile = Box("tile", {2, 0}, {0.64f, 0.64f}, kBlock);
     tile->SetTag("MOVE_LEFT_UP");

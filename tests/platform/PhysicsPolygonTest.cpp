@@ -31,8 +31,8 @@ TEST(PhysicsPolygonTest, SplitsIntoConvexPiecesThatCoverTheOutline) {
     struct Case {
         std::string name;
         std::vector<Vec2> outline;
-        size_t pieces;       // expected count, 0 = refused
-        size_t maxPoints;    // of any piece
+        size_t pieces;     // expected count, 0 = refused
+        size_t maxPoints;  // of any piece
     };
     std::vector<Vec2> lShape{{0, 0}, {2, 0}, {2, 1}, {1, 1}, {1, 2}, {0, 2}};
     std::vector<Vec2> clockwise{{0, 0}, {0, 1}, {1, 1}, {1, 0}};

@@ -36,8 +36,8 @@ TEST_F(PhysicsQueryTest, CircleCastFindsTheClosestColliderOnTheMaskedLayers) {
         float distance;
     };
     const Case cases[] = {
-        {guide, QueryTriggers::Include, "top", 9 - r},                        // through brick and tile
-        {Layers::kAll, QueryTriggers::Ignore, "brick", 4 - 0.32f - r},        // the tile is a trigger
+        {guide, QueryTriggers::Include, "top", 9 - r},                  // through brick and tile
+        {Layers::kAll, QueryTriggers::Ignore, "brick", 4 - 0.32f - r},  // the tile is a trigger
         {Layers::kAll, QueryTriggers::Include, "tile", 2 - 0.32f - r},
         {Layers::kAll, QueryTriggers::Only, "tile", 2 - 0.32f - r},
         {Layers::Bit(kBall), QueryTriggers::Include, nullptr, 0},

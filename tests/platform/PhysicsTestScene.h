@@ -77,7 +77,8 @@ protected:
         CircleCollider* collider;
         Recorder* rec;
     };
-    static BallParts Ball(const std::string& name, Vec2 pos, float radius, Vec2 velocity, Node* parent = nullptr) {
+    static BallParts Ball(const std::string& name, Vec2 pos, float radius, Vec2 velocity,
+                          Node* parent = nullptr) {
         Node* n = Node::Create(name, parent);
         n->SetLocalPosition({pos.x, pos.y, 0});
         n->SetLayer(kBall);

@@ -71,7 +71,9 @@ TEST_F(PhysicsTunnelTest, BallsAtTwiceTheGameSpeedNeverPassThroughBricksOrWalls)
         Vec2 start{0.3f + (width - 0.6f) * unit(rng), 0.3f + 1.2f * unit(rng)};
         auto ball = Ball("ball", start, radius, Vec2{std::cos(angle), std::sin(angle)} * speed, field);
         PhysicsBody* body = ball.body;
-        ball.rec->onHit = [body, speed](const Collision&) { body->SetVelocity(body->velocity().Normalized() * speed); };
+        ball.rec->onHit = [body, speed](const Collision&) {
+            body->SetVelocity(body->velocity().Normalized() * speed);
+        };
         shots.push_back({ball, radius, start});
     }
 
