@@ -138,6 +138,42 @@ TEST_F(PhysicsSyncTest, CollidersBelongToTheNearestBodyAboveThemWhicheverCameFir
     EXPECT_NEAR(RayDistance({-5, 1.44f}, {1, 0}), 5.4f, 1e-4);
 }
 
+TEST_F(PhysicsSyncTest, ContactsOfAChildColliderReachItsNodeAndTheBodysNode) {
+    Box("wall", {3, 0}, {1, 4}, kWall);
+    Node* ballNode = Node::Create("ball");
+    auto* body = ballNode->AddBehaviour<PhysicsBody>();
+    auto* bodyRec = ballNode->AddBehaviour<Recorder>();
+    Node* part = Node::Create("part", ballNode);
+    part->SetLocalPosition({0.5f, 0, 0});
+    part->AddBehaviour<CircleCollider>(0.1f)->SetRestitution(1);
+    auto* partRec = part->AddBehaviour<Recorder>();
+    body->SetVelocity({12, 0});
+    Steps(15);
+    ASSERT_EQ(partRec->hits.size(), 1u);
+    ASSERT_EQ(bodyRec->hits.size(), 1u);
+    EXPECT_EQ(bodyRec->hits[0].ownCollider.get(), part->GetBehaviour<CircleCollider>());
+    EXPECT_LT(body->velocity().x, 0);
+}
+
+TEST_F(PhysicsSyncTest, KinematicBodiesMoveTheirNodeAndStaticBodiesFollowIt) {
+    Node* mover = Node::Create("mover");
+    auto* kin = mover->AddBehaviour<PhysicsBody>(BodyType::Kinematic);
+    mover->AddBehaviour<BoxCollider>(Vec2{0.5f, 0.5f});
+    kin->SetVelocity({0, 5});
+    Steps(10);
+    EXPECT_NEAR(mover->position().y, 1, 1e-4);
+
+    Node* post = Node::Create("post");
+    post->AddBehaviour<PhysicsBody>(BodyType::Static);
+    post->AddBehaviour<BoxCollider>(Vec2{1, 1});
+    post->SetLocalPosition({5, 0, 0});
+    EXPECT_NEAR(RayDistance({0, 0}, {1, 0}, Layers::kAll), 4.5f, 1e-4);
+    post->SetLocalPosition({6, 0, 0});
+    Steps(1);
+    EXPECT_NEAR(RayDistance({0, 0}, {1, 0}, Layers::kAll), 5.5f, 1e-4);
+    EXPECT_EQ(post->position(), (Vec3{6, 0, 0})) << "a static body does not write back";
+}
+
 TEST_F(PhysicsSyncTest, RefusedShapesAreLoggedOnceWithTheirNode) {
     Log::Capture capture;
     Node* bow = Node::Create("bowtie");
