@@ -329,6 +329,16 @@ TEST(NrbfHostile, MemoryStaysBoundedByTheInputSize) {
     // The unchecked graph would take about 20000 * 2000 * 16 bytes = 640 MB.
     EXPECT_LT(peak, 2 * budget) << "peak " << peak << " budget " << budget;
 
+    // Many of the smallest objects (a 6-byte empty string each) are held to the same bound.
+    Bytes strings;
+    strings.Header();
+    for (int32_t id = 1; id <= 200000; ++id) strings.Rec(R::BinaryObjectString).I32(id).Str("");
+    strings.End();
+    const size_t stringBudget = limits.baseMemory + strings.data.size() * limits.memoryPerInputByte;
+    testsupport::AllocationScope stringScope;
+    auto many = nrbf::Read(strings.data, limits);
+    EXPECT_LT(stringScope.PeakBytes(), 2 * stringBudget) << (many ? "decoded" : many.error());
+
     // A real payload stays well inside its budget.
     const std::string real =
         platform::DataFolder::ReadFile(testsupport::Fixture("nrbf/object_with_arrays_netfx461.bin")).value();

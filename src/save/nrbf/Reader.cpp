@@ -195,7 +195,8 @@ private:
 
     void Register(size_t at, int32_t id, NodeId node) {
         if (id == 0) m_in.Fail(at, "object id 0");
-        Spend(64);
+        // The id maps' entries and the node vector's spare capacity.
+        Spend(96 + sizeof(Node));
         if (!m_objects.emplace(id, node).second)
             m_in.Fail(at, "object id " + std::to_string(id) + " is used twice");
     }
