@@ -17,7 +17,8 @@ namespace nrbf {
 struct Limits {
     size_t maxDepth = 64;            // records nested inline inside one another
     size_t baseMemory = 4u << 20;    // bytes of decoded graph allowed for any input
-    size_t memoryPerInputByte = 64;  // plus this many per byte of input
+    // plus this many per byte of input (dense streams of tiny objects need about 60)
+    size_t memoryPerInputByte = 128;
 };
 
 Result<Document> Read(std::span<const uint8_t> bytes, const Limits& limits = {});
