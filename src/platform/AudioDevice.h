@@ -34,6 +34,8 @@ IAudioDevice& Device();
 // The backend installs its device; nullptr returns to the built-in recorder. The device must
 // outlive every voice made on it (the backends live for the whole run).
 void SetDevice(IAudioDevice* device);
+// End of the run: frees every cached clip and closes the mixer. Call after the scene is gone.
+void Shutdown();
 
 }  // namespace Audio
 }  // namespace platform

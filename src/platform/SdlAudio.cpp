@@ -67,6 +67,10 @@ void CloseMixer() {
     g_silent = false;
 }
 
+void Shutdown() {
+    CloseMixer();
+}
+
 }  // namespace Audio
 
 double SdlAudioDevice::Now() {

@@ -1,0 +1,126 @@
+#include "AppLoop.h"
+
+#include <chrono>
+#include <cstdio>
+#include <memory>
+#include <random>
+#include <thread>
+
+#include "CommandLine.h"
+#include "StartScene.h"
+#include "platform/AudioDevice.h"
+#include "platform/DataFolder.h"
+#include "platform/HeadlessBackend.h"
+#include "platform/Input.h"
+#include "platform/Log.h"
+#include "platform/Random.h"
+#include "platform/Resources.h"
+#include "platform/Screen.h"
+#include "platform/SdlBackend.h"
+#include "platform/World.h"
+
+namespace app {
+namespace {
+using namespace platform;
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+
+// A long stall (a dragged window, a breakpoint) is not replayed as one huge frame.
+constexpr float kMaxFrameDelta = 0.1f;
+constexpr float kHeadlessDelta = 1.f / 60.f;
+
+bool PrepareDataFolder(const fs::path& dir) {
+    std::error_code ec;
+    if (fs::exists(dir, ec) && !fs::is_directory(dir, ec)) {
+        std::fprintf(stderr, "riffbreak: --data-dir %s is not a folder\n", dir.c_str());
+        return false;
+    }
+    fs::create_directories(dir, ec);
+    if (ec) {
+        std::fprintf(stderr, "riffbreak: --data-dir %s cannot be made: %s\n", dir.c_str(),
+                     ec.message().c_str());
+        return false;
+    }
+    DataFolder::SetOverride(fs::absolute(dir, ec));
+    return true;
+}
+
+std::unique_ptr<Backend> OpenBackend(const Options& o) {
+    if (o.headless) {
+        if (o.width > 0) return std::make_unique<HeadlessBackend>(o.width, o.height);
+        return std::make_unique<HeadlessBackend>();
+    }
+    SdlBackendOptions window;
+    if (o.width > 0) {
+        window.width = o.width;
+        window.height = o.height;
+    }
+    return SdlBackend::Create(window);
+}
+
+void RunFrames(const Options& o, bool headless) {
+    World& world = World::Get();
+    int64_t frame = 0;
+    auto last = Clock::now();
+    while (!Input::quitRequested() && (!o.frames || frame < *o.frames)) {
+        auto start = Clock::now();
+        float delta = kHeadlessDelta;
+        if (!headless) delta = std::min(std::chrono::duration<float>(start - last).count(), kMaxFrameDelta);
+        last = start;
+        world.RunFrame(delta);
+        ++frame;
+        // Vsync paces the window; without it (software drawing) the frame rate target does.
+        if (!headless && Screen::targetFrameRate() > 0) {
+            auto period = std::chrono::duration<double>(1.0 / Screen::targetFrameRate());
+            auto spent = Clock::now() - start;
+            if (spent < period) std::this_thread::sleep_for(period - spent);
+        }
+    }
+}
+
+}  // namespace
+
+int Run(const std::vector<std::string>& args) {
+    ParseResult parsed = ParseCommandLine(args);
+    if (!parsed.error.empty()) {
+        std::fprintf(stderr, "riffbreak: %s\n%s", parsed.error.c_str(), Usage().c_str());
+        return 2;
+    }
+    const Options& o = parsed.options;
+    if (o.help) {
+        std::fputs(Usage().c_str(), stdout);
+        return 0;
+    }
+    if (o.dataDir && !PrepareDataFolder(*o.dataDir)) return 2;
+    Log::SetVerbose(!o.headless);
+    Random::Seed(o.seed ? *o.seed : std::random_device{}());
+
+    const auto& roots = Resources::Roots();
+    std::error_code ec;
+    if (roots.empty() || !fs::is_directory(roots.front(), ec))
+        Log::Error("The resource folder is missing: " +
+                   (roots.empty() ? std::string("(none)") : roots.front().string()));
+
+    std::unique_ptr<Backend> backend = OpenBackend(o);
+    if (!backend) {
+        std::fprintf(stderr, "riffbreak: no window could be opened (use --headless to run without one)\n");
+        return 1;
+    }
+    World& world = World::Get();
+    world.SetBackend(backend.get());
+    BuildStartScene(o);
+    RunFrames(o, backend->headless());
+
+    Input::NotifyQuit();
+    int code = 0;
+    if (o.screenshot && !backend->SaveScreenshot(*o.screenshot)) code = 1;
+
+    // Renderers and sources go before the backend they draw and play through.
+    World::Reset();
+    world.SetBackend(nullptr);
+    backend.reset();
+    Audio::Shutdown();
+    return code;
+}
+
+}  // namespace app

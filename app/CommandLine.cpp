@@ -1,0 +1,106 @@
+#include "CommandLine.h"
+
+#include <charconv>
+
+namespace app {
+namespace {
+
+template <class T>
+bool ParseNumber(const std::string& text, T& out) {
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, out);
+    return ec == std::errc() && ptr == end && !text.empty();
+}
+
+bool ParseSize(const std::string& text, int& w, int& h) {
+    size_t x = text.find('x');
+    if (x == std::string::npos) return false;
+    if (!ParseNumber(text.substr(0, x), w) || !ParseNumber(text.substr(x + 1), h)) return false;
+    return w >= 64 && h >= 64 && w <= 8192 && h <= 8192;
+}
+
+}  // namespace
+
+std::string Usage() {
+    return "Usage: riffbreak [options]\n"
+           "  --headless         no window and no sound; a fixed 1/60 s frame clock\n"
+           "  --data-dir DIR     keep saves and preferences in DIR\n"
+           "  --seed N           seed the random source (a headless run then repeats exactly)\n"
+           "  --frames N         stop after N frames\n"
+           "  --screenshot FILE  save the last frame as a PNG when the game stops\n"
+           "  --size WxH         screen size in pixels (default 540x960)\n"
+           "  --demo             start the developer scene: the field with bouncing balls\n"
+           "  --help             show this text\n";
+}
+
+ParseResult ParseCommandLine(const std::vector<std::string>& args) {
+    ParseResult r;
+    Options& o = r.options;
+    for (size_t i = 0; i < args.size() && r.error.empty(); ++i) {
+        std::string name = args[i];
+        std::optional<std::string> inlineValue;
+        if (size_t eq = name.find('='); name.rfind("--", 0) == 0 && eq != std::string::npos) {
+            inlineValue = name.substr(eq + 1);
+            name = name.substr(0, eq);
+        }
+        auto value = [&]() -> std::optional<std::string> {
+            if (inlineValue) return inlineValue;
+            if (i + 1 < args.size()) return args[++i];
+            r.error = name + " needs a value";
+            return std::nullopt;
+        };
+        auto flag = [&](bool& target) {
+            if (inlineValue)
+                r.error = name + " takes no value";
+            else
+                target = true;
+        };
+        if (name == "--headless") {
+            flag(o.headless);
+        } else if (name == "--demo") {
+            flag(o.demo);
+        } else if (name == "--help" || name == "-h") {
+            flag(o.help);
+        } else if (name == "--data-dir") {
+            if (auto v = value()) {
+                if (v->empty())
+                    r.error = "--data-dir needs a folder";
+                else
+                    o.dataDir = *v;
+            }
+        } else if (name == "--seed") {
+            uint64_t seed = 0;
+            if (auto v = value()) {
+                if (ParseNumber(*v, seed))
+                    o.seed = seed;
+                else
+                    r.error = "--seed needs a whole number, not '" + *v + "'";
+            }
+        } else if (name == "--frames") {
+            int64_t frames = 0;
+            if (auto v = value()) {
+                if (ParseNumber(*v, frames) && frames > 0)
+                    o.frames = frames;
+                else
+                    r.error = "--frames needs a positive whole number, not '" + *v + "'";
+            }
+        } else if (name == "--screenshot") {
+            if (auto v = value()) {
+                if (v->empty())
+                    r.error = "--screenshot needs a file name";
+                else
+                    o.screenshot = *v;
+            }
+        } else if (name == "--size") {
+            if (auto v = value()) {
+                if (!ParseSize(*v, o.width, o.height))
+                    r.error = "--size needs WIDTHxHEIGHT (64 to 8192), not '" + *v + "'";
+            }
+        } else {
+            r.error = "unknown option '" + args[i] + "'";
+        }
+    }
+    return r;
+}
+
+}  // namespace app

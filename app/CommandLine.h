@@ -1,0 +1,31 @@
+#pragma once
+// The riffbreak command line.
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace app {
+
+struct Options {
+    bool headless = false;
+    bool demo = false;
+    bool help = false;
+    std::optional<std::filesystem::path> dataDir;
+    std::optional<uint64_t> seed;
+    std::optional<int64_t> frames;                    // stop after this many frames
+    std::optional<std::filesystem::path> screenshot;  // the last frame, saved when the run stops
+    int width = 0, height = 0;                        // --size; 0 = the backend's default
+};
+
+struct ParseResult {
+    Options options;
+    std::string error;  // empty when the line was understood
+};
+
+// Options may be written "--frames 600" or "--frames=600".
+ParseResult ParseCommandLine(const std::vector<std::string>& args);
+std::string Usage();
+
+}  // namespace app
