@@ -24,16 +24,16 @@ inline constexpr std::string_view kRecordLibrary =
     "Assembly-CSharp, Version=0.0.0.0, Culture=neutral, PublicKeyToken=null";
 
 template <class T>
-nrbf::TypeSpec FieldType() {
+nrbf::DeclaredType FieldType() {
     using nrbf::PrimitiveType;
     if constexpr (std::is_same_v<T, int32_t>)
-        return nrbf::TypeSpec::Primitive(PrimitiveType::Int32);
+        return nrbf::DeclaredType::Primitive(PrimitiveType::Int32);
     else if constexpr (std::is_same_v<T, bool>)
-        return nrbf::TypeSpec::Primitive(PrimitiveType::Boolean);
+        return nrbf::DeclaredType::Primitive(PrimitiveType::Boolean);
     else if constexpr (std::is_same_v<T, DateTime>)
-        return nrbf::TypeSpec::Primitive(PrimitiveType::DateTime);
+        return nrbf::DeclaredType::Primitive(PrimitiveType::DateTime);
     else
-        return nrbf::TypeSpec::Class(std::string(EnumNames<T>::type), std::string(kRecordLibrary));
+        return nrbf::DeclaredType::Class(std::string(EnumNames<T>::type), std::string(kRecordLibrary));
 }
 
 template <class T>
@@ -50,7 +50,7 @@ nrbf::Value EncodeField(nrbf::Document& doc, const T& value) {
                                             std::string(kRecordLibrary),
                                             true,
                                             {"value__"},
-                                            {nrbf::TypeSpec::Primitive(nrbf::PrimitiveType::Int32)}});
+                                            {nrbf::DeclaredType::Primitive(nrbf::PrimitiveType::Int32)}});
         return nrbf::Value::Ref(
             doc.AddClass(layout, {nrbf::Value::Int32(static_cast<int32_t>(value))}, true));
     }

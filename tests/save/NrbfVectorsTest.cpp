@@ -178,7 +178,7 @@ TEST(NrbfVectors, ClassesKeepTheirLibraryAndMemberTypes) {
     ASSERT_EQ(list.memberTypes.size(), 3u);
     EXPECT_EQ(list.memberTypes[0].kind, nrbf::BinaryType::Class);
     EXPECT_EQ(list.memberTypes[0].className, "System.Runtime.Serialization.Formatters.Tests.Point[]");
-    EXPECT_EQ(list.memberTypes[1], nrbf::TypeSpec::Primitive(nrbf::PrimitiveType::Int32));
+    EXPECT_EQ(list.memberTypes[1], nrbf::DeclaredType::Primitive(nrbf::PrimitiveType::Int32));
 
     // Inline records (enumeration values inside an array) are value types; referenced ones are not.
     auto days = nrbf::Read(LoadVector("dayofweek_array_mon_to_fri_netfx461"));

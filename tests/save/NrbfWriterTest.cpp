@@ -16,9 +16,9 @@
 
 namespace {
 
+using nrbf::DeclaredType;
 using nrbf::Document;
 using nrbf::PrimitiveType;
-using nrbf::TypeSpec;
 using nrbf::Value;
 using nrbf::dotnet::TypeArg;
 
@@ -61,14 +61,14 @@ Value Point(Document& doc, int32_t x, int32_t y) {
          kTestLibrary,
          true,
          {"X", "Y"},
-         {TypeSpec::Primitive(PrimitiveType::Int32), TypeSpec::Primitive(PrimitiveType::Int32)}});
+         {DeclaredType::Primitive(PrimitiveType::Int32), DeclaredType::Primitive(PrimitiveType::Int32)}});
     return Value::Ref(doc.AddClass(layout, {Value::Int32(x), Value::Int32(y)}));
 }
 
 // An enumeration value as the serializer boxes it: a value type with the single member value__.
 nrbf::NodeId Enum(Document& doc, const std::string& type, const std::string& library, int32_t value) {
     const uint32_t layout =
-        doc.AddLayout({type, library, true, {"value__"}, {TypeSpec::Primitive(PrimitiveType::Int32)}});
+        doc.AddLayout({type, library, true, {"value__"}, {DeclaredType::Primitive(PrimitiveType::Int32)}});
     return doc.AddClass(layout, {Value::Int32(value)}, true);
 }
 
@@ -146,7 +146,7 @@ TEST(NrbfWriter, StringsMatchTheSerializer) {
     nrbf::ArrayNode words{nrbf::ArrayShape::Single,
                           {2},
                           {},
-                          TypeSpec::String(),
+                          DeclaredType::String(),
                           {Value::Ref(array.AddString("hello")), Value::Ref(array.AddString("world"))}};
     array.root = array.AddArray(std::move(words));
     EXPECT_EQ(RoundTrip(array), Vector("string_array_hello_world_netfx461"));
@@ -156,7 +156,7 @@ TEST(NrbfWriter, DateTimesCarryTicksAndKindLikeTheSerializer) {
     // Our calendar and kind bits against the serializer's: 1990-11-24 local, 25 UTC, 26 unspecified.
     Document doc;
     nrbf::ArrayNode dates{
-        nrbf::ArrayShape::Single, {3}, {}, TypeSpec::Primitive(PrimitiveType::DateTime), {}};
+        nrbf::ArrayShape::Single, {3}, {}, DeclaredType::Primitive(PrimitiveType::DateTime), {}};
     const DateTimeKind kinds[] = {DateTimeKind::Local, DateTimeKind::Utc, DateTimeKind::Unspecified};
     for (int i = 0; i < 3; ++i)
         dates.items.push_back(
@@ -172,7 +172,7 @@ TEST(NrbfWriter, DateTimesCarryTicksAndKindLikeTheSerializer) {
          "",
          true,
          {"ticks", "dateData"},
-         {TypeSpec::Primitive(PrimitiveType::Int64), TypeSpec::Primitive(PrimitiveType::UInt64)}});
+         {DeclaredType::Primitive(PrimitiveType::Int64), DeclaredType::Primitive(PrimitiveType::UInt64)}});
     boxed.root =
         boxed.AddClass(layout, {Value::Int64(ticks), Value::UInt64(static_cast<uint64_t>(ticks))}, true);
     EXPECT_EQ(RoundTrip(boxed), Vector("datetime_1990_11_23_netfx461"));
@@ -189,7 +189,8 @@ TEST(NrbfWriter, EnumerationsAreNestedValueRecordsLikeTheSerializer) {
     EXPECT_EQ(RoundTrip(attributes), Vector("enum_memberattributes_abstract_netfx461"));
 
     Document week;  // inline with negative ids, the layout described once
-    nrbf::ArrayNode days{nrbf::ArrayShape::Single, {5}, {}, TypeSpec::SystemClass("System.DayOfWeek"), {}};
+    nrbf::ArrayNode days{
+        nrbf::ArrayShape::Single, {5}, {}, DeclaredType::SystemClass("System.DayOfWeek"), {}};
     for (int32_t d = 1; d <= 5; ++d) days.items.push_back(Value::Ref(Enum(week, "System.DayOfWeek", "", d)));
     week.root = week.AddArray(std::move(days));
     EXPECT_EQ(RoundTrip(week), Vector("dayofweek_array_mon_to_fri_netfx461"));
@@ -211,8 +212,8 @@ TEST(NrbfWriter, SaveRecordListHasTheRecordShape) {
     const nrbf::ClassLayout& record =
         doc.layouts[doc.Class(doc.Array(doc.Member(doc.root, "_items")->node())->items[0].node())->layout];
     EXPECT_EQ(record.library, lib);
-    EXPECT_EQ(record.memberTypes[2], TypeSpec::Class("LOCK_STATE", lib));
-    EXPECT_EQ(doc.LayoutOf(*doc.Class(doc.root)).memberTypes[0], TypeSpec::Class("SaveLevel[]", lib));
+    EXPECT_EQ(record.memberTypes[2], DeclaredType::Class("LOCK_STATE", lib));
+    EXPECT_EQ(doc.LayoutOf(*doc.Class(doc.root)).memberTypes[0], DeclaredType::Class("SaveLevel[]", lib));
 
     const std::string bytes = RoundTrip(doc);
     auto back = nrbf::Read(bytes);
@@ -226,7 +227,7 @@ TEST(NrbfWriter, SaveRecordListHasTheRecordShape) {
     Document one;
     one.root = Save::detail::EncodeRecord(one, local);
     EXPECT_EQ(one.LayoutOf(*one.Class(one.root)).memberTypes[0],
-              TypeSpec::Primitive(PrimitiveType::DateTime));
+              DeclaredType::Primitive(PrimitiveType::DateTime));
     auto again = nrbf::Read(RoundTrip(one));
     ASSERT_TRUE(again);
     auto record2 = Save::detail::DecodeRecord<SaveLocalUserData>(*again, Value::Ref(again->root));
@@ -237,7 +238,7 @@ TEST(NrbfWriter, SaveRecordListHasTheRecordShape) {
 TEST(NrbfWriter, RefusesGraphsItCannotWrite) {
     const uint32_t intLayout = 0;
     auto withLayout = [&](Document& doc) {
-        doc.AddLayout({"Holder", "", true, {"v"}, {TypeSpec::Primitive(PrimitiveType::Int32)}});
+        doc.AddLayout({"Holder", "", true, {"v"}, {DeclaredType::Primitive(PrimitiveType::Int32)}});
     };
     Document mismatch;  // an Int32 member holding a Boolean
     withLayout(mismatch);
@@ -245,12 +246,13 @@ TEST(NrbfWriter, RefusesGraphsItCannotWrite) {
     EXPECT_FALSE(nrbf::Write(mismatch));
 
     Document dangling;
-    const uint32_t objectLayout = dangling.AddLayout({"Holder", "", true, {"v"}, {TypeSpec::Object()}});
+    const uint32_t objectLayout = dangling.AddLayout({"Holder", "", true, {"v"}, {DeclaredType::Object()}});
     dangling.root = dangling.AddClass(objectLayout, {Value::Ref(99)});
     EXPECT_FALSE(nrbf::Write(dangling));
 
     Document loop;  // a value type containing itself cannot be written inline
-    const uint32_t selfLayout = loop.AddLayout({"Self", "", true, {"next"}, {TypeSpec::SystemClass("Self")}});
+    const uint32_t selfLayout =
+        loop.AddLayout({"Self", "", true, {"next"}, {DeclaredType::SystemClass("Self")}});
     loop.root = loop.AddClass(selfLayout, {Value::Ref(0)}, true);
     auto written = nrbf::Write(loop);
     ASSERT_FALSE(written);
@@ -258,7 +260,7 @@ TEST(NrbfWriter, RefusesGraphsItCannotWrite) {
 
     Document cycle;  // the same through references is fine: the object is written once
     const uint32_t nodeLayout =
-        cycle.AddLayout({"Node", "", true, {"next"}, {TypeSpec::SystemClass("Node")}});
+        cycle.AddLayout({"Node", "", true, {"next"}, {DeclaredType::SystemClass("Node")}});
     cycle.root = cycle.AddClass(nodeLayout, {Value::Ref(0)});
     RoundTrip(cycle);
 }

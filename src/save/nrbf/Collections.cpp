@@ -58,39 +58,39 @@ std::string TypeArg::QualifiedName() const {
     return {};
 }
 
-TypeSpec TypeArg::AsMember() const {
+DeclaredType TypeArg::AsMember() const {
     switch (kind) {
         case Kind::Primitive:
-            return TypeSpec::Primitive(primitive);
+            return DeclaredType::Primitive(primitive);
         case Kind::String:
-            return TypeSpec::String();
+            return DeclaredType::String();
         case Kind::Object:
-            return TypeSpec::Object();
+            return DeclaredType::Object();
         case Kind::SystemClass:
-            return TypeSpec::SystemClass(name);
+            return DeclaredType::SystemClass(name);
         case Kind::Class:
-            return TypeSpec::Class(name, library);
+            return DeclaredType::Class(name, library);
     }
     return {};
 }
 
-TypeSpec TypeArg::AsArrayMember() const {
+DeclaredType TypeArg::AsArrayMember() const {
     switch (kind) {
         case Kind::Primitive:
-            return TypeSpec::PrimitiveArray(primitive);
+            return DeclaredType::PrimitiveArray(primitive);
         case Kind::String:
-            return TypeSpec::StringArray();
+            return DeclaredType::StringArray();
         case Kind::Object:
-            return TypeSpec::ObjectArray();
+            return DeclaredType::ObjectArray();
         case Kind::SystemClass:
-            return TypeSpec::SystemClass(name + "[]");
+            return DeclaredType::SystemClass(name + "[]");
         case Kind::Class:
-            return TypeSpec::Class(name + "[]", library);
+            return DeclaredType::Class(name + "[]", library);
     }
     return {};
 }
 
-TypeSpec TypeArg::AsArrayElement() const {
+DeclaredType TypeArg::AsArrayElement() const {
     return AsMember();
 }
 
@@ -131,8 +131,8 @@ NodeId AddList(Document& doc, const TypeArg& item, std::vector<Value> items, Lis
                                   "",
                                   true,
                                   {"_items", "_size", "_version"},
-                                  {item.AsArrayMember(), TypeSpec::Primitive(PrimitiveType::Int32),
-                                   TypeSpec::Primitive(PrimitiveType::Int32)}});
+                                  {item.AsArrayMember(), DeclaredType::Primitive(PrimitiveType::Int32),
+                                   DeclaredType::Primitive(PrimitiveType::Int32)}});
     return doc.AddClass(
         layout, {Value::Ref(itemsNode), Value::Int32(size), Value::Int32(shape.version.value_or(size))});
 }
@@ -180,12 +180,13 @@ NodeId AddDictionary(Document& doc, const TypeArg& key, const TypeArg& value,
     const uint32_t comparerLayout = doc.AddLayout(ClassLayout{comparerName, "", true, {}, {}});
     const NodeId comparer = doc.AddClass(comparerLayout, {});
 
-    ClassLayout dictionary{GenericName(kDictionaryType, {key, value}),
-                           "",
-                           true,
-                           {"Version", "Comparer", "HashSize"},
-                           {TypeSpec::Primitive(PrimitiveType::Int32), TypeSpec::SystemClass(comparerName),
-                            TypeSpec::Primitive(PrimitiveType::Int32)}};
+    ClassLayout dictionary{
+        GenericName(kDictionaryType, {key, value}),
+        "",
+        true,
+        {"Version", "Comparer", "HashSize"},
+        {DeclaredType::Primitive(PrimitiveType::Int32), DeclaredType::SystemClass(comparerName),
+         DeclaredType::Primitive(PrimitiveType::Int32)}};
     std::vector<Value> members{Value::Int32(version), Value::Ref(comparer), Value::Int32(hashSize)};
     if (hashSize != 0) {
         const uint32_t pairLayout = doc.AddLayout(
@@ -193,11 +194,11 @@ NodeId AddDictionary(Document& doc, const TypeArg& key, const TypeArg& value,
         ArrayNode pairs;
         pairs.shape = ArrayShape::Single;
         pairs.lengths = {static_cast<int32_t>(entries.size())};
-        pairs.element = TypeSpec::SystemClass(pairName);
+        pairs.element = DeclaredType::SystemClass(pairName);
         for (auto& [k, v] : entries)
             pairs.items.push_back(Value::Ref(doc.AddClass(pairLayout, {k, v}, true)));
         dictionary.memberNames.push_back("KeyValuePairs");
-        dictionary.memberTypes.push_back(TypeSpec::SystemClass(pairName + "[]"));
+        dictionary.memberTypes.push_back(DeclaredType::SystemClass(pairName + "[]"));
         members.push_back(Value::Ref(doc.AddArray(std::move(pairs))));
     }
     return doc.AddClass(doc.AddLayout(std::move(dictionary)), std::move(members));

@@ -35,10 +35,10 @@ struct TypeArg {
         return {Kind::Class, PrimitiveType::Null, std::move(name), std::move(library)};
     }
 
-    std::string QualifiedName() const;  // "System.Int32, mscorlib, ..." / "SaveLevel, Assembly-CSharp, ..."
-    TypeSpec AsMember() const;          // a member of this type
-    TypeSpec AsArrayMember() const;     // a member holding an array of this type
-    TypeSpec AsArrayElement() const;    // the element type of such an array
+    std::string QualifiedName() const;    // "System.Int32, mscorlib, ..." / "SaveLevel, Assembly-CSharp, ..."
+    DeclaredType AsMember() const;        // a member of this type
+    DeclaredType AsArrayMember() const;   // a member holding an array of this type
+    DeclaredType AsArrayElement() const;  // the element type of such an array
 };
 
 // "System.Collections.Generic.List`1[[System.Int32, mscorlib, ...]]"

@@ -11,7 +11,7 @@ namespace {
 
 constexpr size_t kMaxDepth = 48;
 
-std::string TypeName(const TypeSpec& t) {
+std::string TypeName(const DeclaredType& t) {
     switch (t.kind) {
         case BinaryType::Primitive:
             return std::string(PrimitiveTypeName(t.primitive));

@@ -14,26 +14,26 @@
 namespace nrbf {
 
 // The declared type of a member or of the elements of an array.
-struct TypeSpec {
+struct DeclaredType {
     BinaryType kind = BinaryType::Object;
     PrimitiveType primitive = PrimitiveType::Null;  // Primitive, PrimitiveArray
     std::string className;                          // SystemClass, Class
     std::string library;                            // Class
 
-    static TypeSpec Primitive(PrimitiveType p) { return {BinaryType::Primitive, p, {}, {}}; }
-    static TypeSpec String() { return {BinaryType::String, PrimitiveType::Null, {}, {}}; }
-    static TypeSpec Object() { return {BinaryType::Object, PrimitiveType::Null, {}, {}}; }
-    static TypeSpec SystemClass(std::string name) {
+    static DeclaredType Primitive(PrimitiveType p) { return {BinaryType::Primitive, p, {}, {}}; }
+    static DeclaredType String() { return {BinaryType::String, PrimitiveType::Null, {}, {}}; }
+    static DeclaredType Object() { return {BinaryType::Object, PrimitiveType::Null, {}, {}}; }
+    static DeclaredType SystemClass(std::string name) {
         return {BinaryType::SystemClass, PrimitiveType::Null, std::move(name), {}};
     }
-    static TypeSpec Class(std::string name, std::string library) {
+    static DeclaredType Class(std::string name, std::string library) {
         return {BinaryType::Class, PrimitiveType::Null, std::move(name), std::move(library)};
     }
-    static TypeSpec ObjectArray() { return {BinaryType::ObjectArray, PrimitiveType::Null, {}, {}}; }
-    static TypeSpec StringArray() { return {BinaryType::StringArray, PrimitiveType::Null, {}, {}}; }
-    static TypeSpec PrimitiveArray(PrimitiveType p) { return {BinaryType::PrimitiveArray, p, {}, {}}; }
+    static DeclaredType ObjectArray() { return {BinaryType::ObjectArray, PrimitiveType::Null, {}, {}}; }
+    static DeclaredType StringArray() { return {BinaryType::StringArray, PrimitiveType::Null, {}, {}}; }
+    static DeclaredType PrimitiveArray(PrimitiveType p) { return {BinaryType::PrimitiveArray, p, {}, {}}; }
 
-    bool operator==(const TypeSpec&) const = default;
+    bool operator==(const DeclaredType&) const = default;
 };
 
 // A class as a stream describes it once and later instances reuse.
@@ -42,7 +42,7 @@ struct ClassLayout {
     std::string library;   // empty for a class of the core library
     bool hasTypes = true;  // false: member values are self-describing records
     std::vector<std::string> memberNames;
-    std::vector<TypeSpec> memberTypes;  // one per member when hasTypes
+    std::vector<DeclaredType> memberTypes;  // one per member when hasTypes
 
     std::optional<size_t> MemberIndex(std::string_view member) const;
     bool operator==(const ClassLayout&) const = default;
@@ -57,7 +57,7 @@ struct ArrayNode {
     ArrayShape shape = ArrayShape::Single;
     std::vector<int32_t> lengths;      // one per dimension
     std::vector<int32_t> lowerBounds;  // one per dimension for the offset shapes, else empty
-    TypeSpec element;
+    DeclaredType element;
     std::vector<Value> items;  // row-major for rectangular arrays
 };
 

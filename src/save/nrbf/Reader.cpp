@@ -279,7 +279,7 @@ private:
         if (count < 0 || static_cast<size_t>(count) > m_in.Remaining())
             m_in.Fail(countAt, "member count " + std::to_string(count) + " does not fit the data");
         Spend(layout.name.size() + sizeof(ClassLayout) +
-              static_cast<size_t>(count) * (sizeof(std::string) + sizeof(TypeSpec)));
+              static_cast<size_t>(count) * (sizeof(std::string) + sizeof(DeclaredType)));
         layout.memberNames.reserve(static_cast<size_t>(count));
         for (int32_t i = 0; i < count; ++i) {
             layout.memberNames.push_back(m_in.LengthPrefixed("member name"));
@@ -288,29 +288,29 @@ private:
         return id;
     }
 
-    TypeSpec ReadAdditionalInfo(BinaryType kind, const char* where) {
-        TypeSpec spec;
-        spec.kind = kind;
+    DeclaredType ReadAdditionalInfo(BinaryType kind, const char* where) {
+        DeclaredType type;
+        type.kind = kind;
         switch (kind) {
             case BinaryType::Primitive:
             case BinaryType::PrimitiveArray:
-                spec.primitive = ReadPrimitiveType(where);
+                type.primitive = ReadPrimitiveType(where);
                 break;
             case BinaryType::SystemClass:
-                spec.className = m_in.LengthPrefixed("class name");
-                Spend(spec.className.size());
+                type.className = m_in.LengthPrefixed("class name");
+                Spend(type.className.size());
                 break;
             case BinaryType::Class: {
-                spec.className = m_in.LengthPrefixed("class name");
+                type.className = m_in.LengthPrefixed("class name");
                 const size_t at = m_in.Position();
-                spec.library = LibraryName(at, m_in.I32());
-                Spend(spec.className.size() + spec.library.size());
+                type.library = LibraryName(at, m_in.I32());
+                Spend(type.className.size() + type.library.size());
                 break;
             }
             default:
                 break;
         }
-        return spec;
+        return type;
     }
 
     BinaryType ReadBinaryType() {
@@ -359,9 +359,10 @@ private:
         array.shape = ArrayShape::Single;
         array.lengths = {length};
         if (rt == RecordType::ArraySinglePrimitive) {
-            array.element = TypeSpec::Primitive(ReadPrimitiveType("an array"));
+            array.element = DeclaredType::Primitive(ReadPrimitiveType("an array"));
         } else {
-            array.element = rt == RecordType::ArraySingleString ? TypeSpec::String() : TypeSpec::Object();
+            array.element =
+                rt == RecordType::ArraySingleString ? DeclaredType::String() : DeclaredType::Object();
         }
         return FinishArray(at, id, std::move(array), static_cast<size_t>(length));
     }

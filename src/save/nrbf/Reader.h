@@ -15,8 +15,8 @@
 namespace nrbf {
 
 struct Limits {
-    size_t maxDepth = 64;            // records nested inline inside one another
-    size_t baseMemory = 4u << 20;    // bytes of decoded graph allowed for any input
+    size_t maxDepth = 64;          // records nested inline inside one another
+    size_t baseMemory = 4u << 20;  // bytes of decoded graph allowed for any input
     // plus this many per byte of input (dense streams of tiny objects need about 60)
     size_t memoryPerInputByte = 128;
 };

@@ -99,7 +99,7 @@ private:
         m_out.LengthPrefixed(library);
     }
 
-    void WriteAdditionalInfo(const TypeSpec& t) {
+    void WriteAdditionalInfo(const DeclaredType& t) {
         switch (t.kind) {
             case BinaryType::Primitive:
             case BinaryType::PrimitiveArray:
@@ -132,7 +132,7 @@ private:
             const bool system = layout.library.empty();
             if (!system) EnsureLibrary(layout.library);
             if (layout.hasTypes)
-                for (const TypeSpec& t : layout.memberTypes)
+                for (const DeclaredType& t : layout.memberTypes)
                     if (t.kind == BinaryType::Class) EnsureLibrary(t.library);
             m_out.Record(layout.hasTypes
                              ? (system ? RecordType::SystemClassWithMembersAndTypes
@@ -143,8 +143,8 @@ private:
             m_out.I32(static_cast<int32_t>(count));
             for (const std::string& name : layout.memberNames) m_out.LengthPrefixed(name);
             if (layout.hasTypes) {
-                for (const TypeSpec& t : layout.memberTypes) m_out.U8(static_cast<uint8_t>(t.kind));
-                for (const TypeSpec& t : layout.memberTypes) WriteAdditionalInfo(t);
+                for (const DeclaredType& t : layout.memberTypes) m_out.U8(static_cast<uint8_t>(t.kind));
+                for (const DeclaredType& t : layout.memberTypes) WriteAdditionalInfo(t);
             }
             if (!system) m_out.I32(m_libraryIds.at(layout.library));
             m_layoutFirstId[c.layout] = id;
@@ -193,7 +193,7 @@ private:
     }
 
     // One member or element. type is the declared type, null for members without types.
-    void WriteSlot(const Value& v, const TypeSpec* type) {
+    void WriteSlot(const Value& v, const DeclaredType* type) {
         if (type && type->kind == BinaryType::Primitive) {
             if (!v.Is(type->primitive))
                 Fail("a " + std::string(PrimitiveTypeName(type->primitive)) +
