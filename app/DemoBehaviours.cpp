@@ -7,12 +7,12 @@
 #include "platform/AudioClip.h"
 #include "platform/Camera.h"
 #include "platform/ColliderShapes.h"
-#include "platform/Layers.h"
 #include "platform/Node.h"
 #include "platform/PhysicsTypes.h"
 #include "platform/Random.h"
 #include "platform/Screen.h"
 #include "platform/Time.h"
+#include "round/GameLayers.h"
 
 namespace app {
 using namespace platform;
@@ -53,7 +53,7 @@ void DemoBrick::Start() {
 }
 
 void DemoBrick::OnCollisionEnter(const Collision& collision) {
-    if (m_hp <= 0 || collision.layer != Layers::NameToLayer("ball")) return;
+    if (m_hp <= 0 || collision.layer != GameLayers::ball) return;
     --m_hp;
     m_field->PlayImpact();
     if (m_hp == 0) {
@@ -155,7 +155,7 @@ void DemoField::SpawnRows() {
             int hp = Random::Range(1, 6 + (row - kFirstRow) * 6);
             DemoArt::Look look = DemoArt::Brick((hp - 1) / 4 % DemoArt::kBrickColours);
             Node* brick = Node::Create("Brick", node());
-            brick->SetLayer(Layers::NameToLayer("block"));
+            brick->SetLayer(GameLayers::block);
             brick->SetLocalPosition({kGap * col, kGap * row + 0.32f, 0});
             auto* collider = brick->AddBehaviour<BoxCollider>(Vec2{kBrickArea, kBrickArea});
             collider->SetFriction(0);

@@ -4,12 +4,12 @@
 #include "DemoBehaviours.h"
 #include "platform/Camera.h"
 #include "platform/ColliderShapes.h"
-#include "platform/Layers.h"
 #include "platform/Node.h"
 #include "platform/PhysicsBody.h"
 #include "platform/PhysicsWorld.h"
 #include "platform/Screen.h"
 #include "platform/World.h"
+#include "round/GameLayers.h"
 
 namespace app::DemoScene {
 namespace {
@@ -24,14 +24,6 @@ constexpr float kWall = 0.2f;   // collider thickness of walls and floor
 constexpr float kRail = 0.12f;  // drawn thickness of their edges
 // The field root's position: the 7.15-unit field centred, its floor low on the screen.
 constexpr Vec3 kFieldOrigin{-(kColumns - 1) * kGap * 0.5f, -4.6f, 0};
-
-// The game's physics layers, named here when nobody named them yet.
-int Layer(const char* name, int index) {
-    int existing = Layers::NameToLayer(name);
-    if (existing >= 0) return existing;
-    Layers::Define(index, name);
-    return index;
-}
 
 // A wall, the top or the floor: a collider outside the field, so the inside is exactly the
 // field's size.
@@ -74,11 +66,8 @@ void Build() {
     Screen::SetTargetFrameRate(60);
     Screen::SetKeepAwake(true);
 
-    const int wall = Layer("wall", 8), block = Layer("block", 9), end = Layer("end", 10),
-              ball = Layer("ball", 11);
-    Layer("ballSplash", 12);
-    Layers::SetCollision(ball, ball, false);
-    (void)block;
+    GameLayers::Define();
+    const int wall = GameLayers::wall, end = GameLayers::end, ball = GameLayers::ball;
 
     Node* cam = Node::Create("Main Camera");
     cam->SetTag("MainCamera");
