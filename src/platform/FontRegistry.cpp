@@ -37,7 +37,7 @@ constexpr int kCoverageSize = 16;
 
 struct State {
     CjkRegion region = CjkRegion::Korean;
-    std::map<std::string, std::vector<FaceSpec>, std::less<>> chains;
+    std::map<std::string, std::vector<FaceRequest>, std::less<>> chains;
     std::map<std::string, std::vector<ResolvedFace>, std::less<>> resolved;
     std::map<std::string, OpenFace> open;                                // "file#index@px"
     std::map<std::string, std::unordered_map<char32_t, bool>> coverage;  // "file#index"
@@ -119,14 +119,14 @@ void CloseAll() {
     S().open.clear();
 }
 
-std::optional<ResolvedFace> FindWithFontconfig(const FaceSpec& spec) {
-    if (spec.family.empty()) return std::nullopt;
+std::optional<ResolvedFace> FindWithFontconfig(const FaceRequest& wanted) {
+    if (wanted.family.empty()) return std::nullopt;
     static bool fcReady = FcInit() == FcTrue;
     if (!fcReady) return std::nullopt;
     FcPattern* pattern = FcPatternCreate();
-    FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(spec.family.c_str()));
-    if (!spec.style.empty())
-        FcPatternAddString(pattern, FC_STYLE, reinterpret_cast<const FcChar8*>(spec.style.c_str()));
+    FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(wanted.family.c_str()));
+    if (!wanted.style.empty())
+        FcPatternAddString(pattern, FC_STYLE, reinterpret_cast<const FcChar8*>(wanted.style.c_str()));
     FcObjectSet* objects = FcObjectSetBuild(FC_FILE, FC_INDEX, nullptr);
     // Listing (not matching) never substitutes another family for a missing one.
     FcFontSet* set = FcFontList(nullptr, pattern, objects);
@@ -147,8 +147,8 @@ std::optional<ResolvedFace> FindWithFontconfig(const FaceSpec& spec) {
     return found.front();
 }
 
-std::optional<ResolvedFace> FindByFileName(const FaceSpec& spec) {
-    if (spec.file.empty()) return std::nullopt;
+std::optional<ResolvedFace> FindByFileName(const FaceRequest& wanted) {
+    if (wanted.file.empty()) return std::nullopt;
     State& s = S();
     if (!s.fileIndexBuilt) {
         s.fileIndexBuilt = true;
@@ -165,9 +165,9 @@ std::optional<ResolvedFace> FindByFileName(const FaceSpec& spec) {
             }
         }
     }
-    auto it = s.fileIndex.find(spec.file);
+    auto it = s.fileIndex.find(wanted.file);
     if (it == s.fileIndex.end()) return std::nullopt;
-    return ResolvedFace{it->second, spec.index};
+    return ResolvedFace{it->second, wanted.index};
 }
 
 const std::vector<ResolvedFace>& Resolve(std::string_view name) {
@@ -184,14 +184,14 @@ const std::vector<ResolvedFace>& Resolve(std::string_view name) {
     std::vector<ResolvedFace> faces;
     if (auto own = Resources::Find("Fonts/" + std::string(name), {".ttf", ".otf"}))
         faces.push_back({own->string(), 0});
-    for (const FaceSpec& spec : chainIt->second) {
-        auto face = FindWithFontconfig(spec);
-        if (!face) face = FindByFileName(spec);
+    for (const FaceRequest& wanted : chainIt->second) {
+        auto face = FindWithFontconfig(wanted);
+        if (!face) face = FindByFileName(wanted);
         if (face) {
             faces.push_back(*face);
-        } else if (s.reported.insert("face:" + spec.family + "/" + spec.style).second) {
-            Log::Warning("Font face not installed: " + spec.family + " " + spec.style + " (" + spec.file +
-                         "), used by " + std::string(name));
+        } else if (s.reported.insert("face:" + wanted.family + "/" + wanted.style).second) {
+            Log::Warning("Font face not installed: " + wanted.family + " " + wanted.style + " (" +
+                         wanted.file + "), used by " + std::string(name));
         }
     }
     return s.resolved.emplace(std::string(name), std::move(faces)).first->second;
@@ -250,7 +250,7 @@ CjkRegion cjkRegion() {
     return S().region;
 }
 
-void Register(std::string_view name, std::vector<FaceSpec> chain) {
+void Register(std::string_view name, std::vector<FaceRequest> chain) {
     EnsureBuiltIns();
     S().chains[std::string(name)] = std::move(chain);
     // Names that fell back to the default while this one was unknown resolve again too.

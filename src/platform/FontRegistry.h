@@ -17,7 +17,7 @@ namespace platform::Fonts {
 inline constexpr std::string_view kDefaultFont = "GodoB";
 inline constexpr std::string_view kThaiFont = "Pridi-Regular";
 
-struct FaceSpec {
+struct FaceRequest {
     std::string family;  // fontconfig family, e.g. "Noto Sans CJK KR"
     std::string style;   // fontconfig style, e.g. "Bold"
     std::string file;    // file name looked for when fontconfig has no such face
@@ -31,7 +31,7 @@ void SetCjkRegion(CjkRegion region);
 CjkRegion cjkRegion();
 
 // Defines or replaces a logical font.
-void Register(std::string_view name, std::vector<FaceSpec> chain);
+void Register(std::string_view name, std::vector<FaceRequest> chain);
 bool Has(std::string_view name);
 std::vector<std::string> Names();
 
