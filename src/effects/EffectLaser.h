@@ -12,7 +12,7 @@
 namespace platform {
 class Node;
 class SpriteRenderer;
-}
+}  // namespace platform
 
 class EffectLaser : public platform::Behaviour {
 public:

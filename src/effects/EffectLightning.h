@@ -18,8 +18,8 @@ class LightningLine;
 class EffectLightning : public platform::Behaviour {
 public:
     std::vector<LightningLine*> m_arrayLightning;  // one bolt per possible target
-    std::vector<platform::Node*> m_arrayStart;      // bolt start points
-    std::vector<platform::Node*> m_arrayEnd;        // bolt end points
+    std::vector<platform::Node*> m_arrayStart;     // bolt start points
+    std::vector<platform::Node*> m_arrayEnd;       // bolt end points
     platform::RoutineHandle m_coroutineEffect;
 
     // The root and every start point at local zero; every bolt hidden.

@@ -47,6 +47,9 @@ public:
     // and the scene's add-ball burst. Also registered as the template "GameEffectManager".
     static GameEffectManager* Create(platform::Node* parent = nullptr);
 
+    // Wires the scene parts (the template builder does this).
+    void SetSceneParts(platform::Node* transRootMap, platform::Node* transRoot, EffectAddBall* effectAddBall);
+
     // The round screen's gem counter, the target of flying gems. A node drawn on the screen layer
     // (screenSpace) holds screen pixels and is converted through the main camera. Without one the
     // gems fly to the top right corner above the field.
@@ -100,11 +103,13 @@ public:
     // left to land first (their own completion hands them over again).
     void ShowSumBuffAddBall(platform::Vec3 target, OnTokenGathered onComplete);
     // The same for one token (ignored when it is no longer listed or already gathering).
-    void ShowSumBuffAddBallEffect(platform::Vec3 target, EffectBuffAddBall* effect, OnTokenGathered onComplete);
+    void ShowSumBuffAddBallEffect(platform::Vec3 target, EffectBuffAddBall* effect,
+                                  OnTokenGathered onComplete);
     // The scene's add-ball burst gathering at world position `posi`.
     void ShowAddBall(platform::Vec3 posi, OnComplete onComplete);
     // A start item's icon flying from world position `from` to `to`.
-    void ShowStartItemEffect(START_ITEM_TYPE type, platform::Vec3 from, platform::Vec3 to, OnComplete onComplete);
+    void ShowStartItemEffect(START_ITEM_TYPE type, platform::Vec3 from, platform::Vec3 to,
+                             OnComplete onComplete);
 
     // Field position of a brick's effects: (0.65 posiX + centerX, 0.65 posiY + centerY, 0).
     static platform::Vec3 GetCenterBrickPosi(const BaseBrickData& brickData);
