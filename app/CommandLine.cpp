@@ -30,6 +30,9 @@ std::string Usage() {
            "  --screenshot FILE  save the last frame as a PNG when the game stops\n"
            "  --size WxH         screen size in pixels (default 540x960)\n"
            "  --demo             start the developer scene: the field with bouncing balls\n"
+           "  --no-ads-fill      no advert ever loads (play the \"no advert ready\" paths)\n"
+           "  --no-signin        every game-service sign-in fails\n"
+           "  --cloud-dir DIR    keep the cloud saved game in DIR (a synced folder shares progress)\n"
            "  --help             show this text\n";
 }
 

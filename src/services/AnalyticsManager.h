@@ -1,8 +1,10 @@
 #pragma once
-// The analytics facade. The game reports through AnalyticsManager::Instance(); the services layer
-// installs the implementation that forwards to the analytics backends at start-up. Until one is
-// installed (and in tests that install none) every event is dropped: analytics never changes
-// what the game does.
+// The analytics facade. The game reports through AnalyticsManager::Instance(). Init() installs the
+// implementation that forwards every event to the three backends, in this order: the engine's
+// standard events, the game-analytics progression and resource events, and the app-analytics
+// named events (which are sent only once CheckDependencies has found the service ready). Until
+// then (and in tests that install nothing) every event is dropped: analytics never changes what
+// the game does. The backends write to the local analytics log (services/AnalyticsLog.h).
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -21,6 +23,15 @@ public:
     static IAnalytics& Instance();
     // Installs the implementation; nullptr restores the silent one.
     static void SetImplementation(std::unique_ptr<IAnalytics> implementation);
+
+    // Installs the three backends and starts the first two (start-up).
+    static void Init();
+    // The start-up check of the app-analytics service's dependencies, answered on the main loop:
+    // when they are available the event backend is initialised (InitEventBackend); otherwise an
+    // error naming the failing status is logged and no named event is ever sent.
+    static void CheckDependencies();
+    // Enables the event backend's data collection: named events are sent from now on.
+    static void InitEventBackend();
 };
 
 // Every event of the game. The defaults do nothing, so an implementation overrides what it sends.
@@ -50,7 +61,8 @@ public:
     virtual void BuyCompletePopup(AnalyticsManager::POPUP_TYPE /*type*/, int32_t /*level*/) {}
     virtual void ClickFreeGemInShop() {}
 
-    // Gems collected from bricks in the current round, reported together when the round ends.
+    // Gems collected from bricks in the current round, reported together when the round ends as
+    // GetGem("stage_{level}_{gems}") for the level of the round's LevelStart.
     virtual void AddStageGem(int32_t /*gem*/) {}
     virtual void SendStageGem() {}
 };

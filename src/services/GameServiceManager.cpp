@@ -1,5 +1,7 @@
 #include "services/GameServiceManager.h"
 
+#include "services/GameServiceLocal.h"
+
 namespace {
 
 std::unique_ptr<IGameService>& Installed() {
@@ -17,4 +19,10 @@ IGameService& GameServiceManager::Instance() {
 
 void GameServiceManager::SetImplementation(std::unique_ptr<IGameService> implementation) {
     Installed() = std::move(implementation);
+}
+
+void GameServiceManager::Init() {
+    auto service = std::make_unique<GameServiceLocal>();
+    service->Init();
+    SetImplementation(std::move(service));
 }

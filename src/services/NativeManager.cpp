@@ -2,6 +2,9 @@
 
 #include <cctype>
 
+#include "save/DeviceLanguage.h"
+#include "services/LocaleNative.h"
+
 namespace {
 
 std::unique_ptr<INative>& Installed() {
@@ -22,12 +25,31 @@ std::string Upper(std::string text) {
 
 }  // namespace
 
+void NativeManager::Init() {
+    auto native = std::make_unique<LocaleNative>();
+    native->Init();
+    SetImplementation(std::move(native));
+    Save::SetDeviceLanguageProvider([] { return NativeManager::GetLanguageCode(); });
+}
+
 std::string NativeManager::GetLanguageCode() {
     return Upper(Current().GetLanguageCode());
 }
 
 std::string NativeManager::GetCountryCode() {
     return Upper(Current().GetCountryCode());
+}
+
+bool NativeManager::GetIsEnableNetwork() {
+    return Current().GetIsEnableNetwork();
+}
+
+void NativeManager::AddEventChangeNetwork(const void* owner, std::function<void(bool)> action) {
+    Current().AddEventChangeNetwork(owner, std::move(action));
+}
+
+void NativeManager::RemoveEventChangeNetwork(const void* owner) {
+    Current().RemoveEventChangeNetwork(owner);
 }
 
 void NativeManager::SetImplementation(std::unique_ptr<INative> implementation) {

@@ -1,0 +1,165 @@
+#include "services/AdManager.h"
+
+#include "platform/Lifetime.h"
+#include "platform/Node.h"
+#include "platform/Time.h"
+#include "progression/ControllerUser.h"
+#include "services/AdsSdkAdapter.h"
+
+namespace {
+
+constexpr const char* kNodeName = "AdManager";
+
+platform::Ref<AdManager>& Current() {
+    static platform::Ref<AdManager> current;
+    return current;
+}
+
+}  // namespace
+
+AdManager& AdManager::Instance() {
+    auto& current = Current();
+    if (!current || current->node()->IsDestroyed()) {
+        platform::Node* node = platform::Node::Create(kNodeName);
+        node->DontDestroyOnLoad();
+        current = node->AddBehaviour<AdManager>();
+    }
+    return *current;
+}
+
+void AdManager::Init() {
+    Init(AdsSetting::Load());
+}
+
+void AdManager::Init(const AdsSetting& setting) {
+    if (m_adsManager) m_adsManager->Release();
+    m_setting = setting;
+    m_adsManager = std::make_unique<AdsSdkAdapter>(setting);
+    m_adsManager->Init([this](Action action) { listTest.push_back(std::move(action)); },
+                       // The provider's start needs nothing more from the facade.
+                       Action{}, [this] { OnOpenInterstitial(); }, [this] { OnCloseInterstitial(); },
+                       [this] { OnOpenReward(); }, [this] { OnCloseReward(); },
+                       [this] { OnCompleteReward(); });
+}
+
+void AdManager::Update() {
+    if (listTest.empty()) return;
+    Action action = std::move(listTest.front());
+    listTest.erase(listTest.begin());
+    if (action) action();
+}
+
+void AdManager::OnDestroy() {
+    if (m_adsManager) m_adsManager->Release();
+    m_adsManager.reset();
+}
+
+void AdManager::EnqueueCallback(const Action& callback) {
+    if (!callback) return;
+    m_queueCallbacks.push_back(callback);
+    StartRoutine(RunQueuedCallbacks());
+}
+
+platform::Routine AdManager::RunQueuedCallbacks() {
+    co_await platform::NextFrame();
+    // Everything queued so far, in order; a later routine finds the queue already drained.
+    while (!m_queueCallbacks.empty()) {
+        Action callback = std::move(m_queueCallbacks.front());
+        m_queueCallbacks.pop_front();
+        callback();
+    }
+}
+
+void AdManager::OnOpenReward() {
+    m_isFullScreenOpen = true;
+    Controller::User::SystemPause(true);
+    EnqueueCallback(m_actionRewardOpen);
+}
+
+void AdManager::OnCompleteReward() {
+    EnqueueCallback(m_actionRewardComplete);
+}
+
+void AdManager::OnCloseReward() {
+    m_isFullScreenOpen = false;
+    Controller::User::SystemPause(false);
+    EnqueueCallback(m_actionRewardClose);
+}
+
+void AdManager::OnOpenInterstitial() {
+    m_isFullScreenOpen = true;
+    Controller::User::SystemPause(true);
+    EnqueueCallback(m_actionInterstitialOpen);
+}
+
+void AdManager::OnCloseInterstitial() {
+    const bool wasOpen = m_isFullScreenOpen;
+    m_isFullScreenOpen = false;
+    // An interstitial that failed to open never silenced the game.
+    if (wasOpen) Controller::User::SystemPause(false);
+    EnqueueCallback(m_actionInterstitialClose);
+}
+
+void AdManager::ShowReward(REWARD_AD_TYPE type, Action onOpen, Action onClose, Action onRewarded) {
+    m_actionRewardOpen = std::move(onOpen);
+    m_actionRewardClose = std::move(onClose);
+    m_actionRewardComplete = std::move(onRewarded);
+    if (m_adsManager) m_adsManager->ShowReward(type);
+}
+
+REWARD_AD_STATE AdManager::GetRewardState(REWARD_AD_TYPE type) {
+    return m_adsManager ? m_adsManager->GetRewardState(type) : REWARD_AD_STATE::NONE;
+}
+
+void AdManager::AddEventChangeRewardState(const void* owner,
+                                          std::function<void(REWARD_AD_STATE)> onChangeState,
+                                          REWARD_AD_TYPE type) {
+    if (m_adsManager) m_adsManager->AddChangeRewardState(type, owner, std::move(onChangeState));
+}
+
+void AdManager::RemoveEventChangeRewardState(const void* owner, REWARD_AD_TYPE type) {
+    if (m_adsManager) m_adsManager->RemoveChangeRewardState(type, owner);
+}
+
+void AdManager::ShowBanner(BANNER_TYPE type) {
+    if (m_setting.IsShowBanner && m_adsManager) m_adsManager->ShowBanner(type);
+}
+
+void AdManager::HideBanner(BANNER_TYPE type) {
+    if (m_adsManager) m_adsManager->HideBanner(type);
+}
+
+BANNER_STATE AdManager::GetBannerState(BANNER_TYPE type) {
+    return m_adsManager ? m_adsManager->GetBannerState(type) : BANNER_STATE::NONE;
+}
+
+void AdManager::ShowInterstitial(INTERSTITIAL_TYPE type, Action onOpen, Action onClose) {
+    if (m_setting.IsShowInterstitial && m_adsManager &&
+        m_adsManager->GetInterstitialState(type) == INTERSTITIAL_STATE::LOAD_SUCCESS) {
+        m_actionInterstitialOpen = std::move(onOpen);
+        m_actionInterstitialClose = std::move(onClose);
+        m_adsManager->ShowInterstitial(type);
+        return;
+    }
+    // Nothing is shown: the caller's flow goes on at once.
+    if (onOpen) onOpen();
+    if (onClose) onClose();
+}
+
+INTERSTITIAL_STATE AdManager::GetInsterstitialState(INTERSTITIAL_TYPE type) {
+    return m_adsManager ? m_adsManager->GetInterstitialState(type) : INTERSTITIAL_STATE::NONE;
+}
+
+void AdManager::AddChangeInterstitialStateEvent(const void* owner,
+                                                std::function<void(INTERSTITIAL_STATE)> onChangeState,
+                                                INTERSTITIAL_TYPE type) {
+    if (m_adsManager) m_adsManager->AddChangeInterstitialState(type, owner, std::move(onChangeState));
+}
+
+void AdManager::RemoveChangeInterstitialStateEvent(const void* owner, INTERSTITIAL_TYPE type) {
+    if (m_adsManager) m_adsManager->RemoveChangeInterstitialState(type, owner);
+}
+
+void AdManager::SetPauseTime() {
+    m_pauseStartTime = static_cast<float>(platform::Time::realtimeSinceStartup());
+}

@@ -1,0 +1,43 @@
+#pragma once
+// The texts the service screens show (advert overlay, banner, game-service screen, share notice),
+// by translation key. The translation manager installs its lookup at start-up; a key it does not
+// know - and every key before it is installed - shows the English text kept here, so a service
+// screen never shows a bare key.
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace services::Texts {
+
+// Keys of the translation table.
+inline constexpr std::string_view kAdTitle = "Riff01";     // "Advertisement"
+inline constexpr std::string_view kAdRewardIn = "Riff02";  // "Reward in {0} s"
+inline constexpr std::string_view kClose = "Riff03";       // advert overlay, game-service screen
+inline constexpr std::string_view kBoardTitle = "Riff04";  // "Leaderboard"
+inline constexpr std::string_view kBoardRank = "Riff05";   // column: "Rank"
+inline constexpr std::string_view kBoardScore = "Riff06";  // column: "Highest Level"
+inline constexpr std::string_view kBoardEmpty = "Riff07";  // no score yet
+inline constexpr std::string_view kAchievementTitle = "Riff08";
+inline constexpr std::string_view kAchievementRow = "Riff09";     // "Clear level {0}"
+inline constexpr std::string_view kAchievementDone = "Riff10";    // "Unlocked"
+inline constexpr std::string_view kAchievementLocked = "Riff11";  // "Locked"
+inline constexpr std::string_view kShareCopied = "Riff14";        // "Copied to the clipboard"
+inline constexpr std::string_view kTracks = "Normal242";          // "Tracks": the advert card's title
+// Keys the table does not hold yet: their English text below shows until it does.
+inline constexpr std::string_view kAdTagline = "service_ad_tagline";           // the advert card's line
+inline constexpr std::string_view kAdRewardReady = "service_ad_reward_ready";  // countdown done
+inline constexpr std::string_view kAdCloseIn = "service_ad_close_in";          // interstitial wait
+
+// The lookup of the current language; it answers "No Key_<key>" for a key it does not hold.
+using Lookup = std::function<std::string(std::string_view key)>;
+void SetLookup(Lookup lookup);
+
+// The text of a key in the current language, else its English text.
+std::string Get(std::string_view key);
+// The English text kept here ("" for a key that is not a service key).
+std::string_view English(std::string_view key);
+// Every key above.
+std::vector<std::string_view> Keys();
+
+}  // namespace services::Texts
