@@ -21,6 +21,11 @@ class TextImage;
 enum class DrawKind { Sprite, Text, Line };
 enum class DrawSpace { World, Screen };
 
+// How much of its rectangle a filled sprite shows (gauges, countdown rings). Origins:
+// Horizontal 0 = left, 1 = right; Vertical 0 = bottom, 1 = top; Radial360 0 = bottom, 1 = right,
+// 2 = top, 3 = left (the sweep starts there and runs clockwise or counter-clockwise).
+enum class FillMethod { None, Horizontal, Vertical, Radial360 };
+
 // Where the text block sits relative to its node, and how its lines align.
 enum class TextAnchor {
     UpperLeft,
@@ -60,6 +65,17 @@ struct DrawItem {
     bool flipX = false, flipY = false;
     bool sliced = false;
     SpriteBorder sliceBorder;  // in the item's units (world or pixels), already scaled
+    // The border in the picture's own pixels when it is not the sprite's (interface images
+    // whose picture file carries none); empty = the sprite's border.
+    SpriteBorder sliceSource;
+    FillMethod fillMethod = FillMethod::None;
+    int fillOrigin = 0;
+    float fillAmount = 1;  // 0..1 of the rectangle (of the full turn for Radial360)
+    bool fillClockwise = true;
+
+    // Screen items inside a clipping rectangle (scroll views): only the part inside is drawn.
+    bool clipped = false;
+    DrawRect clipRect;  // screen pixels
 
     // Text.
     std::string text;

@@ -7,6 +7,7 @@
 
 #include "platform/SdlSurface.h"
 #include "platform/TextLayout.h"
+#include "platform/ui/FillGeometry.h"
 
 namespace platform {
 namespace {
@@ -68,8 +69,23 @@ void SdlDraw::DrawFrame(const std::vector<DrawItem>& items, const RenderView& vi
     SDL_Color bg = ToSdl(view.background);
     SDL_SetRenderDrawColor(m_renderer, bg.r, bg.g, bg.b, 255);
     SDL_RenderClear(m_renderer);
+    bool clipping = false;
     for (const DrawItem& item : items) {
         if (item.space == DrawSpace::World && !view.hasCamera) continue;
+        if (item.clipped) {
+            // Whole pixels that the clip rectangle covers, in the renderer's top-left frame.
+            int x0 = static_cast<int>(std::floor(item.clipRect.min.x));
+            int x1 = static_cast<int>(std::ceil(item.clipRect.max.x));
+            int y0 = view.height - static_cast<int>(std::ceil(item.clipRect.max.y));
+            int y1 = view.height - static_cast<int>(std::floor(item.clipRect.min.y));
+            if (x1 <= x0 || y1 <= y0) continue;  // nothing of it is visible
+            SDL_Rect clip{x0, y0, x1 - x0, y1 - y0};
+            SDL_RenderSetClipRect(m_renderer, &clip);
+            clipping = true;
+        } else if (clipping) {
+            SDL_RenderSetClipRect(m_renderer, nullptr);
+            clipping = false;
+        }
         switch (item.kind) {
             case DrawKind::Sprite:
                 if (item.sprite) DrawQuad(item, *item.sprite, view);
@@ -83,6 +99,7 @@ void SdlDraw::DrawFrame(const std::vector<DrawItem>& items, const RenderView& vi
                 break;
         }
     }
+    if (clipping) SDL_RenderSetClipRect(m_renderer, nullptr);
 }
 
 void SdlDraw::DrawQuad(const DrawItem& item, const Sprite& sprite, const RenderView& view) {
@@ -95,7 +112,7 @@ void SdlDraw::DrawQuad(const DrawItem& item, const Sprite& sprite, const RenderV
     // coordinates: two per axis, or four when the sprite is sliced.
     std::vector<float> xs{-w / 2, w / 2}, us{0, 1}, ys{-h / 2, h / 2}, vs{1, 0};
     if (item.sliced) {
-        const SpriteBorder& px = sprite.border();
+        const SpriteBorder& px = item.sliceSource.Empty() ? sprite.border() : item.sliceSource;
         const SpriteBorder& b = item.sliceBorder;
         // Borders wider than the rectangle shrink together so the corners still meet.
         float fx = b.left + b.right > w ? w / (b.left + b.right) : 1.f;
@@ -108,17 +125,30 @@ void SdlDraw::DrawQuad(const DrawItem& item, const Sprite& sprite, const RenderV
     }
     const float c = std::cos(item.rotation * kDeg2Rad), s = std::sin(item.rotation * kDeg2Rad);
     const SDL_Color color = ToSdl(item.color);
+    auto place = [&](Vec2 local) {
+        // Mirroring flips the placement of the grid, so sliced borders mirror too.
+        float lx = item.flipX ? -local.x : local.x;
+        float ly = item.flipY ? -local.y : local.y;
+        return project(Vec2{item.center.x + lx * c - ly * s, item.center.y + lx * s + ly * c});
+    };
+    if (item.fillMethod != FillMethod::None) {
+        auto triangles = ui::FillGeometry::Triangles(
+            xs, us, ys, vs, item.size,
+            {item.fillMethod, item.fillOrigin, item.fillAmount, item.fillClockwise});
+        if (triangles.empty()) return;
+        std::vector<SDL_Vertex> filled;
+        filled.reserve(triangles.size());
+        for (const auto& v : triangles)
+            filled.push_back(SDL_Vertex{place(v.position), color, SDL_FPoint{v.uv.x, v.uv.y}});
+        SDL_RenderGeometry(m_renderer, texture, filled.data(), static_cast<int>(filled.size()), nullptr, 0);
+        return;
+    }
     const size_t nx = xs.size(), ny = ys.size();
     std::vector<SDL_Vertex> vertices;
     vertices.reserve(nx * ny);
     for (size_t j = 0; j < ny; ++j) {
-        for (size_t i = 0; i < nx; ++i) {
-            // Mirroring flips the placement of the grid, so sliced borders mirror too.
-            float lx = item.flipX ? -xs[i] : xs[i];
-            float ly = item.flipY ? -ys[j] : ys[j];
-            Vec2 p{item.center.x + lx * c - ly * s, item.center.y + lx * s + ly * c};
-            vertices.push_back(SDL_Vertex{project(p), color, SDL_FPoint{us[i], vs[j]}});
-        }
+        for (size_t i = 0; i < nx; ++i)
+            vertices.push_back(SDL_Vertex{place({xs[i], ys[j]}), color, SDL_FPoint{us[i], vs[j]}});
     }
     std::vector<int> indices;
     indices.reserve((nx - 1) * (ny - 1) * 6);
