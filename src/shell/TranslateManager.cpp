@@ -1,0 +1,187 @@
+#include "shell/TranslateManager.h"
+
+#include <array>
+#include <initializer_list>
+#include <memory>
+#include <optional>
+#include <utility>
+
+#include "platform/FontRegistry.h"
+#include "platform/Log.h"
+#include "platform/Resources.h"
+#include "platform/TextLayout.h"
+#include "tables/TableJson.h"
+
+namespace {
+
+constexpr std::string_view kTablePath = "Table/translate";
+
+// The members of a translation row that hold texts, with the language of each.
+constexpr std::array<std::pair<const char*, LANGUAGE_TYPE>, 16> kLanguageMembers{{
+    {"KO", LANGUAGE_TYPE::KO},
+    {"EN", LANGUAGE_TYPE::EN},
+    {"TC", LANGUAGE_TYPE::TC},
+    {"SC", LANGUAGE_TYPE::SC},
+    {"JA", LANGUAGE_TYPE::JA},
+    {"DE", LANGUAGE_TYPE::DE},
+    {"ES", LANGUAGE_TYPE::ES},
+    {"FR", LANGUAGE_TYPE::FR},
+    {"RU", LANGUAGE_TYPE::RU},
+    {"ID", LANGUAGE_TYPE::ID},
+    {"AR", LANGUAGE_TYPE::AR},
+    {"MS", LANGUAGE_TYPE::MS},
+    {"TH", LANGUAGE_TYPE::TH},
+    {"PT", LANGUAGE_TYPE::PT},
+    {"TR", LANGUAGE_TYPE::TR},
+    {"IT", LANGUAGE_TYPE::IT},
+}};
+
+// One row of the table: the key and its text per language. A member the row lacks (or holds
+// something that is not a text, which is logged) leaves that language with an empty text.
+struct TableLanguageData {
+    std::string Item;
+    std::array<std::string, 16> texts;  // in the order of kLanguageMembers
+};
+
+std::string RowName(size_t index) {
+    return std::string(kTablePath) + ": row " + std::to_string(index);
+}
+
+// The row, or nothing when it cannot name a key (logged).
+std::optional<TableLanguageData> ReadRow(const TableJson::Json& object, size_t index) {
+    if (!object.is_object()) {
+        platform::Log::Warning(RowName(index) + " is not an object; skipped");
+        return std::nullopt;
+    }
+    TableLanguageData row;
+    try {
+        TableJson::Read(object, "Item", row.Item);
+    } catch (const TableJson::Error& e) {
+        platform::Log::Warning(RowName(index) + ": " + e.what() + "; skipped");
+        return std::nullopt;
+    }
+    if (row.Item.empty()) {
+        platform::Log::Warning(RowName(index) + " has no key (\"Item\"); skipped");
+        return std::nullopt;
+    }
+    for (size_t i = 0; i < kLanguageMembers.size(); ++i) {
+        try {
+            TableJson::Read(object, kLanguageMembers[i].first, row.texts[i]);
+        } catch (const TableJson::Error& e) {
+            platform::Log::Warning(RowName(index) + " (" + row.Item + "): " + e.what() +
+                                   "; that language shows an empty text");
+        }
+    }
+    return row;
+}
+
+// Thai, Latin and Cyrillic texts share no ideographs, so only these languages pick the regional
+// forms of the CJK faces; everything else keeps the Korean ones.
+platform::Fonts::CjkRegion RegionOf(LANGUAGE_TYPE language) {
+    switch (language) {
+        case LANGUAGE_TYPE::JA:
+            return platform::Fonts::CjkRegion::Japanese;
+        case LANGUAGE_TYPE::SC:
+            return platform::Fonts::CjkRegion::SimplifiedChinese;
+        case LANGUAGE_TYPE::TC:
+            return platform::Fonts::CjkRegion::TraditionalChinese;
+        default:
+            return platform::Fonts::CjkRegion::Korean;
+    }
+}
+
+std::unique_ptr<TranslateManager>& Slot() {
+    static std::unique_ptr<TranslateManager> instance;
+    return instance;
+}
+
+}  // namespace
+
+TranslateManager& TranslateManager::Instance() {
+    if (!Slot()) Reset();
+    return *Slot();
+}
+
+void TranslateManager::Reset() {
+    auto fresh = std::make_unique<TranslateManager>();
+    TranslateFacade::Set(fresh.get());
+    Slot() = std::move(fresh);
+}
+
+void TranslateManager::Init() {
+    m_changeFont = false;
+    m_defaultFont = std::string(platform::Fonts::kDefaultFont);
+    m_thaiFont = std::string(platform::Fonts::kThaiFont);
+    for (const std::string* font : {&m_defaultFont, &m_thaiFont}) {
+        // Resolving now logs any face that is not installed at start-up rather than mid-game.
+        if (platform::Fonts::ResolvedFaces(*font).empty())
+            platform::Log::Error("Font " + *font +
+                                 ": no face of its chain is installed; texts will not show");
+    }
+    LoadData();
+}
+
+void TranslateManager::LoadData() {
+    dicTotalLanguege.clear();
+    for (int32_t i = 0; i < static_cast<int32_t>(LANGUAGE_TYPE::MAX); ++i)
+        dicTotalLanguege[static_cast<LANGUAGE_TYPE>(i)] = {};
+    m_reportedMissing.clear();
+    // The maps were made anew; the current language's pointer must follow.
+    if (dic_language) dic_language = &dicTotalLanguege[m_current];
+
+    const auto text = platform::Resources::LoadText(kTablePath);
+    if (!text) {
+        platform::Log::Error(std::string(kTablePath) + ": no such resource; every text shows its key");
+        return;
+    }
+    TableJson::Json parsed;
+    try {
+        parsed = TableJson::Json::parse(*text);
+    } catch (const std::exception& e) {
+        platform::Log::Error(std::string(kTablePath) + ": " + e.what() + "; every text shows its key");
+        return;
+    }
+    if (!parsed.is_array()) {
+        platform::Log::Error(std::string(kTablePath) + ": not a JSON array; every text shows its key");
+        return;
+    }
+    for (size_t index = 0; index < parsed.size(); ++index) {
+        std::optional<TableLanguageData> row = ReadRow(parsed[index], index);
+        if (!row) continue;
+        for (size_t i = 0; i < kLanguageMembers.size(); ++i)
+            dicTotalLanguege[kLanguageMembers[i].second][row->Item] = std::move(row->texts[i]);
+    }
+}
+
+void TranslateManager::SetLanguageData(LANGUAGE_TYPE language) {
+    m_current = language;
+    auto it = dicTotalLanguege.find(language);
+    dic_language = it != dicTotalLanguege.end() ? &it->second : nullptr;
+
+    const platform::Fonts::CjkRegion region = RegionOf(language);
+    if (platform::Fonts::cjkRegion() != region) {
+        platform::Fonts::SetCjkRegion(region);
+        // Cached layouts were drawn with the other region's glyph forms.
+        platform::TextLayout::ClearCache();
+    }
+}
+
+std::string TranslateManager::GetTranslateText(std::string_view key) {
+    if (!key.empty() && dic_language) {
+        if (auto it = dic_language->find(std::string(key)); it != dic_language->end()) return it->second;
+    }
+    std::string shown = "No Key_" + std::string(key);
+    // Screens look their texts up again on every refresh; one line per key is enough.
+    if (m_reportedMissing.insert(shown).second) platform::Log::Warning(shown);
+    return shown;
+}
+
+const std::string* TranslateManager::FontForCurrentLanguage() const {
+    const std::string* font = nullptr;
+    if (m_changeFont && m_current == LANGUAGE_TYPE::IT)
+        font = &m_defaultFont;
+    else if (m_current == LANGUAGE_TYPE::TH)
+        font = &m_thaiFont;
+    // Before Init the fonts are not named yet; a text keeps what it has.
+    return font && !font->empty() ? font : nullptr;
+}
