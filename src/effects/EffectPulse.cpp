@@ -27,8 +27,10 @@ void EffectPulse::Update() {
 }
 
 void EffectPulse::Apply(float p) {
+    using Util::EasingCurve::EaseInQuad;
     using Util::EasingCurve::EaseOutCubic;
     float s = EaseOutCubic(m_scaleFrom, m_scaleTo, p);
     node()->SetLocalScale({s, s, 1});
-    if (m_renderer) m_renderer->SetAlpha(EaseOutCubic(m_alphaFrom, m_alphaTo, p));
+    // The flash holds its brightness first and fades towards the end.
+    if (m_renderer) m_renderer->SetAlpha(EaseInQuad(m_alphaFrom, m_alphaTo, p));
 }

@@ -1,7 +1,7 @@
 #pragma once
 // A one-off flash of a sprite: after `delay`, over `time` seconds of game time, its node's scale
-// goes from `scaleFrom` to `scaleTo` (x and y) and its alpha from `alphaFrom` to `alphaTo`, eased
-// by easeOutCubic; it then rests at the end values. Starts over whenever the node is shown.
+// goes from `scaleFrom` to `scaleTo` (x and y, easeOutCubic) and its alpha from `alphaFrom` to
+// `alphaTo` (easeInQuad); it then rests at the end values. Starts over whenever the node is shown.
 #include "platform/Behaviour.h"
 
 namespace platform {

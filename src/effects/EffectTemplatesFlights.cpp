@@ -45,8 +45,8 @@ Node* BuildMissile(Node* parent) {
     auto* missile = root->AddBehaviour<EffectMissile>();
     Node* centre = Child(root, "Centre", kCentre);
     missile->m_transRoot = Child(centre, "Root");
-    Sprite(missile->m_transRoot, "Body", "effects/missile", {}, {0.26f, 0.52f}, Color::White(), kSortFlight);
-    Particles(missile->m_transRoot, "Trail", {0, -0.24f, 0}, Trail(kAmber, 0.18f, 70), kSortFlight - 1);
+    Sprite(missile->m_transRoot, "Body", "effects/missile", {}, {0.32f, 0.64f}, Color::White(), kSortFlight);
+    Particles(missile->m_transRoot, "Trail", {0, -0.3f, 0}, Trail(kAmber, 0.2f, 70), kSortFlight - 1);
     return root;
 }
 
@@ -134,14 +134,15 @@ Node* BuildAddBall(Node* parent) {
 Node* BuildLightning(Node* parent) {
     Node* root = Node::Create("EffectLightning", parent);
     auto* effect = root->AddBehaviour<EffectLightning>();
+    // Bolts run between cell centres; the points are placed relative to the brick's anchor.
+    Node* centre = Child(root, "Centre", kCentre);
     for (int i = 0; i < kLightningBolts; ++i) {
-        Node* start = Child(root, "Start");
-        Node* end = Child(root, "End");
+        Node* start = Child(centre, "Start");
+        Node* end = Child(centre, "End");
         Node* bolt = Child(root, "Bolt");
         auto* glow = bolt->AddBehaviour<platform::LineRenderer>();
-        glow->SetWidth(0.16f);
-        glow->SetSprite(platform::Sprite::Load("effects/lightning_segment"));
-        glow->SetColor({kCyan.r, kCyan.g, kCyan.b, 0.55f});
+        glow->SetWidth(0.14f);
+        glow->SetColor({kCyan.r, kCyan.g, kCyan.b, 0.5f});
         glow->SetSortingOrder(kSortBlast);
         Node* coreNode = Child(bolt, "Core");
         auto* core = coreNode->AddBehaviour<platform::LineRenderer>();

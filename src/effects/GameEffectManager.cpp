@@ -27,6 +27,8 @@ constexpr float kCellGap = 0.65f;
 constexpr float kNumberZ = 100.f;
 constexpr float kFlightZ = -200.f;
 constexpr float kLaserSweepLifetime = 0.2f;
+constexpr float kHalfCell = 0.325f;
+constexpr float kDiagonalOverreach = 2.0f;  // how far an X laser's arms run past their diagonals
 
 Vec3 Cell(int32_t x, int32_t y, float z = 0) {
     return {kCellGap * static_cast<float>(x), kCellGap * static_cast<float>(y), z};
@@ -274,10 +276,12 @@ void GameEffectManager::ShowBoomCrossExplosion(const BaseBrickData& brickData, b
         const float arms[4] = {l.up, l.right, l.down, l.left};
         effect->SetData(true, arms);
     } else {
-        // Turned +45 degrees, the arms point up-left, up-right, down-right and down-left.
+        // Turned +45 degrees, the arms point up-left, up-right, down-right and down-left; each
+        // stops half a cell past the end of its diagonal.
         EffectLaser::Lengths l = EffectLaser::GetLengths(BUFF_TYPE::LASER_X, brickData.posiX, brickData.posiY,
                                                          ingame.mapX, ingame.mapY);
-        const float arms[4] = {l.left, l.up, l.right, l.down};
+        auto arm = [](float laserArm) { return std::max(laserArm - kDiagonalOverreach, 0.f) + kHalfCell; };
+        const float arms[4] = {arm(l.left), arm(l.up), arm(l.right), arm(l.down)};
         effect->SetData(false, arms);
     }
 }
