@@ -13,7 +13,8 @@ class BoxCollider;
 
 class GameBombBrick : public GameBrickItem {
 public:
-    void SetData(std::shared_ptr<BaseBrickData> brickData, ActionCollisionBlock actionCollisionBlock) override;
+    void SetData(std::shared_ptr<BaseBrickData> brickData,
+                 ActionCollisionBlock actionCollisionBlock) override;
     void SetHp() override;
     void AppearNewBlock() override;
     void CollisionEffect(bool isSplash) override;

@@ -42,7 +42,8 @@ class BrickAnimation;
 class GameBrickItem : public platform::Behaviour {
 public:
     // The field's hit listener: the brick's record and the layer of the object that touched it.
-    using ActionCollisionBlock = std::function<void(const std::shared_ptr<BaseBrickData>& brickData, int32_t layer)>;
+    using ActionCollisionBlock =
+        std::function<void(const std::shared_ptr<BaseBrickData>& brickData, int32_t layer)>;
 
     // The template name of a record's kind ("GameSquareBrick", "GameBigBrick", ...), or nullptr
     // for a record of no kind.

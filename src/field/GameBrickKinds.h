@@ -12,7 +12,8 @@ class PolygonCollider;
 // A square block of width x height cells, from its origin cell up and to the right.
 class GameBigBrick : public GameBrickItem {
 public:
-    void SetData(std::shared_ptr<BaseBrickData> brickData, ActionCollisionBlock actionCollisionBlock) override;
+    void SetData(std::shared_ptr<BaseBrickData> brickData,
+                 ActionCollisionBlock actionCollisionBlock) override;
 
     // Sprite size, collider size and the centre of both (field units, from the origin anchor).
     struct BlockLayout {
@@ -28,20 +29,23 @@ public:
 // Triangle, regular triangle and diamond, turned by the record's rotation.
 class GamePolygonBrick : public GameBrickItem {
 public:
-    void SetData(std::shared_ptr<BaseBrickData> brickData, ActionCollisionBlock actionCollisionBlock) override;
+    void SetData(std::shared_ptr<BaseBrickData> brickData,
+                 ActionCollisionBlock actionCollisionBlock) override;
 
     platform::PolygonCollider* m_polygonCollider = nullptr;
 };
 
 class GameCircleBrick : public GameBrickItem {
 public:
-    void SetData(std::shared_ptr<BaseBrickData> brickData, ActionCollisionBlock actionCollisionBlock) override;
+    void SetData(std::shared_ptr<BaseBrickData> brickData,
+                 ActionCollisionBlock actionCollisionBlock) override;
 };
 
 // Takes damage only while open; the field toggles it every turn.
 class GameOpenCloseBrick : public GameBrickItem {
 public:
-    void SetData(std::shared_ptr<BaseBrickData> brickData, ActionCollisionBlock actionCollisionBlock) override;
+    void SetData(std::shared_ptr<BaseBrickData> brickData,
+                 ActionCollisionBlock actionCollisionBlock) override;
     void SetNextRound() override;
 
     platform::Node* m_objClose = nullptr;
@@ -57,7 +61,8 @@ class GameTransparentBrick : public GameBrickItem {
 public:
     static constexpr float kTransparentAlpha = 0.25f;
 
-    void SetData(std::shared_ptr<BaseBrickData> brickData, ActionCollisionBlock actionCollisionBlock) override;
+    void SetData(std::shared_ptr<BaseBrickData> brickData,
+                 ActionCollisionBlock actionCollisionBlock) override;
     void SetHp() override;
     void SetNextRound() override;
     void AppearNewBlock() override;
@@ -72,7 +77,8 @@ private:
 // Never breaks, never moves; no hit-point text and no hit reaction.
 class GameUnbreakeBrick : public GameBrickItem {
 public:
-    void SetData(std::shared_ptr<BaseBrickData> brickData, ActionCollisionBlock actionCollisionBlock) override;
+    void SetData(std::shared_ptr<BaseBrickData> brickData,
+                 ActionCollisionBlock actionCollisionBlock) override;
     void SetHp() override;
     void CollisionEffect(bool) override {}
     void SetNextRound() override;

@@ -43,13 +43,15 @@ class GameGuardBrick;
 class GameBrickManager : public platform::Behaviour {
 public:
     // Called for every broken brick; isForce is true for forced breaks (big bomb, line removal).
-    using ActionExplosionBrick = std::function<void(const std::shared_ptr<BaseBrickData>& brickData, bool isForce)>;
+    using ActionExplosionBrick =
+        std::function<void(const std::shared_ptr<BaseBrickData>& brickData, bool isForce)>;
     // Called when a ball (or a blast) triggers a buff tile.
     using ActionCollisionBuff = std::function<void(const std::shared_ptr<GameBuffData>& buffData)>;
     // Places one laser tile for the laser brick event: chooses a free cell, puts the record there
     // and flies it in from (startX, startY). Installed by the buff tiles (CheckAndCreateLaserBuff
     // calls it).
-    using LaserBuffPlacer = std::function<void(GameBrickManager& field, BUFF_TYPE type, int32_t startX, int32_t startY)>;
+    using LaserBuffPlacer =
+        std::function<void(GameBrickManager& field, BUFF_TYPE type, int32_t startX, int32_t startY)>;
 
     GameBrickManager() = default;
     ~GameBrickManager() override;
@@ -57,8 +59,8 @@ public:
     // --- scene wiring -------------------------------------------------------------------------
     // The field root (scaled by 11 / mapX), the parent of every tile's scene object (its local
     // coordinates are field coordinates), the hidden parent of removed objects, and the effects.
-    void SetSceneObjects(platform::Node* transRootMap, platform::Node* transRootBlock, platform::Node* transRootHide,
-                         GameEffectManager* effectManager);
+    void SetSceneObjects(platform::Node* transRootMap, platform::Node* transRootBlock,
+                         platform::Node* transRootHide, GameEffectManager* effectManager);
     // Makes the usual hierarchy under parent: a node with this behaviour, the map root, the block
     // root under it, and an inactive hide root. The scene places the returned node.
     static GameBrickManager* Create(platform::Node* parent, GameEffectManager* effectManager);
@@ -76,9 +78,9 @@ public:
     // The turn has ended: starts the turn advance, which ends with ChangeState(CHECK) unless the
     // round is cleared.
     void SetNextRound();
-    bool IsClear() const;       // no mission brick left (queued ones included)
-    bool IsDie() const;         // a brick record of any kind in row 0
-    bool IsAlertDie() const;    // a brick record of any kind in row 1
+    bool IsClear() const;     // no mission brick left (queued ones included)
+    bool IsDie() const;       // a brick record of any kind in row 0
+    bool IsAlertDie() const;  // a brick record of any kind in row 1
     // Undoes the current volley: removed tiles come back, hit points return to prevHp, laser tiles
     // of the volley go.
     void RestoreStage();
@@ -90,14 +92,15 @@ public:
     // --- grid and placement -------------------------------------------------------------------
     // Fills the empty cells of row y from the column queues (an empty queue entry is consumed too).
     void SetBlockData(int32_t y);
-    void SetBrick(const std::shared_ptr<BaseBrickData>& brickData, int32_t posiX, int32_t posiY, bool isAppearEffect);
+    void SetBrick(const std::shared_ptr<BaseBrickData>& brickData, int32_t posiX, int32_t posiY,
+                  bool isAppearEffect);
     // As above, with the scene object placed at the anchor of (brickPosiX, brickPosiY); a new one is
     // named "brick_{x}/{y}" and every brick placed this way fades in.
-    void SetBrick(const std::shared_ptr<BaseBrickData>& brickData, int32_t posiX, int32_t posiY, int32_t brickPosiX,
-                  int32_t brickPosiY);
+    void SetBrick(const std::shared_ptr<BaseBrickData>& brickData, int32_t posiX, int32_t posiY,
+                  int32_t brickPosiX, int32_t brickPosiY);
     void SetBuff(const std::shared_ptr<GameBuffData>& buffData, int32_t posiX, int32_t posiY);
-    void SetBuff(const std::shared_ptr<GameBuffData>& buffData, int32_t posiX, int32_t posiY, int32_t buffPosiX,
-                 int32_t buffPosiY);
+    void SetBuff(const std::shared_ptr<GameBuffData>& buffData, int32_t posiX, int32_t posiY,
+                 int32_t buffPosiX, int32_t buffPosiY);
     // Takes a broken brick out of the grid, the mission list and into the undo record.
     void AddRemoveBrick(const std::shared_ptr<BaseBrickData>& brickData);
     // A buff tile consumed at once: its object is recycled, the record goes into the undo record.
@@ -192,7 +195,7 @@ private:
     void ShotMissile(int32_t x, int32_t y);
     void CheckLightning(const std::shared_ptr<BaseBrickData>& brickData);
     std::vector<std::shared_ptr<BaseBrickData>> GetRandomBrick(int32_t count, int32_t exceptPosiX,
-                                                                int32_t exceptPosiY) const;
+                                                               int32_t exceptPosiY) const;
     void PlayLightningSound();
     void UnlockBlock(const std::shared_ptr<BaseBrickData>& keyBrick);
     void CreateRandomLaser(int32_t startX, int32_t startY);
@@ -207,8 +210,8 @@ private:
     platform::Ref<platform::Node> m_transRootMap;
     platform::Ref<platform::Node> m_transRootHide;
     platform::Ref<GameEffectManager> m_effectManager;
-    std::deque<platform::Ref<GameBuffItem>> m_queueGameBuff;         // buff tile objects ready for reuse
-    std::deque<platform::Ref<platform::Node>> m_queueDetroyObject;    // removed brick objects
+    std::deque<platform::Ref<GameBuffItem>> m_queueGameBuff;        // buff tile objects ready for reuse
+    std::deque<platform::Ref<platform::Node>> m_queueDetroyObject;  // removed brick objects
     // Lightning targets of the current turn, shared by every lightning brick; unset between turns.
     std::optional<std::vector<std::shared_ptr<BaseBrickData>>> m_listLightningTarget;
     std::vector<platform::Ref<GameGuardBrick>> m_arrayGuardBricks;
@@ -216,7 +219,7 @@ private:
     ActionExplosionBrick m_actionExplosionBrick;
     ActionCollisionBuff m_actionCollisionBuff;
     LaserBuffPlacer m_laserBuffPlacer;
-    int32_t m_brickSoundCount = 0;        // landings of the opening drop since the last sound
-    int32_t m_brickAppearEffectCount = 0; // tiles of the opening drop still falling
+    int32_t m_brickSoundCount = 0;         // landings of the opening drop since the last sound
+    int32_t m_brickAppearEffectCount = 0;  // tiles of the opening drop still falling
     platform::RoutineHandle m_coroutineWaitArriveBall;
 };

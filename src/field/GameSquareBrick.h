@@ -18,7 +18,8 @@ class EffectLightning;
 
 class GameSquareBrick : public GameBrickItem {
 public:
-    void SetData(std::shared_ptr<BaseBrickData> brickData, ActionCollisionBlock actionCollisionBlock) override;
+    void SetData(std::shared_ptr<BaseBrickData> brickData,
+                 ActionCollisionBlock actionCollisionBlock) override;
     void Unlock(const std::shared_ptr<BaseBrickData>& keyBrick) override;
     // Shows the lightning from this brick's cell to the targets.
     void ShowLightning(const std::vector<std::shared_ptr<BaseBrickData>>& targets);
@@ -52,6 +53,7 @@ private:
     void SetSawTooth(BRICK_EVENT_TYPE eventType);
     void CreateLightning();
     void UnlockEnd();
+    platform::Routine ShowUnlockEffect();
 
     platform::RoutineHandle m_coroutineUnlock;
     platform::RoutineHandle m_coroutineUnlockEffect;

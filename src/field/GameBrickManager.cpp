@@ -1,0 +1,688 @@
+// The grid of the brick field: filling cells from the column queues, placing tiles and their
+// scene objects, the opening drop, the turn advance, taking tiles out, the undo of a volley and
+// the guard bricks.
+#include "field/GameBrickManager.h"
+
+#include <algorithm>
+
+#include "effects/GameEffectManager.h"
+#include "field/GameBombBrick.h"
+#include "field/GameBrickItem.h"
+#include "field/GameBuffItem.h"
+#include "field/GameGuardBrick.h"
+#include "motion/Move.h"
+#include "platform/Node.h"
+#include "platform/Templates.h"
+#include "round/ControllerIngame.h"
+#include "round/IngameData.h"
+#include "shell/SoundFacade.h"
+
+namespace {
+
+using platform::Node;
+using platform::Vec3;
+
+constexpr float kBlockGap = 0.65f;   // cell pitch in field units
+constexpr float kDropHeight = 8.0f;  // the opening drop starts this far above a tile's cell
+constexpr float kDropTime = 0.7f;
+constexpr float kMoveDownTime = 0.5f;
+
+Vec3 Anchor(int32_t x, int32_t y) {
+    return {kBlockGap * static_cast<float>(x), kBlockGap * static_cast<float>(y), 0};
+}
+
+void PlaySound(SOUND_EFFECT_TYPE type) {
+    SoundFacade::Get().PlayEffectSound(type);
+}
+
+int32_t BlockWidth(const BaseBrickData& brick) {
+    if (auto* big = brick.As<GameBigBrickData>()) return big->width;
+    if (auto* bomb = brick.As<GameBombBrickData>()) return bomb->width;
+    return 1;
+}
+
+int32_t BlockHeight(const BaseBrickData& brick) {
+    if (auto* big = brick.As<GameBigBrickData>()) return big->height;
+    if (auto* bomb = brick.As<GameBombBrickData>()) return bomb->height;
+    return 1;
+}
+
+bool IsBlock(const BaseBrickData& brick) {
+    return brick.As<GameBigBrickData>() != nullptr || brick.As<GameBombBrickData>() != nullptr;
+}
+
+// Balls taken back by an undo for a restored add-ball tile.
+int32_t AddBallCount(BUFF_TYPE type) {
+    switch (type) {
+        case BUFF_TYPE::ADD_BALL_1:
+            return 1;
+        case BUFF_TYPE::ADD_BALL_2:
+            return 2;
+        case BUFF_TYPE::ADD_BALL_3:
+            return 3;
+        case BUFF_TYPE::ADD_BALL_4:
+            return 4;
+        case BUFF_TYPE::ADD_BALL_5:
+            return 5;
+        default:
+            return 0;
+    }
+}
+
+}  // namespace
+
+GameBrickManager::~GameBrickManager() = default;
+
+// --- scene wiring ---------------------------------------------------------------------------
+
+void GameBrickManager::SetSceneObjects(Node* transRootMap, Node* transRootBlock, Node* transRootHide,
+                                       GameEffectManager* effectManager) {
+    m_transRootMap = transRootMap;
+    m_transRootBlock = transRootBlock;
+    m_transRootHide = transRootHide;
+    m_effectManager = effectManager;
+}
+
+GameBrickManager* GameBrickManager::Create(Node* parent, GameEffectManager* effectManager) {
+    Node* node = Node::Create("GameBrickManager", parent);
+    Node* rootMap = Node::Create("RootMap", node);
+    Node* rootBlock = Node::Create("RootBlock", rootMap);
+    Node* rootHide = Node::Create("RootHide", node);
+    rootHide->SetActive(false);
+    auto* manager = node->AddBehaviour<GameBrickManager>();
+    manager->SetSceneObjects(rootMap, rootBlock, rootHide, effectManager);
+    return manager;
+}
+
+void GameBrickManager::OnDestroy() {
+    m_actionExplosionBrick = nullptr;
+    m_actionCollisionBuff = nullptr;
+}
+
+// --- lookups ----------------------------------------------------------------------------------
+
+bool GameBrickManager::IsInside(int32_t x, int32_t y) const {
+    const auto& data = Data::Ingame();
+    return x >= 0 && y >= 0 && x < data.mapX && y < data.mapY &&
+           static_cast<size_t>(x) < data.m_arrayTiles.size() &&
+           static_cast<size_t>(y) < data.m_arrayTiles[static_cast<size_t>(x)].size();
+}
+
+const std::shared_ptr<GameTileData>& GameBrickManager::GetTile(int32_t x, int32_t y) const {
+    static const std::shared_ptr<GameTileData> none;
+    if (!IsInside(x, y)) return none;
+    return Data::Ingame().m_arrayTiles[static_cast<size_t>(x)][static_cast<size_t>(y)];
+}
+
+std::shared_ptr<GameTileData>& GameBrickManager::Cell(int32_t x, int32_t y) {
+    return Data::Ingame().m_arrayTiles[static_cast<size_t>(x)][static_cast<size_t>(y)];
+}
+
+std::shared_ptr<BaseBrickData> GameBrickManager::GetBrickAt(int32_t x, int32_t y) const {
+    const auto& tile = GetTile(x, y);
+    if (!tile) return nullptr;
+    if (auto brick = std::dynamic_pointer_cast<BaseBrickData>(tile)) return brick;
+    if (auto* extra = tile->As<GameBigExtraData>()) return extra->originBrickData;
+    return nullptr;
+}
+
+// --- round flow -------------------------------------------------------------------------------
+
+void GameBrickManager::Init(ActionExplosionBrick actionExplosionBrick,
+                            ActionCollisionBuff actionCollisionBuff) {
+    m_actionExplosionBrick = std::move(actionExplosionBrick);
+    m_actionCollisionBuff = std::move(actionCollisionBuff);
+    SetMapSize();
+    CreateGuardBick();
+    auto& data = Data::Ingame();
+    data.m_listPrevRemoveTiles.clear();
+    data.m_listAddtiveLaserBuff.clear();
+    m_listLightningTarget.reset();
+    m_brickSoundCount = 0;
+    m_brickAppearEffectCount = 0;
+    for (int32_t y = 0; y < data.mapY; ++y) SetBlockData(y);
+}
+
+void GameBrickManager::SetMapSize() {
+    const auto& data = Data::Ingame();
+    if (!m_transRootMap || data.mapX <= 0) return;
+    float scale = 11.f / static_cast<float>(data.mapX);
+    m_transRootMap->SetLocalScale({scale, scale, 1});
+}
+
+void GameBrickManager::ShotBall() {
+    ApplyRemoveBlock();
+}
+
+bool GameBrickManager::IsClear() const {
+    return Data::Ingame().m_listMissionBrick.empty();
+}
+
+bool GameBrickManager::IsDie() const {
+    const auto& data = Data::Ingame();
+    for (int32_t x = 0; x < data.mapX; ++x)
+        if (const auto& tile = GetTile(x, 0); tile && tile->As<BaseBrickData>()) return true;
+    return false;
+}
+
+bool GameBrickManager::IsAlertDie() const {
+    const auto& data = Data::Ingame();
+    for (int32_t x = 0; x < data.mapX; ++x)
+        if (const auto& tile = GetTile(x, 1); tile && tile->As<BaseBrickData>()) return true;
+    return false;
+}
+
+void GameBrickManager::Release() {
+    DestroyObject();
+}
+
+// --- filling and placing ----------------------------------------------------------------------
+
+void GameBrickManager::SetBlockData(int32_t y) {
+    auto& data = Data::Ingame();
+    for (int32_t x = 0; x < data.mapX; ++x) {
+        if (!IsInside(x, y) || static_cast<size_t>(x) >= data.m_arrayLineTiles.size()) continue;
+        auto& line = data.m_arrayLineTiles[static_cast<size_t>(x)];
+        auto& cell = Cell(x, y);
+        if (cell || line.current >= static_cast<int32_t>(line.arrayTiles.size())) continue;
+        // An empty entry is consumed too: an empty map cell enters as an empty field cell.
+        cell = line.arrayTiles[static_cast<size_t>(line.current)];
+        ++line.current;
+    }
+}
+
+void GameBrickManager::SetBrick(const std::shared_ptr<BaseBrickData>& brickData, int32_t posiX, int32_t posiY,
+                                bool isAppearEffect) {
+    brickData->posiX = posiX;
+    brickData->posiY = posiY;
+    GameBrickItem* item = brickData->brickItem.get();
+    if (!item) item = GameBrickItem::GetGameBrick(*brickData, m_transRootBlock.get());
+    if (!item) return;
+    Node* node = item->node();
+    node->SetParent(m_transRootBlock.get(), false);
+    node->SetLocalPosition(Anchor(posiX, posiY));
+    node->SetActive(true);
+    platform::Ref<GameBrickManager> self(this);
+    item->SetData(brickData, [self](const std::shared_ptr<BaseBrickData>& brick, int32_t layer) {
+        if (auto* field = self.get()) field->OnCollisionBrick(brick, layer);
+    });
+    if (isAppearEffect) item->AppearNewBlock();
+    brickData->brickItem = item;
+}
+
+void GameBrickManager::SetBrick(const std::shared_ptr<BaseBrickData>& brickData, int32_t posiX, int32_t posiY,
+                                int32_t brickPosiX, int32_t brickPosiY) {
+    brickData->posiX = posiX;
+    brickData->posiY = posiY;
+    GameBrickItem* item = brickData->brickItem.get();
+    if (!item) {
+        item = GameBrickItem::GetGameBrick(*brickData, m_transRootBlock.get());
+        if (!item) return;
+        item->node()->SetName("brick_" + std::to_string(brickData->x) + "/" + std::to_string(brickData->y));
+    }
+    Node* node = item->node();
+    node->SetParent(m_transRootBlock.get(), false);
+    node->SetLocalPosition(Anchor(brickPosiX, brickPosiY));
+    node->SetActive(true);
+    platform::Ref<GameBrickManager> self(this);
+    item->SetData(brickData, [self](const std::shared_ptr<BaseBrickData>& brick, int32_t layer) {
+        if (auto* field = self.get()) field->OnCollisionBrick(brick, layer);
+    });
+    item->AppearNewBlock();
+    brickData->brickItem = item;
+}
+
+void GameBrickManager::SetBuff(const std::shared_ptr<GameBuffData>& buffData, int32_t posiX, int32_t posiY) {
+    SetBuff(buffData, posiX, posiY, posiX, posiY);
+}
+
+void GameBrickManager::SetBuff(const std::shared_ptr<GameBuffData>& buffData, int32_t posiX, int32_t posiY,
+                               int32_t buffPosiX, int32_t buffPosiY) {
+    buffData->posiX = posiX;
+    buffData->posiY = posiY;
+    GameBuffItem* item = buffData->buffItem.get();
+    if (!item) item = GetGameBuff();
+    if (!item) return;
+    Node* node = item->node();
+    node->SetParent(m_transRootBlock.get(), false);
+    node->SetLocalPosition(Anchor(buffPosiX, buffPosiY));
+    node->SetActive(true);
+    platform::Ref<GameBrickManager> self(this);
+    item->SetData(buffData, [self](const std::shared_ptr<GameBuffData>& buff) {
+        if (auto* field = self.get()) field->OnCollisionBuff(buff);
+    });
+    buffData->buffItem = item;
+}
+
+GameBuffItem* GameBrickManager::GetGameBuff() {
+    while (!m_queueGameBuff.empty()) {
+        GameBuffItem* item = m_queueGameBuff.front().get();
+        m_queueGameBuff.pop_front();
+        if (item && !item->node()->IsDestroyed()) return item;
+    }
+    Node* node = platform::Templates::Instantiate("GameBuffItem", m_transRootBlock.get());
+    return node ? node->GetBehaviour<GameBuffItem>() : nullptr;
+}
+
+void GameBrickManager::RecycleBuff(GameBuffItem* buffItem) {
+    if (!buffItem) return;
+    buffItem->node()->SetParent(m_transRootHide.get(), false);
+    m_queueGameBuff.emplace_back(buffItem);
+}
+
+void GameBrickManager::SetBuffGateData() {
+    const auto& data = Data::Ingame();
+    auto findExit = [&](BUFF_TYPE exitType) -> GameBuffData* {
+        for (int32_t x = 0; x < data.mapX; ++x)
+            for (int32_t y = 0; y < data.mapY; ++y)
+                if (auto* buff = GetTile(x, y) ? GetTile(x, y)->As<GameBuffData>() : nullptr;
+                    buff && buff->type == exitType)
+                    return buff;
+        return nullptr;
+    };
+    for (int32_t x = 0; x < data.mapX; ++x) {
+        for (int32_t y = 0; y < data.mapY; ++y) {
+            auto* buff = GetTile(x, y) ? GetTile(x, y)->As<GameBuffData>() : nullptr;
+            if (!buff || !buff->buffItem) continue;
+            if (buff->type != BUFF_TYPE::GATE_01_ENTER && buff->type != BUFF_TYPE::GATE_02_ENTER &&
+                buff->type != BUFF_TYPE::GATE_03_ENTER)
+                continue;
+            // The exit of an entry is the next type: GATE_0n_EXIT.
+            GameBuffData* exit = findExit(static_cast<BUFF_TYPE>(static_cast<int32_t>(buff->type) + 1));
+            GameBuffItem* exitItem = exit ? exit->buffItem.get() : nullptr;
+            buff->buffItem->SetOutTransform(exitItem ? exitItem->node() : nullptr);
+        }
+    }
+}
+
+// --- opening sequence -------------------------------------------------------------------------
+
+platform::Routine GameBrickManager::SetFirstBrick() {
+    m_brickAppearEffectCount = 0;
+    const int32_t mapX = Data::Ingame().mapX;
+    for (int32_t x = 0; x < mapX; ++x) {
+        StartRoutine(SetFirstLineBrick(x));
+        co_await platform::WaitSeconds(0.02);
+    }
+    platform::Wait landed = platform::WaitUntil([this] { return m_brickAppearEffectCount <= 0; });
+    co_await landed;
+    SetBuffGateData();
+}
+
+platform::Routine GameBrickManager::SetFirstLineBrick(int32_t x) {
+    const int32_t mapY = Data::Ingame().mapY;
+    for (int32_t y = 0; y < mapY; ++y) {
+        std::shared_ptr<GameTileData> tile = GetTile(x, y);
+        if (!tile) continue;
+        Node* object = nullptr;
+        if (auto* extra = tile->As<GameBigExtraData>()) {
+            extra->posiX = x;
+            extra->posiY = y;
+            continue;
+        }
+        if (auto brick = std::dynamic_pointer_cast<BaseBrickData>(tile)) {
+            SetBrick(brick, x, y, false);
+            if (auto* item = brick->brickItem.get()) object = item->node();
+        } else if (auto buff = std::dynamic_pointer_cast<GameBuffData>(tile)) {
+            SetBuff(buff, x, y);
+            if (auto* item = buff->buffItem.get()) object = item->node();
+        }
+        if (!object) continue;
+        ++m_brickAppearEffectCount;
+        Vec3 to = Anchor(x, y);
+        Vec3 from = to + Vec3{0, kDropHeight, 0};
+        platform::Ref<GameBrickManager> self(this);
+        StartRoutine(Util::Move::MoveByTime(object, from, to, false, kDropTime,
+                                            Util::EasingCurve::EASING_TYPE::linear, [self] {
+                                                if (auto* field = self.get()) field->BrickAppearEnd();
+                                            }));
+        co_await platform::WaitSeconds(0.05);
+    }
+}
+
+void GameBrickManager::BrickAppearEnd() {
+    --m_brickAppearEffectCount;
+    // Every seventh landing plays the sound, so a full field does not drown in it.
+    if (m_brickSoundCount > 5) {
+        PlaySound(SOUND_EFFECT_TYPE::brickDown);
+        m_brickSoundCount = 0;
+    } else {
+        ++m_brickSoundCount;
+    }
+}
+
+platform::Routine GameBrickManager::ShowBombBrickEffect(std::function<void()> onComplete) {
+    const auto& data = Data::Ingame();
+    GameBombBrick* bomb = nullptr;
+    for (int32_t x = 0; x < data.mapX && !bomb; ++x) {
+        for (int32_t y = 0; y < data.mapY && !bomb; ++y) {
+            const auto& tile = GetTile(x, y);
+            auto* record = tile ? tile->As<GameBombBrickData>() : nullptr;
+            if (record && record->brickItem) bomb = dynamic_cast<GameBombBrick*>(record->brickItem.get());
+        }
+    }
+    if (!bomb) co_return;
+    platform::Routine flight = bomb->ShowFirstEffect();
+    co_await flight;
+    if (onComplete) onComplete();
+}
+
+// --- turn advance -----------------------------------------------------------------------------
+
+void GameBrickManager::SetNextRound() {
+    ApplyRemoveBlock();
+    SetPrevHp();
+    DestroyObject();
+    SetGuardBrick(true, false, true);
+    StopRoutine(m_coroutineWaitArriveBall);
+    m_coroutineWaitArriveBall = StartRoutine(WaitArriveBall());
+    m_listLightningTarget.reset();
+}
+
+void GameBrickManager::ApplyRemoveBlock() {
+    auto& data = Data::Ingame();
+    data.m_listPrevRemoveTiles.clear();
+    data.m_listAddtiveLaserBuff.clear();
+}
+
+void GameBrickManager::SetPrevHp() {
+    for (auto& brick : Data::Ingame().m_listMissionBrick) brick->prevHp = brick->hp;
+}
+
+void GameBrickManager::AddDetroyObj(Node* object) {
+    m_queueDetroyObject.emplace_back(object);
+}
+
+void GameBrickManager::DestroyObject() {
+    for (auto& object : m_queueDetroyObject)
+        if (Node* node = object.get()) node->Destroy();
+    m_queueDetroyObject.clear();
+}
+
+// Routines and waits carrying captures are named before they are awaited: GCC 12 destroys the
+// temporaries of a co_await expression twice when the routine is stopped while suspended there.
+platform::Routine GameBrickManager::WaitArriveBall() {
+    platform::Routine removeBuff = CheckRemoveBuff();
+    co_await removeBuff;
+    MoveDownBlockData();
+    CreateNewTopBlock();
+    RemoveEndlineBuff();
+    platform::Routine moveDown = MoveDownBlock();
+    co_await moveDown;
+    if (Data::Ingame().m_state != GAME_STATE::CLEAR) Controller::Ingame::ChangeState(GAME_STATE::CHECK);
+}
+
+platform::Routine GameBrickManager::CheckRemoveBuff() {
+    const auto& data = Data::Ingame();
+    bool removed = false;
+    for (int32_t y = 0; y < data.mapY; ++y) {
+        for (int32_t x = 0; x < data.mapX; ++x) {
+            auto buff = std::dynamic_pointer_cast<GameBuffData>(GetTile(x, y));
+            if (buff && buff->isCollision) {
+                RemoveBuffWithEffect(buff);
+                removed = true;
+            }
+        }
+    }
+    if (removed) co_await platform::WaitSeconds(0.3);
+}
+
+void GameBrickManager::MoveDownBlockData() {
+    const auto& data = Data::Ingame();
+    for (int32_t i = 1; i < data.mapY; ++i) {
+        for (int32_t j = 0; j < data.mapX; ++j) {
+            std::shared_ptr<GameTileData> tile = GetTile(j, i);
+            if (!tile || tile->As<GameBigExtraData>()) continue;  // extra cells move with their brick
+            if (auto* brick = tile->As<BaseBrickData>()) {
+                // The per-turn toggles happen whether the brick moves or not.
+                if (auto* transparent = tile->As<GameTransparentBrickData>())
+                    transparent->isTransparent = !transparent->isTransparent;
+                if (auto* openClose = tile->As<GameOpenCloseBrickData>())
+                    openClose->isOpen = !openClose->isOpen;
+                if (!IsEnableMoveDown(*brick)) continue;
+                if (IsBlock(*brick)) {
+                    const int32_t width = BlockWidth(*brick), height = BlockHeight(*brick);
+                    for (int32_t k = 0; k < width; ++k) {
+                        for (int32_t l = 0; l < height; ++l) {
+                            // Rows of a block still waiting in the queues are not in the grid yet;
+                            // they follow through their columns' refills.
+                            if (!IsInside(j + k, i + l)) continue;
+                            Cell(j + k, i - 1 + l) = std::move(Cell(j + k, i + l));
+                            Cell(j + k, i + l) = nullptr;
+                            if (auto& moved = Cell(j + k, i - 1 + l)) moved->posiY = i - 1 + l;
+                        }
+                    }
+                } else {
+                    Cell(j, i - 1) = tile;
+                    Cell(j, i) = nullptr;
+                    brick->posiY = i - 1;
+                }
+            } else if (tile->As<GameBuffData>()) {
+                if (!GetTile(j, i - 1)) {
+                    Cell(j, i - 1) = tile;
+                    Cell(j, i) = nullptr;
+                    tile->posiY = i - 1;
+                }
+            }
+        }
+    }
+}
+
+bool GameBrickManager::IsEnableMoveDown(const BaseBrickData& brick) const {
+    if (brick.type == BRICK_SHAPE::unbreakable) return false;
+    if (IsBlock(brick)) {
+        for (int32_t b = 0; b < BlockWidth(brick); ++b)
+            if (!IsInside(brick.posiX + b, brick.posiY - 1) || GetTile(brick.posiX + b, brick.posiY - 1))
+                return false;
+        return true;
+    }
+    if (brick.As<GameNormalBrickData>() && brick.eventType == BRICK_EVENT_TYPE::fix) return false;
+    return IsInside(brick.posiX, brick.posiY - 1) && !GetTile(brick.posiX, brick.posiY - 1);
+}
+
+void GameBrickManager::CreateNewTopBlock() {
+    const auto& data = Data::Ingame();
+    const int32_t top = data.mapY - 1;
+    SetBlockData(top);
+    for (int32_t x = 0; x < data.mapX; ++x) {
+        std::shared_ptr<GameTileData> tile = GetTile(x, top);
+        if (!tile) continue;
+        if (auto brick = std::dynamic_pointer_cast<BaseBrickData>(tile)) {
+            // The new brick starts one row above the field and glides in with the others.
+            if (!brick->brickItem) SetBrick(brick, x, top, x, data.mapY);
+        } else if (auto buff = std::dynamic_pointer_cast<GameBuffData>(tile)) {
+            if (!buff->buffItem) SetBuff(buff, x, top, x, data.mapY);
+        } else {
+            tile->posiX = x;
+            tile->posiY = top;
+        }
+    }
+    SetBuffGateData();
+}
+
+void GameBrickManager::RemoveEndlineBuff() {
+    const auto& data = Data::Ingame();
+    for (int32_t x = 0; x < data.mapX; ++x)
+        if (auto buff = std::dynamic_pointer_cast<GameBuffData>(GetTile(x, 0))) RemoveBuffWithEffect(buff);
+}
+
+platform::Routine GameBrickManager::MoveDownBlock() {
+    const auto& data = Data::Ingame();
+    bool any = false;
+    for (int32_t y = 0; y < data.mapY; ++y) {
+        for (int32_t x = 0; x < data.mapX; ++x) {
+            const auto& tile = GetTile(x, y);
+            if (!tile) continue;
+            if (auto* brick = tile->As<BaseBrickData>()) {
+                if (auto* item = brick->brickItem.get()) {
+                    MoveBlock(item->node(), brick->posiX, brick->posiY);
+                    item->SetNextRound();
+                    any = true;
+                }
+            } else if (auto* buff = tile->As<GameBuffData>()) {
+                if (auto* item = buff->buffItem.get()) {
+                    MoveBlock(item->node(), buff->posiX, buff->posiY);
+                    item->SetNextRound();
+                    any = true;
+                }
+            }
+        }
+    }
+    PlaySound(SOUND_EFFECT_TYPE::brickDown);
+    if (any) co_await platform::WaitSeconds(kMoveDownTime);
+}
+
+void GameBrickManager::MoveBlock(Node* target, int32_t moveX, int32_t moveY) {
+    StartRoutine(Util::Move::MoveByTime(target, target->localPosition(), Anchor(moveX, moveY), false,
+                                        kMoveDownTime, Util::EasingCurve::EASING_TYPE::easeOutBack));
+}
+
+// --- taking tiles out ---------------------------------------------------------------------------
+
+void GameBrickManager::AddRemoveBrick(const std::shared_ptr<BaseBrickData>& brickData) {
+    if (!IsInside(brickData->posiX, brickData->posiY)) return;
+    auto& cell = Cell(brickData->posiX, brickData->posiY);
+    GameBrickItem* item = brickData->brickItem.get();
+    if (cell.get() != brickData.get() || !item) return;
+
+    Node* object = item->node();
+    object->SetActive(false);
+    AddDetroyObj(object);
+    object->SetParent(m_transRootHide.get(), false);
+
+    cell = nullptr;
+    brickData->brickItem.reset();
+    auto& data = Data::Ingame();
+    data.m_listPrevRemoveTiles.push_back(brickData);
+    AddRemoveBigBrick(*brickData);
+    if (brickData->type != BRICK_SHAPE::unbreakable) std::erase(data.m_listMissionBrick, brickData);
+}
+
+void GameBrickManager::AddRemoveBigBrick(const BaseBrickData& brickData) {
+    if (!IsBlock(brickData)) return;
+    auto& data = Data::Ingame();
+    for (int32_t c = 0; c < BlockWidth(brickData); ++c) {
+        for (int32_t d = 0; d < BlockHeight(brickData); ++d) {
+            if ((c == 0 && d == 0) || !IsInside(brickData.posiX + c, brickData.posiY + d)) continue;
+            auto& cell = Cell(brickData.posiX + c, brickData.posiY + d);
+            auto* extra = cell ? cell->As<GameBigExtraData>() : nullptr;
+            if (!extra || extra->originBrickData.get() != &brickData) continue;
+            data.m_listPrevRemoveTiles.push_back(cell);
+            cell = nullptr;
+        }
+    }
+}
+
+void GameBrickManager::AddRemoveBuff(const std::shared_ptr<GameBuffData>& buffData) {
+    if (IsInside(buffData->posiX, buffData->posiY)) {
+        auto& cell = Cell(buffData->posiX, buffData->posiY);
+        if (cell.get() == buffData.get()) cell = nullptr;
+    }
+    RecycleBuff(buffData->buffItem.get());
+    buffData->buffItem.reset();
+    Data::Ingame().m_listPrevRemoveTiles.push_back(buffData);
+}
+
+void GameBrickManager::RemoveBuffWithEffect(const std::shared_ptr<GameBuffData>& buffData) {
+    if (IsInside(buffData->posiX, buffData->posiY)) {
+        auto& cell = Cell(buffData->posiX, buffData->posiY);
+        if (cell.get() == buffData.get()) cell = nullptr;
+    }
+    GameBuffItem* item = buffData->buffItem.get();
+    if (!item) return;
+    platform::Ref<GameBrickManager> self(this);
+    platform::Ref<GameBuffItem> itemRef(item);
+    item->ShowHideEffect([self, itemRef] {
+        if (auto* field = self.get()) field->RecycleBuff(itemRef.get());
+    });
+}
+
+// --- undo ---------------------------------------------------------------------------------------
+
+void GameBrickManager::RestoreStage() {
+    RestoreTile();
+    RestoreTileData();
+    SetRestoreBrick();
+}
+
+void GameBrickManager::RestoreTile() {
+    auto& data = Data::Ingame();
+    for (const auto& tile : data.m_listPrevRemoveTiles) {
+        if (!tile || !IsInside(tile->posiX, tile->posiY)) continue;
+        Cell(tile->posiX, tile->posiY) = tile;
+        if (auto* buff = tile->As<GameBuffData>()) {
+            if (int32_t count = AddBallCount(buff->type)) Controller::Ingame::AddBuffBall(-count);
+        } else if (auto brick = std::dynamic_pointer_cast<BaseBrickData>(tile)) {
+            if (brick->type != BRICK_SHAPE::unbreakable &&
+                std::find(data.m_listMissionBrick.begin(), data.m_listMissionBrick.end(), brick) ==
+                    data.m_listMissionBrick.end())
+                data.m_listMissionBrick.push_back(brick);
+        }
+    }
+    auto lasers = std::move(data.m_listAddtiveLaserBuff);
+    for (const auto& laser : lasers) RemoveBuffWithEffect(laser);
+    data.m_listPrevRemoveTiles.clear();
+    data.m_listAddtiveLaserBuff.clear();
+}
+
+void GameBrickManager::RestoreTileData() {
+    const auto& data = Data::Ingame();
+    for (int32_t x = 0; x < data.mapX; ++x) {
+        for (int32_t y = 0; y < data.mapY; ++y) {
+            const auto& tile = GetTile(x, y);
+            if (!tile) continue;
+            if (auto* brick = tile->As<BaseBrickData>()) brick->hp = brick->prevHp;
+            if (auto* buff = tile->As<GameBuffData>()) buff->isCollision = false;
+        }
+    }
+}
+
+void GameBrickManager::SetRestoreBrick() {
+    const auto& data = Data::Ingame();
+    for (int32_t x = 0; x < data.mapX; ++x) {
+        for (int32_t y = 0; y < data.mapY; ++y) {
+            std::shared_ptr<GameTileData> tile = GetTile(x, y);
+            if (!tile) continue;
+            if (auto brick = std::dynamic_pointer_cast<BaseBrickData>(tile)) {
+                SetBrick(brick, x, y, true);
+            } else if (auto buff = std::dynamic_pointer_cast<GameBuffData>(tile)) {
+                SetBuff(buff, x, y);
+            } else {
+                tile->posiX = x;
+                tile->posiY = y;
+            }
+        }
+    }
+    SetBuffGateData();
+}
+
+// --- guard bricks -------------------------------------------------------------------------------
+
+void GameBrickManager::CreateGuardBick() {
+    for (auto& guard : m_arrayGuardBricks)
+        if (GameGuardBrick* g = guard.get()) g->node()->Destroy();
+    m_arrayGuardBricks.clear();
+    const int32_t mapX = Data::Ingame().mapX;
+    const int32_t count = mapX % 2 == 1 ? mapX / 2 : mapX / 2 - 1;
+    for (int32_t i = 0; i < count; ++i) {
+        Node* node = platform::Templates::Instantiate("GameGuardBrick", m_transRootBlock.get());
+        auto* guard = node ? node->GetBehaviour<GameGuardBrick>() : nullptr;
+        if (!guard) continue;
+        guard->SetData(false, false);
+        m_arrayGuardBricks.emplace_back(guard);
+    }
+}
+
+void GameBrickManager::SetGuardBrick(bool isRight, bool isActive, bool isAnimate) {
+    auto& data = Data::Ingame();
+    if (isActive == data.enableGuardBrick) return;
+    PlaySound(SOUND_EFFECT_TYPE::guardianBrick);
+    const int32_t count = static_cast<int32_t>(m_arrayGuardBricks.size());
+    for (int32_t i = 0; i < count; ++i) {
+        GameGuardBrick* guard = m_arrayGuardBricks[static_cast<size_t>(i)].get();
+        if (!guard) continue;
+        guard->SetData(isActive, isAnimate);
+        if (isActive) guard->node()->SetLocalPosition(Anchor(isRight ? data.mapX - 1 - i : i, 0));
+    }
+    Controller::Ingame::SetGuardBrick(isActive);
+}
