@@ -107,8 +107,10 @@ TEST_F(EffectTest, CrossBeamsTurnForTheXLaser) {
 }
 
 TEST_F(EffectTest, LightningStrikesEachTargetForFourTenths) {
-    platform::Node* n = platform::Templates::Instantiate("EffectLightning", manager->root());
-    n->SetLocalPosition({0.65f * 2, 0.65f * 3, 0});
+    // Parented to a brick at (2, 3), as a lightning brick holds it.
+    platform::Node* brick = platform::Node::Create("Brick", manager->root());
+    brick->SetLocalPosition({0.65f * 2, 0.65f * 3, 0});
+    platform::Node* n = platform::Templates::Instantiate("EffectLightning", brick);
     auto* lightning = n->GetBehaviour<EffectLightning>();
     lightning->Init();
     ASSERT_EQ(lightning->m_arrayLightning.size(), 5u);
@@ -124,7 +126,9 @@ TEST_F(EffectTest, LightningStrikesEachTargetForFourTenths) {
     auto* bolt = lightning->m_arrayLightning[1]->node()->GetBehaviour<platform::LineRenderer>();
     std::vector<Vec3> shape = bolt->positions();
     ASSERT_GE(shape.size(), 3u);
-    EXPECT_EQ(shape.front(), n->position());
+    EXPECT_EQ(shape.front(), lightning->m_arrayStart[1]->position());
+    EXPECT_NEAR(shape.front().x, 0.65f * 2, 1e-5f);
+    EXPECT_NEAR(shape.front().y, 0.65f * 3 + 0.32f, 1e-5f) << "from the brick's centre";
     EXPECT_EQ(shape.back(), lightning->m_arrayEnd[1]->position());
     Frames(6);
     EXPECT_NE(bolt->positions(), shape);
