@@ -13,12 +13,7 @@
 #include "platform/Node.h"
 #include "platform/Time.h"
 #include "platform/World.h"
-
-// The popup manager draws the particle; the call stays out until that manager is part of the build.
-#if __has_include("shell/UIManager.h")
 #include "shell/UIManager.h"
-#define RB_HAS_UI_MANAGER 1
-#endif
 
 using platform::AudioSource;
 using platform::Node;
@@ -178,7 +173,5 @@ void SoundManager::ReleaseSource(AudioSourceData* data) {
 }
 
 void SoundManager::ShowButtonParticle() {
-#ifdef RB_HAS_UI_MANAGER
     UIManager::Instance().ShowButtonParticle(platform::Input::pointerWorldPosition());
-#endif
 }

@@ -13,6 +13,7 @@
 #include "platform/AudioClip.h"
 #include "platform/AudioSource.h"
 #include "platform/HeadlessBackend.h"
+#include "platform/Input.h"
 #include "platform/Log.h"
 #include "platform/Node.h"
 #include "platform/Resources.h"
@@ -23,6 +24,8 @@
 #include "save/SaveHolders.h"
 #include "shell/SoundFacade.h"
 #include "shell/SoundManager.h"
+#include "shell/UIButtonParticle.h"
+#include "shell/UIManager.h"
 #include "support/TestSupport.h"
 #include "tables/Data.h"
 
@@ -77,6 +80,7 @@ protected:
         Frames(6);  // a tenth of a second: every effect's last start (0) is past the throttle
     }
     void TearDown() override {
+        platform::Input::Reset();
         platform::World::Reset();
         platform::World::Get().SetBackend(nullptr);
         m_backend.reset();
@@ -298,6 +302,28 @@ TEST_F(SoundManagerTest, MutesFollowTheSettings) {
     Frames(30);
     EXPECT_TRUE(plays().back().muted);
     EXPECT_TRUE(manager->sourceBGM()->isPlaying());
+}
+
+TEST_F(SoundManagerTest, AButtonSoundShowsTheParticleUnderThePointerEvenMuted) {
+    platform::Node* particle = UIManager::Instance().m_btnParticle->node();
+    ASSERT_FALSE(particle->activeSelf());
+    platform::Input::QueuePointerDown({200, 300});
+    Frames(1);
+
+    manager->SetMuteSFX(true);
+    manager->PlayEffectSound(Effect::boom);
+    EXPECT_FALSE(particle->activeSelf()) << "only the button sound shows it";
+    manager->PlayEffectSound(Effect::button);
+    EXPECT_TRUE(particle->activeSelf());
+    EXPECT_TRUE(plays().empty());
+    const platform::Vec3 first = particle->localPosition();
+
+    platform::Input::QueuePointerMove({500, 900});
+    Frames(8);
+    manager->PlayEffectSound(Effect::button);
+    const platform::Vec3 second = particle->localPosition();
+    EXPECT_GT(second.x, first.x) << "it follows the pointer";
+    EXPECT_GT(second.y, first.y);
 }
 
 }  // namespace
