@@ -31,7 +31,6 @@ void EffectShake::PlayShakeLocalPosi(float power_, float time_, OnComplete onCom
     power = power_;
     time = time_;
     StopRoutine(m_coroutineShake);
-    m_originPosi = {};
     m_coroutineShake = StartRoutine(ShakeLocalPosi(std::move(onComplete)));
 }
 

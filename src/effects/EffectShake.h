@@ -23,8 +23,8 @@ public:
     // World-space shake: a step every 0.03 s of game time while t < 1 (t += 0.03 / time), then
     // back to the origin and onComplete. Stops a running shake first (without its completion).
     void PlayShake(float power, float time, OnComplete onComplete = {});
-    // Local shake about local zero: a step every frame (t += frame time / time); when t >= 1 at
-    // the start of a frame, local zero and onComplete.
+    // Local shake about local zero (the world origin is left as it is): a step every frame (t += frame time /
+    // time); when t >= 1 at the start of a frame, local zero and onComplete.
     void PlayShakeLocalPosi(float power, float time, OnComplete onComplete = {});
 
     bool IsShaking() const { return m_coroutineShake.IsRunning(); }
