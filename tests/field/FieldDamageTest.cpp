@@ -249,6 +249,27 @@ TEST_F(FieldTest, AKeyUnlocksEveryLockWhenItsKeyLands) {
     EXPECT_EQ(lockA->hp, 2);
 }
 
+TEST_F(FieldTest, ALaserBrickHandsTwoToFourLaserTilesToThePlacer) {
+    struct Placed {
+        BUFF_TYPE type;
+        int x, y;
+    };
+    std::vector<Placed> placed;
+    StartRound(11, 15, {Brick(4, 7, 1, BRICK_EVENT_TYPE::laser)});
+    field->SetLaserBuffPlacer([&](GameBrickManager&, BUFF_TYPE type, int32_t x, int32_t y) {
+        placed.push_back({type, x, y});
+    });
+    Hit(4, 7);
+    ASSERT_GE(placed.size(), 2u);
+    ASSERT_LE(placed.size(), 4u);
+    for (const Placed& p : placed) {
+        EXPECT_GE(static_cast<int>(p.type), static_cast<int>(BUFF_TYPE::LASER_UPDOWN));
+        EXPECT_LE(static_cast<int>(p.type), static_cast<int>(BUFF_TYPE::LASER_X));
+        EXPECT_EQ(p.x, 4);
+        EXPECT_EQ(p.y, 7);
+    }
+}
+
 TEST_F(FieldTest, BigBombLeavesOnlyUnbreakableBricks) {
     StartRound(11, 15,
                {Brick(1, 1, 90), Brick(4, 4, 90, BRICK_EVENT_TYPE::locks),
@@ -293,7 +314,15 @@ TEST_F(FieldTest, UndoPutsBackTheBricksAndTilesOfTheVolley) {
     ASSERT_EQ(broken.size(), 3u);
     EXPECT_EQ(Data::Ingame().m_listMissionBrick.size(), 1u);
 
+    // A laser tile the volley added goes again.
+    auto laser = std::make_shared<GameBuffData>(8, 6, BUFF_TYPE::LASER_CROSS);
+    Data::Ingame().m_arrayTiles[8][6] = laser;
+    field->SetBuff(laser, 8, 6);
+    Data::Ingame().m_listAddtiveLaserBuff.push_back(laser);
+
     field->RestoreStage();
+    EXPECT_FALSE(Tile(8, 6));
+    EXPECT_TRUE(Data::Ingame().m_listAddtiveLaserBuff.empty());
     EXPECT_EQ(Data::Ingame().m_listMissionBrick.size(), 4u);
     for (auto [x, hp] : {std::pair{1, 2}, {2, 1}, {3, 1}, {4, 5}}) {
         auto brick = BrickAt(x, 2);
