@@ -3,7 +3,8 @@
 // the effect templates are made of.
 //
 // Field effects are drawn above the bricks; numbers above the blasts so a score stays readable;
-// flights to the round screen above everything on the field.
+// flights to the round screen above everything on the field. The danger alert, which stays on for
+// whole turns, is drawn under the bricks so their hit points stay readable.
 #include <string_view>
 
 #include "platform/MathTypes.h"

@@ -169,7 +169,7 @@ Node* BuildEndAlert(Node* parent) {
     Node* root = Node::Create("EndAlertEffect", parent);
     auto* alert = root->AddBehaviour<EndAlertEffect>();
     alert->m_spriteRenderArea =
-        Sprite(root, "Area", "effects/alert_area", {}, {7.15f, 9.05f}, Color::White(), kSortBlast);
+        Sprite(root, "Area", "effects/alert_area", {}, {7.15f, 9.05f}, Color::White(), kSortAlertArea);
     // Shown by the round when bricks stand one row above the bottom; showing starts the alert.
     root->SetActive(false);
     return root;

@@ -22,7 +22,7 @@ void EndAlertEffect::EnsureMarks(int count) {
         m_arraySpriteRenderAlert.push_back(
             EffectLook::Sprite(node(), "Alert", "effects/alert_mark",
                                {kCellGap * static_cast<float>(column), EffectLook::kCellCentreY, 0},
-                               kMarkSize, platform::Color::White()));
+                               kMarkSize, platform::Color::White(), EffectLook::kSortAlertMark));
     }
 }
 
