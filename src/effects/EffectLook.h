@@ -18,7 +18,9 @@ class TextRenderer;
 
 namespace EffectLook {
 
-inline constexpr int kSortBlast = 40;         // breaks, blasts, beams, alert
+inline constexpr int kSortAlertArea = 3;      // over the walls, under balls and bricks
+inline constexpr int kSortAlertMark = 9;      // the empty bottom row's marks
+inline constexpr int kSortBlast = 40;         // breaks, blasts, beams
 inline constexpr int kSortNumber = 60;        // score and hit-point numbers
 inline constexpr int kSortFlight = 70;        // missiles, gems, tokens, start items
 inline constexpr float kCellCentreY = 0.32f;  // a cell's centre above its anchor
