@@ -8,14 +8,17 @@ namespace services {
 using platform::Vec2;
 
 namespace {
-constexpr float kStripHeight = 96;  // reference units
+constexpr float kStripHeight = 130;  // reference units
 }
 
 void AdBannerView::Awake() {
     const int order = Widgets::kOrderBanner;
     m_tube = Widgets::AddRect(node(), "Tube", order);
     m_strip = Widgets::AddRect(node(), "Strip", order);
-    m_badge = Widgets::AddLabel(node(), "Badge", order, platform::TextAnchor::MiddleLeft);
+    m_guitar = Widgets::AddRect(node(), "Guitar", order);
+    m_guitar->SetSprite("music/guitar0");
+    m_badge = Widgets::AddLabel(node(), "Badge", order, platform::TextAnchor::MiddleRight);
+    m_title = Widgets::AddLabel(node(), "Title", order, platform::TextAnchor::MiddleLeft);
     m_line = Widgets::AddLabel(node(), "Line", order, platform::TextAnchor::MiddleLeft);
     Layout();
 }
@@ -35,10 +38,16 @@ void AdBannerView::Layout() {
     Widgets::PlaceRect(m_tube, {width * 0.5f, bottom + height * 0.5f + 2 * s}, {width, height + 4 * s},
                        Widgets::kMagenta);
     Widgets::PlaceRect(m_strip, {width * 0.5f, bottom + height * 0.5f}, {width, height}, Widgets::kCard);
-    // Two lines: the advert mark above the game's track line.
-    Widgets::PlaceLabel(m_badge, {24 * s, bottom + height * 0.72f}, 20 * s, Widgets::kYellow);
-    Widgets::PlaceLabel(m_line, {24 * s, bottom + height * 0.34f}, 24 * s, Widgets::kCyan, width - 48 * s);
+    const float icon = height - 16 * s;
+    m_guitar->node()->SetPosition({Vec2{8 * s + icon * 0.5f, bottom + height * 0.5f}, 0});
+    m_guitar->SetSize({icon, icon});
+    const float textLeft = 16 * s + icon + 12 * s;
+    Widgets::PlaceLabel(m_badge, {width - 16 * s, bottom + height * 0.76f}, 18 * s, Widgets::kYellow);
+    Widgets::PlaceLabel(m_title, {textLeft, bottom + height * 0.74f}, 32 * s, Widgets::kCyan);
+    Widgets::PlaceLabel(m_line, {textLeft, bottom + height * 0.32f}, 20 * s, Widgets::kText,
+                        width - textLeft - 16 * s);
     m_badge->SetText(Texts::Get(Texts::kAdTitle));
+    m_title->SetText(Texts::Get(Texts::kTracks));
     m_line->SetText(Texts::Get(Texts::kAdTagline));
 }
 

@@ -1,6 +1,6 @@
 #pragma once
-// A shown banner of the local provider: a thin neon strip across the bottom of the screen with
-// the advert badge and a line about the game's music tracks. It takes no taps.
+// A shown banner of the local provider: a neon strip across the bottom of the screen with a guitar,
+// the advert mark and a line about the game's music tracks. It takes no taps.
 #include "platform/Behaviour.h"
 #include "services/ScreenWidgets.h"
 
@@ -16,7 +16,9 @@ private:
 
     platform::SpriteRenderer* m_tube = nullptr;
     platform::SpriteRenderer* m_strip = nullptr;
+    platform::SpriteRenderer* m_guitar = nullptr;
     platform::TextRenderer* m_badge = nullptr;
+    platform::TextRenderer* m_title = nullptr;
     platform::TextRenderer* m_line = nullptr;
     int m_layoutWidth = -1;
     int m_layoutHeight = -1;

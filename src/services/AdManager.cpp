@@ -50,7 +50,8 @@ void AdManager::Update() {
 }
 
 void AdManager::OnDestroy() {
-    if (m_adsManager) m_adsManager->Release();
+    // Only the end of the run (or a world reset) destroys the facade: the provider's views go
+    // with their own scene object, so nothing is released here that would touch the scene.
     m_adsManager.reset();
 }
 
@@ -71,7 +72,7 @@ platform::Routine AdManager::RunQueuedCallbacks() {
 }
 
 void AdManager::OnOpenReward() {
-    m_isFullScreenOpen = true;
+    m_isRewardOpen = true;
     Controller::User::SystemPause(true);
     EnqueueCallback(m_actionRewardOpen);
 }
@@ -81,22 +82,23 @@ void AdManager::OnCompleteReward() {
 }
 
 void AdManager::OnCloseReward() {
-    m_isFullScreenOpen = false;
-    Controller::User::SystemPause(false);
+    // A showing that failed to open never silenced the game.
+    const bool wasOpen = m_isRewardOpen;
+    m_isRewardOpen = false;
+    if (wasOpen && !m_isInterstitialOpen) Controller::User::SystemPause(false);
     EnqueueCallback(m_actionRewardClose);
 }
 
 void AdManager::OnOpenInterstitial() {
-    m_isFullScreenOpen = true;
+    m_isInterstitialOpen = true;
     Controller::User::SystemPause(true);
     EnqueueCallback(m_actionInterstitialOpen);
 }
 
 void AdManager::OnCloseInterstitial() {
-    const bool wasOpen = m_isFullScreenOpen;
-    m_isFullScreenOpen = false;
-    // An interstitial that failed to open never silenced the game.
-    if (wasOpen) Controller::User::SystemPause(false);
+    const bool wasOpen = m_isInterstitialOpen;
+    m_isInterstitialOpen = false;
+    if (wasOpen && !m_isRewardOpen) Controller::User::SystemPause(false);
     EnqueueCallback(m_actionInterstitialClose);
 }
 

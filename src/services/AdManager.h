@@ -56,7 +56,7 @@ public:
 
     // A full-screen advert is on screen (from its open event to its close event): input meant for
     // the game underneath should be ignored meanwhile.
-    bool IsFullScreenAdOpen() const { return m_isFullScreenOpen; }
+    bool IsFullScreenAdOpen() const { return m_isRewardOpen || m_isInterstitialOpen; }
 
     void Update() override;
     void OnDestroy() override;
@@ -79,6 +79,7 @@ private:
     std::unique_ptr<IAdsManager> m_adsManager;
     AdsSetting m_setting;
     float m_pauseStartTime = 0;
-    bool m_isFullScreenOpen = false;
+    bool m_isRewardOpen = false;  // from the open event to the close event
+    bool m_isInterstitialOpen = false;
     std::vector<Action> listTest;  // provider continuations, one run per frame tick
 };

@@ -61,11 +61,12 @@ void BannerSlot::Show() {
 
 void BannerSlot::Hide() {
     m_wantShown = false;
-    LocalAdNetwork::Get().HideBanner();
+    if (LocalAdNetwork* network = LocalAdNetwork::Existing()) network->HideBanner();
 }
 
 bool BannerSlot::IsShown() const {
-    return LocalAdNetwork::Get().IsBannerShown();
+    const LocalAdNetwork* network = LocalAdNetwork::Existing();
+    return network && network->IsBannerShown();
 }
 
 // ---- interstitial

@@ -64,6 +64,11 @@ LocalAdNetwork& LocalAdNetwork::Get() {
     return *instance;
 }
 
+LocalAdNetwork* LocalAdNetwork::Existing() {
+    LocalAdNetwork* network = Instance().get();
+    return network && !network->node()->IsDestroyed() ? network : nullptr;
+}
+
 void LocalAdNetwork::After(double seconds, std::function<void()> action) {
     m_pending.push_back(
         {platform::Time::realtimeSinceStartup() + seconds, platform::Time::frameCount(), std::move(action)});
@@ -103,29 +108,30 @@ void LocalAdNetwork::Show(const std::shared_ptr<LocalAd>& ad, AdShowHandlers han
     m_session = std::make_unique<AdSession>(ad->format(), seconds, m_showCount++ % kPromotedTracks,
                                             platform::Time::frameCount());
     m_handlers = std::move(handlers);
-    m_overlayNode = platform::Node::Create("AdOverlay", node());
-    m_overlayNode->AddBehaviour<AdOverlayView>(this);
+    platform::Node* overlay = platform::Node::Create("AdOverlay", node());
+    m_overlayNode = overlay;
+    overlay->AddBehaviour<AdOverlayView>(this);
 }
 
 void LocalAdNetwork::ShowBanner(const std::shared_ptr<LocalAd>& ad) {
     if (!ad || ad->format() != AdFormat::Banner || m_bannerNode) return;
-    m_bannerNode = platform::Node::Create("AdBanner", node());
-    m_bannerNode->AddBehaviour<AdBannerView>();
+    platform::Node* banner = platform::Node::Create("AdBanner", node());
+    m_bannerNode = banner;
+    banner->AddBehaviour<AdBannerView>();
 }
 
 void LocalAdNetwork::HideBanner() {
-    if (!m_bannerNode) return;
-    m_bannerNode->Destroy();
-    m_bannerNode = nullptr;
+    if (platform::Node* banner = m_bannerNode.get()) banner->Destroy();
+    m_bannerNode.reset();
 }
 
 bool LocalAdNetwork::IsBannerShown() const {
-    return m_bannerNode != nullptr;
+    return static_cast<bool>(m_bannerNode);
 }
 
 void LocalAdNetwork::EndSession() {
-    if (m_overlayNode) m_overlayNode->Destroy();
-    m_overlayNode = nullptr;
+    if (platform::Node* overlay = m_overlayNode.get()) overlay->Destroy();
+    m_overlayNode.reset();
     m_session.reset();
 }
 
@@ -171,8 +177,8 @@ void LocalAdNetwork::Update() {
 void LocalAdNetwork::OnDestroy() {
     m_pending.clear();
     m_session.reset();
-    m_overlayNode = nullptr;
-    m_bannerNode = nullptr;
+    m_overlayNode.reset();
+    m_bannerNode.reset();
 }
 
 }  // namespace services

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "platform/Behaviour.h"
+#include "platform/Lifetime.h"
 #include "platform/Node.h"
 #include "services/AdSession.h"
 
@@ -65,6 +66,8 @@ public:
     static constexpr int32_t kPromotedTracks = 5;
 
     static LocalAdNetwork& Get();
+    // The provider if it exists (nothing is made: safe while the scene is being torn down).
+    static LocalAdNetwork* Existing();
 
     void Configure(const LocalAdConfig& config) { m_config = config; }
     const LocalAdConfig& config() const { return m_config; }
@@ -103,8 +106,8 @@ private:
     std::vector<Pending> m_pending;
     std::unique_ptr<AdSession> m_session;
     AdShowHandlers m_handlers;
-    platform::Node* m_overlayNode = nullptr;
-    platform::Node* m_bannerNode = nullptr;
+    platform::Ref<platform::Node> m_overlayNode;
+    platform::Ref<platform::Node> m_bannerNode;
     int32_t m_showCount = 0;
 };
 

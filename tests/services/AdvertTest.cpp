@@ -76,6 +76,7 @@ TEST_F(AdvertTest, RewardAfterTheCountdownWithEveryCallbackOneFrameLaterAndTheGa
         if (rewardFrame < 0 && Session() && Session()->rewardEarned())
             rewardFrame = platform::Time::frameCount();
         if (openedFrame >= 0) {
+            ASSERT_TRUE(ads().IsFullScreenAdOpen());
             ASSERT_TRUE(sound.bgmMuted) << "frame " << frame;
             ASSERT_TRUE(sound.sfxMuted) << "frame " << frame;
         }
@@ -90,6 +91,7 @@ TEST_F(AdvertTest, RewardAfterTheCountdownWithEveryCallbackOneFrameLaterAndTheGa
 
     TapClose();
     const int64_t closedFrame = platform::Time::frameCount();
+    EXPECT_FALSE(ads().IsFullScreenAdOpen());
     EXPECT_FALSE(sound.bgmMuted);  // back as the settings have it: music and effects on
     EXPECT_FALSE(sound.sfxMuted);
     EXPECT_EQ(sound.bgmChanges.back(), std::make_pair(closedFrame, false));
@@ -249,6 +251,29 @@ TEST_F(AdvertTest, ASwitchedOnInterstitialClosesOnlyAfterItsCountdownAndGrantsNo
     EXPECT_EQ(calls.names, (std::vector<std::string>{"open", "close"}));
     EXPECT_EQ(Overlay(), nullptr);
     EXPECT_FALSE(sound.bgmMuted);
+}
+
+TEST_F(AdvertTest, AnAdvertThatCannotOpenRunsItsCloseCallbackAndLoadsAgain) {
+    AdsSetting setting = AdsSetting::Load();
+    setting.IsShowInterstitial = true;
+    StartAds(setting);
+    ASSERT_TRUE(RunUntil([&] {
+        return ads().GetInsterstitialState(INTERSTITIAL_TYPE::NORMAL) == INTERSTITIAL_STATE::LOAD_SUCCESS;
+    }));
+    Calls reward, interstitial;
+    ShowReward(reward, "R");
+    RunFrames(2);
+    // One full-screen advert at a time: the interstitial fails to open.
+    ads().ShowInterstitial(INTERSTITIAL_TYPE::NORMAL, interstitial.Record("open"),
+                           interstitial.Record("close"));
+    RunFrames(3);
+    EXPECT_EQ(interstitial.names, (std::vector<std::string>{"close"}));
+    EXPECT_TRUE(sound.bgmMuted);  // the rewarded advert is still on screen
+    EXPECT_EQ(ads().GetInsterstitialState(INTERSTITIAL_TYPE::NORMAL), INTERSTITIAL_STATE::LOADING);
+    RunSeconds(5);
+    TapClose();
+    RunFrames(1);
+    EXPECT_EQ(reward.names, (std::vector<std::string>{"R open", "R reward", "R close"}));
 }
 
 TEST_F(AdvertTest, TheBannerStripAppearsOnlyWhenSwitchedOn) {
