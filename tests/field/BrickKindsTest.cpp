@@ -14,11 +14,11 @@ namespace {
 
 using platform::Vec2;
 
+// The colour of the normal brick in a cell; MAX when there is none.
 BRICK_COLOR_TYPE ColorAt(int x, int y) {
-    return Data::Ingame()
-        .m_arrayTiles[static_cast<size_t>(x)][static_cast<size_t>(y)]
-        ->As<GameNormalBrickData>()
-        ->color;
+    const auto& tile = Data::Ingame().m_arrayTiles[static_cast<size_t>(x)][static_cast<size_t>(y)];
+    auto* brick = tile ? tile->As<GameNormalBrickData>() : nullptr;
+    return brick ? brick->color : BRICK_COLOR_TYPE::MAX;
 }
 
 std::string SpritePath(const platform::SpriteRenderer* renderer) {
@@ -42,6 +42,7 @@ TEST_F(FieldTest, ColourStepsOncePerTenthOfHitPointsLostAndOncePerTurn) {
     // Below several thresholds at once (15 -> 8: under 14, 12, 10 and 9): four steps after the
     // turn's one (blue -> green).
     auto other = BrickAt(5, 5);
+    ASSERT_TRUE(other);
     other->hp = 8;
     other->brickItem->SetHp();
     EXPECT_EQ(ColorAt(5, 5), BRICK_COLOR_TYPE::pink);
@@ -174,12 +175,12 @@ TEST_F(FieldTest, OpenCloseAndUnbreakableBricks) {
     EXPECT_FALSE(shutter->m_objOpen->activeSelf());
     EXPECT_TRUE(shutter->m_objClose->activeSelf());
     Hit(2, 5);
-    EXPECT_EQ(BrickAt(2, 5)->hp, 3) << "closed";
+    EXPECT_EQ(HpAt(2, 5), 3) << "closed";
     EXPECT_FALSE(field->IsAnyBrickInMap()) << "a closed and an unbreakable brick: no item target";
     AdvanceTurn();
     EXPECT_TRUE(field->IsAnyBrickInMap());
     Hit(2, 4);
-    EXPECT_EQ(BrickAt(2, 4)->hp, 2) << "open again";
+    EXPECT_EQ(HpAt(2, 4), 2) << "open again";
 
     auto steel = BrickAt(6, 6);
     EXPECT_EQ(SpritePath(steel->brickItem->m_spriteRenderBlock), "block/Unbreakable");

@@ -82,13 +82,13 @@ TEST_F(FieldTest, SplashHitsTheDamageableNeighboursOnce) {
     auto big = BrickAt(4, 7);  // its extra cell (5, 7) is a neighbour too
     Data::Ingame().enableSplash = true;
     Hit(4, 6);
-    EXPECT_EQ(BrickAt(4, 6)->hp, 4);
-    EXPECT_EQ(BrickAt(3, 5)->hp, 4);
-    EXPECT_EQ(BrickAt(4, 5)->hp, 4);
+    EXPECT_EQ(HpAt(4, 6), 4);
+    EXPECT_EQ(HpAt(3, 5), 4);
+    EXPECT_EQ(HpAt(4, 5), 4);
     EXPECT_TRUE(WasBroken(5, 5));
-    EXPECT_EQ(BrickAt(3, 6)->hp, 4);
-    EXPECT_EQ(BrickAt(5, 6)->hp, 5) << "unbreakable";
-    EXPECT_EQ(BrickAt(3, 7)->hp, 5) << "closed";
+    EXPECT_EQ(HpAt(3, 6), 4);
+    EXPECT_EQ(HpAt(5, 6), 5) << "unbreakable";
+    EXPECT_EQ(HpAt(3, 7), 5) << "closed";
     EXPECT_EQ(big->hp, 4) << "one hit through its origin cell, none through its extra cell";
 }
 
@@ -96,12 +96,12 @@ TEST_F(FieldTest, ASplashBallThatBreaksItsBrickStillSplashes) {
     StartRound(11, 15, {Brick(4, 6, 1), Brick(5, 6, 3), Brick(4, 7, 3)});
     field->OnCollisionBrick(BrickAt(4, 6), GameLayers::ballSplash);
     EXPECT_TRUE(WasBroken(4, 6));
-    EXPECT_EQ(BrickAt(5, 6)->hp, 2);
-    EXPECT_EQ(BrickAt(4, 7)->hp, 2);
+    EXPECT_EQ(HpAt(5, 6), 2);
+    EXPECT_EQ(HpAt(4, 7), 2);
     // Lightning and lasers pass layer 0: a plain hit outside splash mode.
     field->OnCollisionBrick(BrickAt(5, 6), 0);
-    EXPECT_EQ(BrickAt(5, 6)->hp, 1);
-    EXPECT_EQ(BrickAt(4, 7)->hp, 2);
+    EXPECT_EQ(HpAt(5, 6), 1);
+    EXPECT_EQ(HpAt(4, 7), 2);
 }
 
 TEST_F(FieldTest, EachBombEventBreaksItsPattern) {
@@ -306,6 +306,7 @@ TEST_F(FieldTest, UndoPutsBackTheBricksAndTilesOfTheVolley) {
     field->ShotBall();
     Controller::Ingame::AddBuffBall(3);
     auto addBall = std::dynamic_pointer_cast<GameBuffData>(Tile(6, 2));
+    ASSERT_TRUE(addBall);
     field->AddRemoveBuff(addBall);  // collected by a ball
     Hit(1, 2, 2);
     Hit(2, 2);

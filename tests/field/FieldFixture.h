@@ -157,6 +157,11 @@ protected:
     static std::shared_ptr<BaseBrickData> BrickAt(int x, int y) {
         return std::dynamic_pointer_cast<BaseBrickData>(Tile(x, y));
     }
+    // Hit points of the brick in a cell, -1 for a cell without a brick record.
+    static int HpAt(int x, int y) {
+        auto brick = BrickAt(x, y);
+        return brick ? brick->hp : -1;
+    }
     template <class T>
     static T* RecordAt(int x, int y) {
         return Tile(x, y) ? Tile(x, y)->As<T>() : nullptr;

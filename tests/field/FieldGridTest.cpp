@@ -44,7 +44,7 @@ TEST_F(FieldTest, OpeningDropFillsTheFirstRowsAndLandsEveryTileOnItsCell) {
     // Init fills the grid from the queues but makes no scene objects yet.
     for (int y = 0; y < 13; ++y) {
         ASSERT_TRUE(BrickAt(0, y)) << y;
-        EXPECT_EQ(BrickAt(0, y)->hp, 10 + y);
+        EXPECT_EQ(HpAt(0, y), 10 + y);
         EXPECT_FALSE(BrickAt(0, y)->brickItem);
     }
     EXPECT_EQ(Data::Ingame().m_arrayLineTiles[0].current, 13);
@@ -84,12 +84,14 @@ TEST_F(FieldTest, TurnAdvanceMovesEveryLineDownAndRefillsTheTopFromTheQueues) {
 
     AdvanceTurn();
     EXPECT_EQ(Data::Ingame().m_state, GAME_STATE::CHECK);
-    for (int y = 0; y < 12; ++y) EXPECT_EQ(BrickAt(4, y)->hp, 101 + y) << y;
+    for (int y = 0; y < 12; ++y) EXPECT_EQ(HpAt(4, y), 101 + y) << y;
     // The top cell of column 4 took map row 13; its object slid in from one row above.
-    ASSERT_TRUE(BrickAt(4, 12));
-    EXPECT_EQ(BrickAt(4, 12)->hp, 113);
+    EXPECT_EQ(HpAt(4, 12), 113);
     EXPECT_EQ(BrickAt(4, 12)->brickItem->node()->name(), "brick_4/13");
-    for (int y = 0; y < 13; ++y) ExpectAt(BrickAt(4, y)->brickItem->node(), Anchor(4, y));
+    for (int y = 0; y < 13; ++y) {
+        ASSERT_TRUE(BrickAt(4, y) && BrickAt(4, y)->brickItem) << y;
+        ExpectAt(BrickAt(4, y)->brickItem->node(), Anchor(4, y));
+    }
     EXPECT_EQ(BrickAt(4, 0)->posiY, 0);
     // The buff tile that reached row 0 fades out in the same advance; the other moved down.
     EXPECT_FALSE(Tile(6, 0));
@@ -102,8 +104,8 @@ TEST_F(FieldTest, TurnAdvanceMovesEveryLineDownAndRefillsTheTopFromTheQueues) {
     // ...so the next advance brings the brick of map row 14.
     AdvanceTurn();
     ASSERT_TRUE(BrickAt(3, 12));
-    EXPECT_EQ(BrickAt(3, 12)->hp, 60);
-    EXPECT_EQ(BrickAt(3, 10)->hp, 50);
+    EXPECT_EQ(HpAt(3, 12), 60);
+    EXPECT_EQ(HpAt(3, 10), 50);
 }
 
 TEST_F(FieldTest, FixAndUnbreakableBricksHoldTheirColumnsForever) {
@@ -114,9 +116,9 @@ TEST_F(FieldTest, FixAndUnbreakableBricksHoldTheirColumnsForever) {
     const int queueBefore = Data::Ingame().m_arrayLineTiles[2].current;
     for (int turn = 0; turn < 3; ++turn) AdvanceTurn();
     EXPECT_EQ(BrickAt(2, 5)->eventType, BRICK_EVENT_TYPE::fix);
-    EXPECT_EQ(BrickAt(2, 6)->hp, 9);
+    EXPECT_EQ(HpAt(2, 6), 9);
     EXPECT_EQ(BrickAt(5, 3)->type, BRICK_SHAPE::unbreakable);
-    EXPECT_EQ(BrickAt(5, 4)->hp, 9);
+    EXPECT_EQ(HpAt(5, 4), 9);
     // The column is full up to its top cell, so its queue does not advance.
     EXPECT_EQ(Data::Ingame().m_arrayLineTiles[2].current, queueBefore);
 }
