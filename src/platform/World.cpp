@@ -18,8 +18,10 @@ void World::Reset() {
     World& w = Get();
     w.m_pendingScene = nullptr;
     w.m_destroyQueue.clear();
-    // Tear down every root, persistent ones included.
+    // Tear down every root, persistent ones included. Destroy() calls made by OnDestroy during
+    // the teardown queue nodes that are freed here as well; the queue is dropped afterwards.
     while (!w.m_roots.empty()) w.DestroyNow(w.m_roots.back().get());
+    w.m_destroyQueue.clear();
     w.m_routines.StopAll();
     IPhysicsSystem* physics = w.m_physics;
     IFrameBackend* backend = w.m_backend;
@@ -123,13 +125,14 @@ void World::RunActivation(Behaviour* b, bool active) {
 void World::QueueDestroy(Node* node) { m_destroyQueue.push_back(node); }
 
 void World::DestroyNow(Node* node) {
-    node->m_destroyed = true;
-    // Every behaviour of the subtree: disable, stop routines, destroy callbacks, then free.
+    // Every behaviour of the subtree: disable, stop routines, destroy callbacks, then free. The
+    // whole subtree is marked first, so Destroy() from a callback below ignores its members.
     std::vector<Behaviour*> all;
     std::vector<Node*> stack{node};
     while (!stack.empty()) {
         Node* n = stack.back();
         stack.pop_back();
+        n->m_destroyed = true;
         for (auto& b : n->m_behaviours) all.push_back(b.get());
         for (auto& c : n->m_children) stack.push_back(c.get());
     }
@@ -152,28 +155,23 @@ void World::DestroyNow(Node* node) {
 
 void World::FlushDestroyed() {
     while (!m_destroyQueue.empty()) {
-        std::vector<Node*> batch;
+        std::vector<Ref<Node>> batch;
         batch.swap(m_destroyQueue);
         // Keep only the topmost nodes: a node whose ancestor is also going is freed with it.
-        // Nothing has been freed yet in this batch, so every pointer is still valid.
+        // Nothing has been freed yet in this batch, so every live pointer stays valid below.
         std::vector<Node*> top;
-        for (Node* n : batch) {
+        for (auto& ref : batch) {
+            Node* n = ref.get();
+            if (!n) continue;
             bool ancestorGoing = false;
             for (Node* p = n->parent(); p; p = p->parent())
                 if (p->m_destroyed) { ancestorGoing = true; break; }
             if (!ancestorGoing && std::find(top.begin(), top.end(), n) == top.end()) top.push_back(n);
         }
-        // Mark whole subtrees first so that Destroy() from callbacks below ignores them.
-        for (Node* n : top) {
-            std::vector<Node*> stack{n};
-            while (!stack.empty()) {
-                Node* s = stack.back();
-                stack.pop_back();
-                s->m_destroyed = true;
-                for (auto& c : s->m_children) stack.push_back(c.get());
-            }
-        }
-        for (Node* n : top) DestroyNow(n);
+        // Each node is freed through a handle: a callback of an earlier one may have freed it.
+        std::vector<Ref<Node>> topRefs(top.begin(), top.end());
+        for (auto& ref : topRefs)
+            if (Node* n = ref.get()) DestroyNow(n);
     }
 }
 

@@ -16,6 +16,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/Lifetime.h"
 #include "platform/Routine.h"
 
 namespace platform {
@@ -109,7 +110,7 @@ private:
     std::vector<Behaviour*> m_behaviours;  // creation order; nulls compacted between walks
     bool m_behavioursDirty = false;
     int m_updateDepth = 0;
-    std::vector<Node*> m_destroyQueue;
+    std::vector<Ref<Node>> m_destroyQueue;  // weak: a queued node may go with an ancestor first
     std::vector<Behaviour*> m_deferredActivation;
     int m_constructionDepth = 0;
     std::function<void()> m_pendingScene;

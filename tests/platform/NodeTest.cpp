@@ -179,3 +179,31 @@ TEST_F(NodeTest, DestroyingFromCallbacksDuringTeardownIsSafe) {
 }
 
 }  // namespace
+
+namespace {
+TEST_F(NodeTest, DestroyCalledFromOnDestroyDuringResetOrSceneUnloadLeavesNothingDangling) {
+    struct DestroysOther : Behaviour {
+        Node* other = nullptr;
+        void OnDestroy() override {
+            if (other) other->Destroy();
+        }
+    };
+    // The other node goes down later in the same teardown; its queued destruction must not
+    // survive it.
+    Node* a = Node::Create("a");
+    Node* b = Node::Create("b");
+    Node* bChild = Node::Create("bChild", b);
+    a->AddBehaviour<DestroysOther>()->other = bChild;
+    b->AddBehaviour<DestroysOther>()->other = a;
+    World::Get().UnloadScene();
+    World::Get().RunFrame(1 / 60.f);
+    EXPECT_TRUE(World::Get().roots().empty());
+
+    Node* c = Node::Create("c");
+    Node* d = Node::Create("d", c);
+    c->AddBehaviour<DestroysOther>()->other = d;
+    World::Reset();
+    World::Get().RunFrame(1 / 60.f);
+    EXPECT_TRUE(World::Get().roots().empty());
+}
+}  // namespace
