@@ -19,9 +19,9 @@ class SpriteRenderer;
 
 class BallDirectionLine : public platform::Behaviour {
 public:
-    static constexpr float kGap = 0.5f;        // spacing of the dots
-    static constexpr float kDotSize = 0.12f;   // world units
-    static constexpr float kDistance = 14.f;   // longest path
+    static constexpr float kGap = 0.5f;          // spacing of the dots
+    static constexpr float kDotSize = 0.12f;     // world units
+    static constexpr float kDistance = 14.f;     // longest path
     static constexpr float kStartOffset = 0.3f;  // the first dot keeps clear of the ball
 
     // The layers the cast sees and how many bounces the path may show.

@@ -18,6 +18,7 @@
 #include <deque>
 #include <functional>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/Behaviour.h"
@@ -127,6 +128,8 @@ private:
     platform::Routine ShotBallRoutine();
     void MoveArriveBall(GameBallItem* ball, bool isLast);
     void MoveBallByTime(GameBallItem* ball, bool isLast);
+    void StartMove(GameBallItem* ball, platform::Routine routine);
+    void StopMove(GameBallItem* ball);
     void CollectBall();
     platform::Routine RaiseArriveLater(float time);
     void RaiseArrive();
@@ -155,6 +158,8 @@ private:
     std::deque<platform::Ref<GameBallItem>> m_queueWaitBalls;
     std::vector<platform::Ref<GameBallItem>> m_listShotBalls;
     std::deque<platform::Ref<GameBallItem>> m_queueArriveBalls;
-    // Add-ball tokens that landed before any ball did; they fly to the landing point later.
-    bool m_hasWaitingTokens = false;
+    // The arrival action has been raised for this volley (it is raised once).
+    bool m_isArrivalRaised = false;
+    // The running landing or collecting move of each ball; a ball fired again leaves its move.
+    std::unordered_map<const GameBallItem*, platform::RoutineHandle> m_moveRoutines;
 };

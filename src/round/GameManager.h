@@ -35,7 +35,7 @@ public:
     static constexpr float kCancelLineY = -5.0f;
     static constexpr double kSpeedUpTime = 5.0;
     static constexpr double kRetrieveBallGuideTime = 10.0;
-    static constexpr int32_t kExclamationCombo = 20;  // more breaks than this in one turn
+    static constexpr int32_t kExclamationCombo = 20;    // more breaks than this in one turn
     static constexpr double kLaserSoundInterval = 0.1;  // seconds of real time
 
     // --- entry points ----------------------------------------------------------------------------

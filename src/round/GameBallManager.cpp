@@ -1,0 +1,310 @@
+// The volley cycle: volley size, readiness, firing, landing, saws and the end of the volley.
+// Collecting, bonus balls and the looks (count label, markers, flash, splash) are in
+// GameBallManagerParts.cpp.
+#include "round/GameBallManager.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "motion/Move.h"
+#include "platform/Node.h"
+#include "platform/Templates.h"
+#include "progression/ConstData.h"
+#include "progression/ControllerShop.h"
+#include "round/BallDirectionLine.h"
+#include "round/ControllerIngame.h"
+#include "round/GameBallItem.h"
+#include "round/IngameData.h"
+#include "tables/Data.h"
+
+using platform::Vec2;
+using platform::Vec3;
+
+void GameBallManager::OnEnable() {
+    Controller::Shop::m_eventChangeBall.Subscribe(this, [this] { ChangeBall(); });
+    Controller::Ingame::m_eventChangeSplash.Subscribe(this, [this] { SetBallSptite(); });
+}
+
+void GameBallManager::OnDisable() {
+    Controller::Shop::m_eventChangeBall.Unsubscribe(this);
+    Controller::Ingame::m_eventChangeSplash.Unsubscribe(this);
+}
+
+void GameBallManager::ChangeBall() {
+    if (Data::Ingame().m_state != GAME_STATE::SHOT) {
+        SetWaitBall();
+        ChangeBallCount();
+    }
+    SetBallSptite();
+}
+
+// --- round flow -------------------------------------------------------------------------------
+
+void GameBallManager::Init(std::function<void()> actionBallArrive) {
+    const int mapX = Data::Ingame().mapX > 0 ? Data::Ingame().mapX : 11;
+    const float scale = 11.f / static_cast<float>(mapX);
+    // The launch point stays where the scene put it, whatever the field's scale.
+    const Vec3 launch = m_transRootBall ? m_transRootBall->position() : Vec3{};
+    if (m_transRootMap) m_transRootMap->SetLocalScale({scale, scale, 1});
+    if (m_transRootBall) m_transRootBall->SetPosition(launch);
+
+    m_actionBallArrive = std::move(actionBallArrive);
+    m_startBallPosi = launch;
+    m_arriveBallPosi = launch;
+    m_isSplashBall = false;
+    m_isArrivalRaised = false;
+    m_addBallByClearLevel = Controller::Ingame::GetAddballCountByClearLevel();
+    if (m_ballLine) m_ballLine->ChangeDistance();
+    SetWaitBall();
+    ChangeBallCount();
+    SetBallSptite();
+    SetBallCountPosition(m_startBallPosi);
+    ShowMarker(m_transdummyStartBall, true, m_startBallPosi);
+    ShowMarker(m_transdummyArriveBall, false, m_startBallPosi);
+    if (m_objEffectChangeOriginBall) m_objEffectChangeOriginBall->SetActive(false);
+}
+
+int32_t GameBallManager::GetBallCount() const {
+    const auto& data = Data::Ingame();
+    int32_t count = ConstData::baseBallCount + data.addBallWithBuff + m_addBallByClearLevel;
+    if (data.enableAddBallWithItem) count += ConstData::baseBallCount;
+    if (data.enableAddBallWithAds) count += ConstData::baseBallCount;
+    if (const BallData* ball = Data::Ball().GetSelectBall()) count += ball->addBallCount;
+    return std::max(count, 0);
+}
+
+GameBallItem* GameBallManager::CreateBall() {
+    platform::Node* n = platform::Templates::Instantiate(kBallTemplate, m_transRootBall);
+    GameBallItem* ball = n ? n->GetBehaviour<GameBallItem>() : nullptr;
+    if (!ball) {
+        if (n) n->Destroy();
+        return nullptr;
+    }
+    n->SetPosition({m_startBallPosi.x, m_startBallPosi.y, n->position().z});
+    ball->Init([this](GameBallItem* b, float x) { CallbackOnCollisionEnd(b, x); },
+               [this](GameBallItem* b) { CallbackOnCollisionSawtooth(b); });
+    return ball;
+}
+
+void GameBallManager::SetWaitBall() {
+    const size_t target = static_cast<size_t>(GetBallCount());
+    while (m_queueWaitBalls.size() < target) {
+        GameBallItem* ball = CreateBall();
+        if (!ball) break;  // no template: logged by the template store
+        AddBall(ball, BALL_BELONG::WAIT);
+    }
+    while (m_queueWaitBalls.size() > target) {
+        if (GameBallItem* ball = m_queueWaitBalls.front().get()) {
+            StopMove(ball);
+            ball->node()->Destroy();
+        }
+        m_queueWaitBalls.pop_front();
+    }
+}
+
+void GameBallManager::AddBall(GameBallItem* ball, BALL_BELONG belong) {
+    if (!ball) return;
+    switch (belong) {
+        case BALL_BELONG::WAIT:
+            m_queueWaitBalls.emplace_back(ball);
+            ball->node()->SetActive(false);
+            break;
+        case BALL_BELONG::SHOT:
+            ball->node()->SetActive(true);
+            m_listShotBalls.emplace_back(ball);
+            break;
+        case BALL_BELONG::ARRIVE:
+            m_queueArriveBalls.emplace_back(ball);
+            ball->node()->SetActive(false);
+            break;
+    }
+}
+
+bool GameBallManager::RemoveShotBall(GameBallItem* ball) {
+    auto it = std::find_if(m_listShotBalls.begin(), m_listShotBalls.end(),
+                           [ball](const platform::Ref<GameBallItem>& r) { return r.get() == ball; });
+    if (it == m_listShotBalls.end()) return false;
+    m_listShotBalls.erase(it);
+    return true;
+}
+
+void GameBallManager::SetFirst() {
+    SetReady();
+}
+
+void GameBallManager::SetReady() {
+    m_isArriveBall = false;
+    auto toWait = [this](auto& collection) {
+        for (auto& ref : collection)
+            if (GameBallItem* ball = ref.get()) {
+                StopMove(ball);
+                ball->SetActivePhysics(false);
+                AddBall(ball, BALL_BELONG::WAIT);
+            }
+        collection.clear();
+    };
+    toWait(m_queueArriveBalls);
+    toWait(m_listShotBalls);
+    // Waiting balls keep no move of an earlier collection either.
+    for (auto& ref : m_queueWaitBalls)
+        if (GameBallItem* ball = ref.get()) {
+            StopMove(ball);
+            ball->node()->SetActive(false);
+        }
+    SetWaitBall();
+    ChangeBallCount();
+    ShowMarker(m_transdummyStartBall, true, m_startBallPosi);
+    ShowMarker(m_transdummyArriveBall, false, m_startBallPosi);
+    SetBallCountPosition(m_startBallPosi);
+}
+
+Vec2 GameBallManager::GetDirection(Vec3 target) const {
+    const float dy = std::fabs(target.y - m_startBallPosi.y);
+    float r = (target.x - m_startBallPosi.x) / dy;
+    if (std::isnan(r)) r = 0;  // aimed at the launch point itself: straight up
+    r = std::clamp(r, -15.f, 15.f);
+    return Vec2{r, 1}.Normalized();
+}
+
+void GameBallManager::SetDirectLine(Vec3 target, bool isCurve) {
+    if (m_ballLine) m_ballLine->SetDirectionPosition(GetDirection(target), isCurve);
+}
+
+void GameBallManager::SetActiveDirectionLine(bool isActive, bool showEffect) {
+    if (m_ballLine) {
+        platform::Node* line = m_ballLine->node();
+        const bool wasActive = line->activeSelf();
+        line->SetActive(isActive);
+        if (isActive) {
+            line->SetPosition(m_startBallPosi);
+            // Shown afresh: straight up until it is pointed (a drag keeps its aim).
+            if (!wasActive) m_ballLine->SetDirectionPosition({0, 1}, false);
+        }
+    }
+    SetActiveGripParticle(isActive && showEffect);
+}
+
+void GameBallManager::SetActiveGripParticle(bool isActive) {
+    if (!m_objGripParticle) return;
+    m_objGripParticle->SetActive(isActive);
+    if (isActive) m_objGripParticle->SetPosition(m_startBallPosi);
+}
+
+// --- firing -------------------------------------------------------------------------------------
+
+void GameBallManager::ShotBall(Vec3 target) {
+    m_isSpeedUp = false;
+    m_direction = GetDirection(target);
+    m_isCollectComplete = false;
+    m_isArrivalRaised = false;
+    StopRoutine(m_coroutineArriveLater);
+    StopRoutine(m_coroutineShot);
+    m_coroutineShot = StartRoutine(ShotBallRoutine());
+}
+
+platform::Routine GameBallManager::ShotBallRoutine() {
+    while (true) {
+        if (m_queueWaitBalls.empty()) {
+            ShowMarker(m_transdummyStartBall, false, m_startBallPosi);
+            m_coroutineShot.reset();
+            co_return;
+        }
+        GameBallItem* ball = m_queueWaitBalls.front().get();
+        m_queueWaitBalls.pop_front();
+        if (ball) {
+            StopMove(ball);
+            platform::Node* n = ball->node();
+            n->SetPosition({m_startBallPosi.x, m_startBallPosi.y, n->position().z});
+            AddBall(ball, BALL_BELONG::SHOT);
+            ball->ShotBall(m_direction, ShotSpeed());
+            if (!m_isArriveBall) ChangeBallCount();
+        }
+        for (int i = 0; i < kStepsBetweenBalls; ++i) co_await platform::WaitPhysicsStep();
+    }
+}
+
+void GameBallManager::SpeedUp() {
+    m_isSpeedUp = true;
+    for (auto& ref : m_listShotBalls)
+        if (GameBallItem* ball = ref.get()) ball->ChangeSpeed(m_speed * 2);
+}
+
+// --- landing and saws ---------------------------------------------------------------------------
+
+void GameBallManager::CallbackOnCollisionEnd(GameBallItem* ball, float posiX) {
+    if (!RemoveShotBall(ball)) return;  // not in flight (already collected)
+    platform::Node* n = ball->node();
+    n->SetLocalPosition({posiX, 0, n->localPosition().z});
+    Vec3 p = n->position();
+    n->SetPosition({posiX, p.y, p.z});
+
+    // The first landing of the volley fixes the next launch point.
+    if (!m_isArriveBall) {
+        m_isArriveBall = true;
+        const float y = m_transRootBall ? m_transRootBall->position().y : p.y;
+        m_arriveBallPosi = {std::clamp(posiX, -kArriveLimitX, kArriveLimitX), y, m_startBallPosi.z};
+        SetBallCountPosition(m_arriveBallPosi);
+        ShowMarker(m_transdummyArriveBall, true, m_arriveBallPosi);
+        SumWaitAddBuffBall();
+    }
+    m_queueArriveBalls.emplace_back(ball);
+
+    if (!m_listShotBalls.empty()) {
+        MoveArriveBall(ball, false);
+        return;
+    }
+    MoveArriveBall(ball, m_queueWaitBalls.empty());
+    if (!m_queueWaitBalls.empty()) return;  // the firing routine goes on
+    m_startBallPosi = m_arriveBallPosi;
+    RaiseArrive();
+}
+
+void GameBallManager::CallbackOnCollisionSawtooth(GameBallItem* ball) {
+    if (!RemoveShotBall(ball)) return;
+    AddBall(ball, BALL_BELONG::ARRIVE);
+    if (!m_listShotBalls.empty() || !m_queueWaitBalls.empty()) return;
+    m_startBallPosi = m_arriveBallPosi;
+    m_isCollectComplete = true;
+    RaiseArrive();
+}
+
+void GameBallManager::RaiseArrive() {
+    // One arrival per volley: a retrieval after the key brick's delayed one, or a second press of
+    // the retrieve button, must not end the turn twice.
+    StopRoutine(m_coroutineArriveLater);
+    if (m_isArrivalRaised) return;
+    m_isArrivalRaised = true;
+    if (m_actionBallArrive) m_actionBallArrive();
+}
+
+platform::Routine GameBallManager::RaiseArriveLater(float time) {
+    co_await platform::WaitSeconds(time);
+    m_coroutineArriveLater.reset();
+    RaiseArrive();
+}
+
+void GameBallManager::MoveArriveBall(GameBallItem* ball, bool isLast) {
+    platform::Node* n = ball->node();
+    const Vec3 to{m_arriveBallPosi.x, m_arriveBallPosi.y, n->position().z};
+    platform::Ref<GameBallItem> ref(ball);
+    StartMove(ball, Util::Move::MoveBySpeed(n, n->position(), to, true, false, kArriveMoveSpeed,
+                                            Util::Move::EASING_TYPE::linear, [this, ref, isLast] {
+                                                if (isLast) m_isCollectComplete = true;
+                                                ChangeBallCount();
+                                                if (GameBallItem* b = ref.get()) b->node()->SetActive(false);
+                                                ShowArriveEffect();
+                                            }));
+}
+
+void GameBallManager::StartMove(GameBallItem* ball, platform::Routine routine) {
+    StopMove(ball);
+    if (!isActiveAndEnabled()) return;
+    m_moveRoutines[ball] = StartRoutine(std::move(routine));
+}
+
+void GameBallManager::StopMove(GameBallItem* ball) {
+    auto it = m_moveRoutines.find(ball);
+    if (it == m_moveRoutines.end()) return;
+    StopRoutine(it->second);
+    m_moveRoutines.erase(it);
+}

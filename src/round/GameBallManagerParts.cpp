@@ -1,0 +1,281 @@
+// The volley's collecting (retrieve, key brick, replay), its bonus balls (item, advert, add-ball
+// tiles) and its looks (count label, markers, landing flash, splash look).
+#include <string>
+
+#include "effects/GameEffectManager.h"
+#include "motion/Move.h"
+#include "motion/Tween.h"
+#include "platform/Node.h"
+#include "platform/SpriteRenderer.h"
+#include "platform/TextRenderer.h"
+#include "round/BallDirectionLine.h"
+#include "round/BallLook.h"
+#include "round/ControllerIngame.h"
+#include "round/GameBallItem.h"
+#include "round/GameBallManager.h"
+#include "round/GameLayers.h"
+#include "round/IngameData.h"
+#include "shell/SoundFacade.h"
+
+using platform::Vec3;
+
+namespace {
+
+constexpr float kCountLabelOffset = 0.2f;
+constexpr float kCountLabelSwitchX = 2.0f;  // from here on the label sits left of the point
+constexpr float kArriveFlashTime = 0.1f;
+constexpr float kSplashEffectTime = 1.5f;
+constexpr float kChangeOriginEffectTime = 0.6f;
+constexpr float kBallSizePerRadius = 0.02f;  // the ball table's radius to the sprite's diameter
+
+int32_t AddBallCount(BUFF_TYPE type) {
+    switch (type) {
+        case BUFF_TYPE::ADD_BALL_1:
+            return 1;
+        case BUFF_TYPE::ADD_BALL_2:
+            return 2;
+        case BUFF_TYPE::ADD_BALL_3:
+            return 3;
+        case BUFF_TYPE::ADD_BALL_4:
+            return 4;
+        case BUFF_TYPE::ADD_BALL_5:
+            return 5;
+        default:
+            return 0;
+    }
+}
+
+bool IsAiming() {
+    const GAME_STATE s = Data::Ingame().m_state;
+    return s == GAME_STATE::READY || s == GAME_STATE::FIRST;
+}
+
+}  // namespace
+
+// --- collecting --------------------------------------------------------------------------------
+
+void GameBallManager::RetrieveBall() {
+    m_startBallPosi = m_arriveBallPosi;
+    CollectBall();
+    RaiseArrive();
+}
+
+void GameBallManager::RetrieveBallWaitTime(float time) {
+    m_startBallPosi = m_arriveBallPosi;
+    CollectBall();
+    if (m_isArrivalRaised || m_coroutineArriveLater.IsRunning() || !isActiveAndEnabled()) return;
+    m_coroutineArriveLater = StartRoutine(RaiseArriveLater(time));
+}
+
+void GameBallManager::RestoreStage() {
+    StopRoutine(m_coroutineArriveLater);
+    m_arriveBallPosi = m_startBallPosi;
+    CollectBall();
+}
+
+void GameBallManager::CollectBall() {
+    StopRoutine(m_coroutineShot);
+    while (!m_listShotBalls.empty()) {
+        GameBallItem* ball = m_listShotBalls.front().get();
+        m_listShotBalls.erase(m_listShotBalls.begin());
+        if (!ball) continue;
+        m_queueArriveBalls.emplace_back(ball);
+        ball->SetActivePhysics(false);
+        ball->SetBallSptite();
+        MoveBallByTime(ball, m_listShotBalls.empty());
+    }
+    while (!m_queueWaitBalls.empty()) {
+        GameBallItem* ball = m_queueWaitBalls.front().get();
+        m_queueWaitBalls.pop_front();
+        if (!ball) continue;
+        m_queueArriveBalls.emplace_back(ball);
+        MoveBallByTime(ball, m_queueWaitBalls.empty());
+    }
+    // Every ball waits again; those in flight stay visible until their move ends.
+    while (!m_queueArriveBalls.empty()) {
+        if (m_queueArriveBalls.front()) m_queueWaitBalls.push_back(m_queueArriveBalls.front());
+        m_queueArriveBalls.pop_front();
+    }
+    if (m_listShotBalls.empty() && m_queueWaitBalls.empty()) m_isCollectComplete = true;
+    ChangeBallCount();
+    ShowMarker(m_transdummyStartBall, true, m_startBallPosi);
+    ShowMarker(m_transdummyArriveBall, false, m_startBallPosi);
+}
+
+void GameBallManager::MoveBallByTime(GameBallItem* ball, bool isLast) {
+    platform::Node* n = ball->node();
+    const Vec3 to{m_startBallPosi.x, m_startBallPosi.y, n->position().z};
+    platform::Ref<GameBallItem> ref(ball);
+    StartMove(ball, Util::Move::MoveByTime(n, n->position(), to, true, kCollectMoveTime,
+                                           Util::Move::EASING_TYPE::linear, [this, ref, isLast] {
+                                               if (isLast) m_isCollectComplete = true;
+                                               if (GameBallItem* b = ref.get()) {
+                                                   b->node()->SetActive(false);
+                                                   ShowArriveEffect();
+                                               }
+                                           }));
+    // Without a running move (manager inactive) the ball is simply at rest.
+    if (!isActiveAndEnabled()) {
+        n->SetPosition(to);
+        n->SetActive(false);
+        if (isLast) m_isCollectComplete = true;
+    }
+}
+
+void GameBallManager::SetNextRound() {
+    Controller::Ingame::SetAddBallWithItem(false);
+    SumWaitAddBuffBall();
+    SetActiveGripParticle(true);
+}
+
+void GameBallManager::SetDisableSplashBall() {
+    auto reset = [](auto& collection) {
+        for (auto& ref : collection)
+            if (GameBallItem* ball = ref.get()) {
+                ball->node()->SetLayer(GameLayers::ball);
+                ball->SetActivePhysics(false);
+                ball->SetBallSptite();
+            }
+    };
+    reset(m_queueWaitBalls);
+    reset(m_queueArriveBalls);
+}
+
+// --- bonus balls --------------------------------------------------------------------------------
+
+void GameBallManager::ApplyItem(ITEM_TYPE type) {
+    if (type != ITEM_TYPE::ADD_BALL) return;
+    SoundFacade::Get().PlayEffectSound(SOUND_EFFECT_TYPE::addBall50);
+    Controller::Ingame::SetAddBallWithItem(true);
+    SetWaitBall();
+    if (m_effectManager)
+        m_effectManager->ShowAddBall(m_startBallPosi, [this] { ChangeBallCount(); });
+    else
+        ChangeBallCount();
+}
+
+void GameBallManager::AddBallWithAds() {
+    Controller::Ingame::SetAddBallWithAds(true);
+    auto ready = [] { Controller::Ingame::ChangeState(GAME_STATE::READY); };
+    if (m_effectManager)
+        m_effectManager->ShowAddBall(m_startBallPosi, ready);
+    else
+        ready();
+}
+
+void GameBallManager::AddBuffBall(const std::shared_ptr<GameBuffData>& buffData) {
+    if (!buffData || !m_effectManager) return;
+    m_effectManager->ShowDropBuffAddBallEffect(*buffData, [this](EffectBuffAddBall* effect) {
+        // A token landing after the first ball flies to the landing point at once; earlier ones
+        // wait for SumWaitAddBuffBall.
+        if (m_isArriveBall && m_effectManager)
+            m_effectManager->ShowSumBuffAddBallEffect(m_arriveBallPosi, effect,
+                                                      [this](BUFF_TYPE type) { OnTokenArrived(type); });
+    });
+}
+
+void GameBallManager::SumWaitAddBuffBall() {
+    if (m_effectManager)
+        m_effectManager->ShowSumBuffAddBall(m_arriveBallPosi,
+                                            [this](BUFF_TYPE type) { OnTokenArrived(type); });
+}
+
+void GameBallManager::OnTokenArrived(BUFF_TYPE type) {
+    const int32_t n = AddBallCount(type);
+    for (int32_t i = 0; i < n; ++i) {
+        GameBallItem* ball = CreateBall();
+        if (!ball) break;
+        ball->node()->SetPosition({m_arriveBallPosi.x, m_arriveBallPosi.y, ball->node()->position().z});
+        AddBall(ball, BALL_BELONG::ARRIVE);
+    }
+    // A token that arrives once the next turn is already waiting for the aim joins the waiting
+    // balls (the volley size already counts it).
+    if (IsAiming() && m_listShotBalls.empty() && !m_coroutineShot.IsRunning()) {
+        while (!m_queueArriveBalls.empty()) {
+            if (GameBallItem* ball = m_queueArriveBalls.front().get()) AddBall(ball, BALL_BELONG::WAIT);
+            m_queueArriveBalls.pop_front();
+        }
+        SetWaitBall();
+    }
+    ChangeBallCount();
+}
+
+// --- looks ----------------------------------------------------------------------------------------
+
+void GameBallManager::ChangeBallCount() {
+    if (!m_textBallCount) return;
+    const size_t count = m_isArriveBall ? m_queueArriveBalls.size() : m_queueWaitBalls.size();
+    platform::Node* label = m_textBallCount->node();
+    label->SetActive(count > 0);
+    if (count > 0) m_textBallCount->SetText("x" + std::to_string(count));
+}
+
+void GameBallManager::SetBallCountPosition(Vec3 posi) {
+    if (!m_textBallCount) return;
+    const int mapX = Data::Ingame().mapX > 0 ? Data::Ingame().mapX : 11;
+    const float offset = kCountLabelOffset * (11.f / static_cast<float>(mapX));
+    platform::Node* label = m_textBallCount->node();
+    const float z = label->position().z;
+    if (posi.x < kCountLabelSwitchX) {
+        label->SetPosition({posi.x + offset, posi.y, z});
+        m_textBallCount->SetAnchor(platform::TextAnchor::MiddleLeft);
+    } else {
+        label->SetPosition({posi.x - offset, posi.y, z});
+        m_textBallCount->SetAnchor(platform::TextAnchor::MiddleRight);
+    }
+}
+
+void GameBallManager::ShowMarker(platform::Node* marker, bool isShow, Vec3 posi) {
+    if (!marker) return;
+    marker->SetActive(isShow);
+    if (isShow) marker->SetPosition({posi.x, posi.y, marker->position().z});
+}
+
+void GameBallManager::ShowArriveEffect() {
+    if (m_coroutineArriveEffect.IsRunning() || !m_transdummyArriveBall || !isActiveAndEnabled()) return;
+    if (m_objArriveLight) m_objArriveLight->SetActive(true);
+    m_coroutineArriveEffect = StartRoutine(
+        Util::Tween::TweenScalePingPong(m_transdummyArriveBall, {1, 1, 1}, {1.5f, 1.5f, 1}, kArriveFlashTime,
+                                        false, Util::Tween::EASING_TYPE::linear, [this] {
+                                            if (m_objArriveLight) m_objArriveLight->SetActive(false);
+                                            m_coroutineArriveEffect.reset();
+                                        }));
+}
+
+void GameBallManager::SetBallSptite() {
+    const bool splash = Data::Ingame().enableSplash;
+    if (m_objSplashEffect) m_objSplashEffect->SetActive(splash);
+    auto scheduleHide = [this](float delay) {
+        StopRoutine(m_coroutineHideSplash);
+        if (isActiveAndEnabled()) m_coroutineHideSplash = StartRoutine(HideSplashEffect(delay));
+    };
+    if (splash) {
+        scheduleHide(kSplashEffectTime);
+        for (auto* marker : {m_spriteRendererStartBall, m_spriteRendererArriveBall}) {
+            if (!marker) continue;
+            marker->SetSprite(m_spriteSkillBall);
+            marker->SetSize({GameBallItem::kSplashSpriteSize, GameBallItem::kSplashSpriteSize});
+        }
+        m_isSplashBall = true;
+        return;
+    }
+    BallLook look = BallLook::Selected();
+    for (auto* marker : {m_spriteRendererStartBall, m_spriteRendererArriveBall}) {
+        if (!marker) continue;
+        marker->SetSprite(look.sprite);
+        marker->SetSize({look.radius * kBallSizePerRadius, look.radius * kBallSizePerRadius});
+    }
+    if (m_ballLine) m_ballLine->SetRadius(look.radius);
+    if (m_isSplashBall) {
+        m_isSplashBall = false;
+        if (m_objEffectChangeOriginBall) m_objEffectChangeOriginBall->SetActive(true);
+        scheduleHide(kChangeOriginEffectTime);
+    }
+}
+
+platform::Routine GameBallManager::HideSplashEffect(float delay) {
+    co_await platform::WaitSeconds(delay);
+    if (m_objSplashEffect) m_objSplashEffect->SetActive(false);
+    if (m_objEffectChangeOriginBall) m_objEffectChangeOriginBall->SetActive(false);
+    m_coroutineHideSplash.reset();
+}

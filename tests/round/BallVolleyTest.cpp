@@ -1,0 +1,138 @@
+// The ball volley inside a round: spacing of the shots, the launch point rule, saws, the aim
+// clamp, the add-ball item, retrieving and the count label.
+#include "platform/TextRenderer.h"
+#include "round/GameBallItem.h"
+#include "round/RoundFixture.h"
+#include "tables/ItemTypes.h"
+
+namespace roundtest {
+namespace {
+
+class BallVolleyTest : public RoundTest {
+protected:
+    void SetUp() override {
+        RoundTest::SetUp();
+        StartLevel(9);
+        ASSERT_TRUE(RunUntilState(GAME_STATE::READY, 10));
+    }
+    GameBallManager& Balls() { return *parts.ballManager; }
+};
+
+TEST_F(BallVolleyTest, BallsLeaveOneEveryThreePhysicsSteps) {
+    std::vector<int64_t> steps;
+    const int64_t start = platform::Time::physicsStepCount();
+    ShootUp();
+    while (Balls().WaitCount() > 40) {
+        const size_t before = Balls().ShotCount() + Balls().ArriveCount();
+        Frame();
+        for (size_t i = before; i < Balls().ShotCount() + Balls().ArriveCount(); ++i)
+            steps.push_back(platform::Time::physicsStepCount() - start);
+    }
+    ASSERT_GE(steps.size(), 8u);
+    for (size_t i = 2; i < steps.size(); ++i) EXPECT_EQ(steps[i] - steps[i - 1], 3) << "ball " << i;
+}
+
+TEST_F(BallVolleyTest, TheAimIsClampedToTheFlattestAllowedDirection) {
+    const Vec3 launch = Balls().GetStartBallPosi();
+    const Vec2 right = Balls().GetDirection({launch.x + 3, launch.y, 0});
+    EXPECT_NEAR(right.x / right.y, 15.f, 1e-4f);
+    const Vec2 left = Balls().GetDirection({launch.x - 40, launch.y - 2, 0});  // below the line too
+    EXPECT_NEAR(left.x / left.y, -15.f, 1e-4f);
+    EXPECT_GT(left.y, 0);
+    const Vec2 up = Balls().GetDirection(launch);
+    EXPECT_EQ(up, Vec2(0, 1));
+}
+
+TEST_F(BallVolleyTest, TheFirstLandingFixesTheNextLaunchPointWithinTheField) {
+    ShootUp();
+    ASSERT_GE(Balls().ShotCount(), 1u);
+    GameBallItem* first = Balls().shotBalls().front().get();
+    first->SetActivePhysics(false);
+    Balls().CallbackOnCollisionEnd(first, 5.0f);
+    EXPECT_FLOAT_EQ(Balls().arriveBallPosi().x, GameBallManager::kArriveLimitX);
+    EXPECT_TRUE(Balls().isArriveBall());
+    // A later landing elsewhere changes nothing.
+    Frames(6);
+    GameBallItem* second = Balls().shotBalls().front().get();
+    second->SetActivePhysics(false);
+    Balls().CallbackOnCollisionEnd(second, -1.0f);
+    EXPECT_FLOAT_EQ(Balls().arriveBallPosi().x, GameBallManager::kArriveLimitX);
+    ASSERT_TRUE(RunUntilState(GAME_STATE::READY, 60));
+    EXPECT_FLOAT_EQ(Balls().GetStartBallPosi().x, GameBallManager::kArriveLimitX);
+}
+
+TEST_F(BallVolleyTest, AVolleyWhoseBallsAreAllSawnEndsTheTurnWithTheLaunchPointKept) {
+    const Vec3 launch = Balls().GetStartBallPosi();
+    ShootUp();
+    // Every ball is sawn as soon as it leaves, the way a saw above the launch point would.
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            while (Balls().ShotCount() > 0) {
+                GameBallItem* ball = Balls().shotBalls().front().get();
+                ball->SetActivePhysics(false);
+                Balls().CallbackOnCollisionSawtooth(ball);
+            }
+            return Data::Ingame().m_state != GAME_STATE::SHOT;
+        },
+        10));
+    EXPECT_EQ(Data::Ingame().m_state, GAME_STATE::NEXT_ROUND);
+    EXPECT_TRUE(Balls().m_isCollectComplete);
+    ASSERT_TRUE(RunUntilState(GAME_STATE::READY, 10));
+    EXPECT_EQ(Balls().GetStartBallPosi().x, launch.x);
+    EXPECT_EQ(Balls().WaitCount(), 50u) << "sawn balls are fired again";
+}
+
+TEST_F(BallVolleyTest, TheAddBallItemAddsFiftyBallsForOneTurn) {
+    ItemData* item = Data::Item().GetItemData(ITEM_TYPE::ADD_BALL);
+    ASSERT_NE(item, nullptr);
+    item->saveData->state = LOCK_STATE::COMPLETE;
+    item->saveData->count = 2;
+    parts.gameManager->UseItem(*item);
+    EXPECT_EQ(Balls().WaitCount(), 100u);
+    EXPECT_EQ(item->saveData->count, 1);
+    parts.gameManager->UseItem(*item);  // once per turn
+    EXPECT_EQ(item->saveData->count, 1);
+    EXPECT_EQ(Balls().WaitCount(), 100u);
+
+    ShootUp();
+    ASSERT_TRUE(RunUntilState(GAME_STATE::READY, 90));
+    EXPECT_EQ(Balls().WaitCount(), 50u);
+    EXPECT_EQ(Balls().TotalCount(), 50u);
+    EXPECT_FALSE(Data::Ingame().enableAddBallWithItem);
+}
+
+TEST_F(BallVolleyTest, RetrievingCollectsTheWaitingBallsAndTheCountComesBackAtTheNewLaunchPoint) {
+    ShootUp();
+    Frames(20);
+    ASSERT_GT(Balls().WaitCount(), 0u) << "some balls are still to be fired";
+    GameBallItem* first = Balls().shotBalls().front().get();
+    first->SetActivePhysics(false);
+    Balls().CallbackOnCollisionEnd(first, 1.7f);  // the first landing
+    const float landing = Balls().arriveBallPosi().x;
+    parts.gameManager->RetrieveBall();
+    EXPECT_EQ(Balls().ShotCount(), 0u);
+    EXPECT_EQ(Balls().WaitCount(), 50u);
+    EXPECT_FLOAT_EQ(Balls().GetStartBallPosi().x, landing);
+    ASSERT_TRUE(RunUntilState(GAME_STATE::READY, 10));
+    platform::TextRenderer* label = Balls().m_textBallCount;
+    EXPECT_TRUE(label->node()->activeSelf());
+    EXPECT_EQ(label->text(), "x50");
+}
+
+TEST_F(BallVolleyTest, TheCountLabelSitsBesideTheLaunchPointOnTheSideWithRoom) {
+    platform::TextRenderer* label = Balls().m_textBallCount;
+    EXPECT_EQ(label->anchor(), platform::TextAnchor::MiddleLeft);
+    EXPECT_NEAR(label->node()->position().x, Balls().GetStartBallPosi().x + 0.2f, 1e-5f);
+
+    ShootUp();
+    GameBallItem* first = Balls().shotBalls().front().get();
+    first->SetActivePhysics(false);
+    Balls().CallbackOnCollisionEnd(first, 2.5f);
+    EXPECT_EQ(label->anchor(), platform::TextAnchor::MiddleRight);
+    EXPECT_NEAR(label->node()->position().x, 2.5f - 0.2f, 1e-5f);
+    Frame();  // its roll to the landing point (here of length zero) ends
+    EXPECT_EQ(label->text(), "x1") << "the landed balls are counted once one has landed";
+}
+
+}  // namespace
+}  // namespace roundtest
