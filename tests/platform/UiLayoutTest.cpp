@@ -19,7 +19,7 @@ void ExpectNear(Vec2 got, Vec2 want, float eps = 0.01f) {
 
 struct FitCase {
     int width, height;
-    float match;
+    float match;  // below 0: Expand
     float scale;  // expected screen pixels per canvas unit
 };
 
@@ -31,7 +31,10 @@ TEST_P(UiCanvasFitTest, CanvasFillsTheScreenAndAnchorsFollowItsCorners) {
     const FitCase c = GetParam();
     Open(c.width, c.height);
     Node* root = MakeCanvas("Canvas", 0);
-    root->GetBehaviour<Canvas>()->SetMatch(c.match);
+    if (c.match < 0)
+        root->GetBehaviour<Canvas>()->SetMatchMode(ScreenMatchMode::Expand);
+    else
+        root->GetBehaviour<Canvas>()->SetMatch(c.match);
     Node* topRight = MakeRect("TopRight", root, {100, 50}, {-10, -20}, {1, 1});
     Node* full = MakeStretch("Full", root);
     Frame();
@@ -55,7 +58,9 @@ INSTANTIATE_TEST_SUITE_P(WindowShapes, UiCanvasFitTest,
                                            FitCase{1080, 2340, 0.f, 1.5f},  // a tall phone, width fitted
                                            FitCase{1080, 2340, 1.f, 2340.f / 1280.f},  // height fitted
                                            FitCase{1080, 2340, 0.5f, 1.65588f},  // geometric blend of the two
-                                           FitCase{1280, 720, 0.5f, 1.f}));      // landscape: 1.778 x 0.5625
+                                           FitCase{1280, 720, 0.5f, 1.f},        // landscape: 1.778 x 0.5625
+                                           FitCase{1280, 720, -1, 0.5625f},      // expand: all of it fits
+                                           FitCase{1080, 2340, -1, 1.5f}));
 
 TEST_F(UiTest, StretchedRectanglesFollowTheirParentWhenTheScreenChanges) {
     Node* root = MakeCanvas("Canvas", 0);

@@ -64,6 +64,7 @@ Canvas* Canvas::NearestOf(const Node* node) {
 float Canvas::ComputeScale() const {
     float w = static_cast<float>(Screen::width()), h = static_cast<float>(Screen::height());
     if (w <= 0 || h <= 0) return 1.f;
+    if (m_matchMode == ScreenMatchMode::Expand) return std::min(w / m_reference.x, h / m_reference.y);
     float logWidth = std::log2(w / m_reference.x), logHeight = std::log2(h / m_reference.y);
     return std::exp2(Lerp(logWidth, logHeight, m_match));
 }

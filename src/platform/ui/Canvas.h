@@ -5,6 +5,8 @@
 // its RectTransform the screen's size in canvas units, centred on the screen. The scale follows
 // the match factor between fitting the width (0) and the height (1), blended geometrically:
 //   scale = (screenW / refW)^(1 - match) * (screenH / refH)^match.
+// In Expand mode the scale is instead the smaller of the two ratios, so the whole reference
+// canvas is always on screen and the screen's extra length adds room around it.
 // Everything under it draws on the screen layer, after the world; canvases draw in their sorting
 // order (higher on top), then in hierarchy order. A canvas under another canvas does not fit
 // itself; it only gives its subtree its own sorting order.
@@ -20,6 +22,8 @@
 namespace platform::ui {
 
 class RectTransform;
+
+enum class ScreenMatchMode { MatchWidthOrHeight, Expand };
 
 class Canvas : public Behaviour {
 public:
@@ -38,6 +42,8 @@ public:
     void SetSortingOrder(int order) { m_sortingOrder = order; }
     float match() const { return m_match; }
     void SetMatch(float match);
+    ScreenMatchMode matchMode() const { return m_matchMode; }
+    void SetMatchMode(ScreenMatchMode mode) { m_matchMode = mode; }
     Vec2 referenceResolution() const { return m_reference; }
     void SetReferenceResolution(Vec2 reference);
     float spritePixelsPerUnit() const { return m_spritePixelsPerUnit; }
@@ -64,6 +70,7 @@ private:
 
     int m_sortingOrder = 0;
     float m_match = 0.5f;
+    ScreenMatchMode m_matchMode = ScreenMatchMode::MatchWidthOrHeight;
     Vec2 m_reference = kReferenceResolution;
     float m_spritePixelsPerUnit = kSpritePixelsPerUnit;
     RectTransform* m_rect = nullptr;
