@@ -43,8 +43,8 @@ std::shared_ptr<const platform::Sprite> Draw(int level) {
                                          Color::Hex(0xff2bd6)};
     const Color glow = kColors[level];
     const Color night = Color::Hex(0x0b0a1a);
-    const int w = 360 + 40 * level, h = w / 2;
-    const int spikes = 14 + 2 * level;
+    const int w = 520 + 60 * level, h = w / 2;
+    const int spikes = 11 + level;
     const int marks = level + 1;
     std::vector<uint8_t> rgba(static_cast<size_t>(w) * static_cast<size_t>(h) * 4);
     for (int y = 0; y < h; ++y) {
@@ -56,7 +56,7 @@ std::shared_ptr<const platform::Sprite> Draw(int level) {
             float ex = u / 1.9f, ey = v / 0.95f;
             float r = std::sqrt(ex * ex + ey * ey), angle = std::atan2(ey, ex);
             float wave = std::fabs(std::fmod(angle * spikes / (2 * platform::kPi) + 100.f, 1.f) - 0.5f) * 2;
-            float edge = 0.80f + 0.17f * wave;
+            float edge = 0.72f + 0.26f * wave;
             float d = r - edge;
             Rgba px;
             Over(px, glow, 0.55f * std::exp(-std::max(0.f, d) / 0.035f) * Smooth(-0.02f, 0.0f, d));

@@ -21,7 +21,7 @@ Node* UIPopupExclamation::BuildTemplate(Node* parent) {
     Node* root = ui::MakeStretch(ClassName(), parent);
     auto* popup = root->AddBehaviour<UIPopupExclamation>();
     popup->m_arraySpriteExclamation = ExclamationArt::Sprites();
-    popup->m_imgIcon = ui::MakeImage(root, "Icon", "", {180, 90}, {0, 250});
+    popup->m_imgIcon = ui::MakeImage(root, "Icon", "", {260, 130}, {0, 250});
     popup->m_imgIcon->SetSprite(popup->m_arraySpriteExclamation[0]);
     popup->m_imgIcon->SetRaycastTarget(false);
     // Pops in past full size, holds, and fades just before the popup closes (game time, like
