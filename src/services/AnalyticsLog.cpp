@@ -36,8 +36,10 @@ bool Append(std::string_view backend, std::string_view event, const Params& para
     line["backend"] = backend;
     line["event"] = event;
     nlohmann::json values = nlohmann::json::object();
-    for (const auto& [key, value] : params)
-        std::visit([&values, &key](const auto& v) { values[key] = v; }, value);
+    for (const auto& param : params) {
+        const auto& key = param.first;
+        std::visit([&values, &key](const auto& v) { values[key] = v; }, param.second);
+    }
     line["params"] = std::move(values);
 
     std::ofstream out;

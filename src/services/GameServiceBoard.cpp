@@ -27,7 +27,8 @@ GameServiceBoard GameServiceBoard::Make(const GameServiceRecords& records,
     for (const AchievementEntry& entry : catalogue)
         board.achievements.push_back(
             {platform::Log::Format(rowPattern, {std::to_string(entry.level)}), records.IsUnlocked(entry.id)});
-    for (const auto& [id, time] : records.achievements()) {
+    for (const auto& unlocked : records.achievements()) {
+        const auto& id = unlocked.first;
         const bool known = std::any_of(catalogue.begin(), catalogue.end(),
                                        [&id](const AchievementEntry& entry) { return entry.id == id; });
         if (!known) board.achievements.push_back({id, true});

@@ -67,7 +67,7 @@ void AddFieldTemplates(TemplateDrawers& out) {
         Shape brick = RoundRect({cx, cy}, 61 * u, 61 * u, 10 * u);
         Glow(img, brick, kCyan, 5 * u, 0.5f);
         Fill(img, brick, Linear({0, 0}, Color::Hex(0x0c3a52), {0, h}, Color::Hex(0x061826)));
-        Shape hex = {[=](float x, float y) {
+        Shape hex = {[cx = cx, cy = cy, u = u](float x, float y) {
                          float dx = std::fmod(std::abs(x - cx) + 100 * u, 16 * u) - 8 * u,
                                dy = std::fmod(std::abs(y - cy) + 100 * u, 14 * u) - 7 * u;
                          return std::abs(std::hypot(dx, dy) - 5 * u) - 0.8f * u;

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <numbers>
 
 #include "Paint.h"
 #include "Palette.h"
@@ -14,7 +13,6 @@
 namespace spritegen {
 namespace {
 using namespace palette;
-constexpr float kPi = std::numbers::pi_v<float>;
 
 // A small deterministic random source, so every build draws the same background.
 struct Noise {
