@@ -6,8 +6,10 @@
 #include "platform/Camera.h"
 #include "platform/Log.h"
 #include "platform/Node.h"
+#include "platform/Screen.h"
 #include "platform/Templates.h"
 #include "platform/World.h"
+#include "platform/ui/EventSystem.h"
 #include "shell/PopupBaseAnimation.h"
 #include "shell/UIButtonParticle.h"
 #include "shell/UIPopupBack.h"
@@ -55,10 +57,16 @@ UIManager& UIManager::Instance() {
     return *m;
 }
 
+int UIManager::DragThresholdPixels(float dpi) {
+    return static_cast<int>(0.5f * dpi / 2.54f);
+}
+
 void UIManager::Awake() {
     Current() = this;
     node()->DontDestroyOnLoad();
     if (m_btnParticle) m_btnParticle->node()->SetActive(false);
+    // The interface's input lives as long as this manager: a drag starts 0.5 cm from the press.
+    platform::ui::EventSystem::SetDragThreshold(DragThresholdPixels(platform::Screen::dpi()));
 }
 
 void UIManager::OnDestroy() {

@@ -61,6 +61,8 @@ public:
     // from the template "UIManager" (registered by the manager itself when missing).
     static UIManager& Instance();
     static platform::Node* BuildTemplate(platform::Node* parent);
+    // The interface's drag threshold: 0.5 cm at the screen's density, whole pixels.
+    static int DragThresholdPixels(float dpi);
 
     // Opens (or raises) the popup of class T; nullptr when it could not be made.
     template <PopupClass T>

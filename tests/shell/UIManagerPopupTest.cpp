@@ -165,3 +165,13 @@ TEST_F(UIManagerTest, BackKeyGoesToTheTopPopupElseToTheScene) {
     m.AndroidBackKey();
     EXPECT_EQ(Events(), (std::vector<std::string>{"TestSceneOne back"}));
 }
+
+TEST_F(UIManagerTest, TheManagerSetsTheDragThresholdToHalfACentimetre) {
+    EXPECT_EQ(UIManager::DragThresholdPixels(96), 18);   // 18.9 truncated
+    EXPECT_EQ(UIManager::DragThresholdPixels(160), 31);  // 31.5
+    EXPECT_EQ(UIManager::DragThresholdPixels(480), 94);
+    Screen::SetDpi(254);
+    World::Reset();  // a new manager reads the current screen
+    Manager();
+    EXPECT_EQ(ui::EventSystem::dragThreshold(), 50);
+}
