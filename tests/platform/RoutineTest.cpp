@@ -224,3 +224,38 @@ TEST_F(RoutineTest, RoutinesResumeInStartOrderAndNewOnesWaitForNextFrame) {
 }
 
 }  // namespace
+
+namespace {
+// Counts live instances; a temporary destroyed twice drives the count below zero.
+struct Counted {
+    static inline int live = 0;
+    Counted() { ++live; }
+    Counted(const Counted&) { ++live; }
+    Counted(Counted&&) noexcept { ++live; }
+    ~Counted() { --live; }
+};
+
+struct TemporaryAwaiter : Behaviour {
+    Routine Child(std::function<void()> onDone, Counted) {
+        co_await NextFrame();
+        co_await NextFrame();
+        onDone();
+    }
+    Routine WaitsOnTemporaries() {
+        Counted c;
+        co_await WaitUntil([c] { return false; });
+    }
+    Routine AwaitsChildWithTemporaries() { co_await Child([c = Counted()] {}, Counted()); }
+};
+
+TEST_F(RoutineTest, StoppingWhileWaitingDestroysTheTemporariesOfTheWaitExactlyOnce) {
+    auto* t = node->AddBehaviour<TemporaryAwaiter>();
+    RoutineHandle a = t->StartRoutine(t->WaitsOnTemporaries());
+    RoutineHandle b = t->StartRoutine(t->AwaitsChildWithTemporaries());
+    Frames(1);
+    EXPECT_GT(Counted::live, 0);
+    t->StopRoutine(a);
+    t->StopRoutine(b);
+    EXPECT_EQ(Counted::live, 0);
+}
+}  // namespace
