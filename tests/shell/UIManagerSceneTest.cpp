@@ -118,3 +118,24 @@ TEST_F(UIManagerTest, OpenPopupsSurviveASceneChangeAndAnUnknownSceneIsRefused) {
     EXPECT_EQ(CountRoots("TestSceneTwo"), 1);
     EXPECT_TRUE(m.IsCurrentScene<SceneTwo>());
 }
+
+TEST_F(UIManagerTest, FadeOutThenInRunsEachHalfOverTheFadeTimeWithItsOwnListener) {
+    UIFadeOutIn* fade = Manager().fadeOutIn;
+    Time::SetTimeScale(0);
+    Frame();
+    const double start = Time::realtimeSinceStartup();
+    double outAt = -1, inAt = -1;
+    fade->FadeOutIn([&] { outAt = Time::realtimeSinceStartup() - start; },
+                    [&] { inAt = Time::realtimeSinceStartup() - start; });
+    EXPECT_TRUE(fade->m_imgFade->node()->activeSelf());
+    float quarter = -1;
+    for (int i = 0; i < 120 && inAt < 0; ++i) {
+        Frame();
+        if (quarter < 0 && Time::realtimeSinceStartup() - start >= 0.2) quarter = fade->alpha();
+    }
+    EXPECT_NEAR(quarter, 0.5f, 0.06f);
+    EXPECT_NEAR(outAt, 0.4 + 1 / 60.0, 1.5 / 60.0);
+    EXPECT_NEAR(inAt, 0.8 + 2 / 60.0, 2.5 / 60.0);
+    EXPECT_FALSE(fade->m_imgFade->node()->activeSelf());
+    EXPECT_FALSE(fade->isFading());
+}
