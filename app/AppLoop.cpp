@@ -3,10 +3,13 @@
 #include <chrono>
 #include <cstdio>
 #include <memory>
+#include <optional>
 #include <random>
 #include <thread>
 
 #include "CommandLine.h"
+#include "Script.h"
+#include "ScriptRunner.h"
 #include "StartScene.h"
 #include "platform/AudioDevice.h"
 #include "platform/DataFolder.h"
@@ -58,11 +61,26 @@ std::unique_ptr<Backend> OpenBackend(const Options& o) {
     return SdlBackend::Create(window);
 }
 
-void RunFrames(const Options& o, bool headless) {
+// Runs frames until the frame limit or a quit request. A script decides before every frame
+// whether to go on; after its last line the run quits as a closed window would. Returns the
+// script's exit code (0 without one).
+int RunFrames(const Options& o, bool headless, ScriptRunner* script) {
     World& world = World::Get();
     int64_t frame = 0;
     auto last = Clock::now();
+    bool scriptDone = false;
     while (!Input::quitRequested() && (!o.frames || frame < *o.frames)) {
+        if (script && !scriptDone) {
+            ScriptRunner::Step step = script->Advance();
+            if (step == ScriptRunner::Step::Failed) {
+                std::fprintf(stderr, "riffbreak: script %s %s\n", o.script->c_str(), script->error().c_str());
+                return 3;
+            }
+            if (step == ScriptRunner::Step::Finished) {
+                scriptDone = true;
+                Input::Queue({Input::EventType::QuitRequest, {}, 0});
+            }
+        }
         auto start = Clock::now();
         float delta = kHeadlessDelta;
         if (!headless) delta = std::min(std::chrono::duration<float>(start - last).count(), kMaxFrameDelta);
@@ -76,6 +94,9 @@ void RunFrames(const Options& o, bool headless) {
             if (spent < period) std::this_thread::sleep_for(period - spent);
         }
     }
+    if (script && !scriptDone && script->currentLine() > 0)
+        Log::Warning("The game stopped before the script's line " + std::to_string(script->currentLine()));
+    return 0;
 }
 
 }  // namespace
@@ -92,6 +113,14 @@ int Run(const std::vector<std::string>& args) {
         return 0;
     }
     if (o.dataDir && !PrepareDataFolder(*o.dataDir)) return 2;
+    std::optional<script::ParseResult> parsedScript;
+    if (o.script) {
+        parsedScript = script::Load(*o.script);
+        if (!parsedScript->error.empty()) {
+            std::fprintf(stderr, "riffbreak: script %s %s\n", o.script->c_str(), parsedScript->error.c_str());
+            return 2;
+        }
+    }
     Log::SetVerbose(!o.headless);
     Random::Seed(o.seed ? *o.seed : std::random_device{}());
 
@@ -109,11 +138,12 @@ int Run(const std::vector<std::string>& args) {
     World& world = World::Get();
     world.SetBackend(backend.get());
     BuildStartScene(o);
-    RunFrames(o, backend->headless());
+    std::optional<ScriptRunner> runner;
+    if (parsedScript) runner.emplace(std::move(parsedScript->commands), *backend);
+    int code = RunFrames(o, backend->headless(), runner ? &*runner : nullptr);
 
     Input::NotifyQuit();
-    int code = 0;
-    if (o.screenshot && !backend->SaveScreenshot(*o.screenshot)) code = 1;
+    if (o.screenshot && !backend->SaveScreenshot(*o.screenshot) && code == 0) code = 1;
 
     // Renderers and sources go before the backend they draw and play through.
     World::Reset();

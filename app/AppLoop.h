@@ -8,7 +8,8 @@
 namespace app {
 
 // The process exit code: 0 after a normal run, 1 when the run could not start or its
-// screenshot could not be saved, 2 for a bad command line.
+// screenshot could not be saved, 2 for a bad command line or script, 3 when a command of the
+// script failed (the message names its line).
 int Run(const std::vector<std::string>& args);
 
 }  // namespace app

@@ -29,6 +29,8 @@ std::string Usage() {
            "  --frames N         stop after N frames\n"
            "  --screenshot FILE  save the last frame as a PNG when the game stops\n"
            "  --size WxH         screen size in pixels (default 540x960)\n"
+           "  --script FILE      drive the game by a script, one command per line (wait, press, waitfor,\n"
+           "                     touch, back, clock, screenshot, dump); the game quits after it\n"
            "  --demo             start the developer scene: the field with bouncing balls\n"
            "  --no-ads-fill      no advert ever loads (play the \"no advert ready\" paths)\n"
            "  --no-signin        every game-service sign-in fails\n"
@@ -93,6 +95,13 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
                     r.error = "--screenshot needs a file name";
                 else
                     o.screenshot = *v;
+            }
+        } else if (name == "--script") {
+            if (auto v = value()) {
+                if (v->empty())
+                    r.error = "--script needs a file name";
+                else
+                    o.script = *v;
             }
         } else if (name == "--size") {
             if (auto v = value()) {

@@ -16,6 +16,7 @@ struct Options {
     std::optional<uint64_t> seed;
     std::optional<int64_t> frames;                    // stop after this many frames
     std::optional<std::filesystem::path> screenshot;  // the last frame, saved when the run stops
+    std::optional<std::filesystem::path> script;      // driver script (Script.h)
     int width = 0, height = 0;                        // --size; 0 = the backend's default
 };
 

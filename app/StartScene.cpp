@@ -1,6 +1,7 @@
 #include "StartScene.h"
 
 #include "DemoScene.h"
+#include "shell/SceneIntro.h"
 
 namespace app {
 
@@ -9,9 +10,7 @@ void BuildStartScene(const Options& options) {
         DemoScene::Build();
         return;
     }
-    // The game's own start (the intro scene) goes here once the scenes exist; until then the
-    // developer scene is the start scene too.
-    DemoScene::Build();
+    SceneIntro::Build();
 }
 
 }  // namespace app

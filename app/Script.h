@@ -1,0 +1,75 @@
+#pragma once
+// A driver script: one command per line, '#' starts a comment.
+//
+//   wait N | wait Ns                     N frames, or N seconds of the frame clock's real time
+//   press PATH | press? PATH             a button or toggle by node path ('?': skip when absent)
+//   waitfor KEY VALUE[,VALUE...] N       frames until the dump field KEY holds one of the values
+//   touch down|drag|up X Y               pointer events at a world point
+//   back                                 the back key
+//   clock YYYY-MM-DDTHH:MM:SS | clock +N the local clock set, or moved N seconds forward
+//   screenshot FILE                      the current frame as a PNG
+//   dump                                 one line of JSON with the game's state
+//
+// Parsing checks every line before anything runs, so a typo on the last line does not cost a
+// whole run.
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "save/DateTime.h"
+
+namespace app::script {
+
+struct WaitFrames {
+    int64_t frames = 0;
+};
+struct WaitSeconds {
+    double seconds = 0;
+};
+struct Press {
+    std::string path;
+    bool optional = false;  // press?: nothing happens when the button cannot be pressed
+};
+struct WaitFor {
+    std::string key;                  // dotted path into the dump ("ingame.m_state")
+    std::vector<std::string> values;  // any of them ends the wait
+    int64_t maxFrames = 0;
+};
+struct Touch {
+    enum class Phase { Down, Drag, Up };
+    Phase phase = Phase::Down;
+    float x = 0, y = 0;  // world units
+};
+struct Back {};
+struct ClockSet {
+    DateTime moment;  // local time
+};
+struct ClockAdvance {
+    double seconds = 0;
+};
+struct Screenshot {
+    std::filesystem::path file;
+};
+struct Dump {};
+
+using Action = std::variant<WaitFrames, WaitSeconds, Press, WaitFor, Touch, Back, ClockSet, ClockAdvance,
+                            Screenshot, Dump>;
+
+struct Command {
+    int line = 0;      // 1-based line number in the script
+    std::string text;  // the line as written, without its comment
+    Action action;
+};
+
+struct ParseResult {
+    std::vector<Command> commands;
+    std::string error;  // "line 3: ...", empty when every line was understood
+};
+
+ParseResult Parse(const std::string& source);
+// Reads and parses a script file; a file that cannot be read is an error naming it.
+ParseResult Load(const std::filesystem::path& file);
+
+}  // namespace app::script

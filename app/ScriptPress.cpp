@@ -1,0 +1,62 @@
+#include "ScriptPress.h"
+
+#include "SceneState.h"
+#include "platform/Node.h"
+#include "platform/World.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Toggle.h"
+
+namespace app::ScriptPress {
+namespace {
+using namespace platform;
+
+Node* Below(Node* from, std::string_view rest) { return rest.empty() ? from : from->Find(rest); }
+
+}  // namespace
+
+Node* Find(const std::string& path) {
+    if (path.empty()) return nullptr;
+    std::string_view p(path);
+    while (!p.empty() && p.front() == '/') p.remove_prefix(1);
+    size_t slash = p.find('/');
+    std::string_view head = p.substr(0, slash);
+    std::string_view rest = slash == std::string_view::npos ? std::string_view{} : p.substr(slash + 1);
+
+    if (Node* popup = SceneState::FindPopupNode(std::string(head))) return Below(popup, rest);
+    const auto& roots = World::Get().roots();
+    for (const auto& root : roots)
+        if (!root->IsDestroyed() && root->name() == head) return Below(root.get(), rest);
+    for (const auto& root : roots)
+        if (!root->IsDestroyed() && !root->IsPersistent())
+            if (Node* found = root->Find(p)) return found;
+    return nullptr;
+}
+
+std::string Press(const std::string& path) {
+    Node* node = Find(path);
+    if (!node || node->IsDestroyed()) return "no node at " + path;
+    if (!node->activeInHierarchy()) return path + " is hidden";
+    auto* button = node->GetBehaviour<ui::Button>();
+    auto* toggle = node->GetBehaviour<ui::Toggle>();
+    ui::Selectable* selectable = button ? static_cast<ui::Selectable*>(button) : toggle;
+    if (!selectable) return path + " is neither a button nor a toggle";
+    if (!selectable->enabled() || !selectable->IsInteractable()) return path + " is not interactable";
+
+    // A tap in the middle of the element, delivered as the event system delivers a click.
+    ui::PointerEventData data;
+    if (auto* rect = ui::RectTransform::Of(node)) {
+        data.position = rect->ScreenBounds().Center();
+    }
+    data.pressPosition = data.position;
+    data.eligibleForClick = true;
+    data.hit = node;
+    data.pointerPress = node;
+    if (button)
+        button->OnPointerClick(data);
+    else
+        toggle->OnPointerClick(data);
+    return {};
+}
+
+}  // namespace app::ScriptPress

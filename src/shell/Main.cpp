@@ -1,0 +1,57 @@
+#include "shell/Main.h"
+
+#include <chrono>
+
+#include "platform/Input.h"
+#include "platform/Node.h"
+#include "platform/Time.h"
+#include "platform/World.h"
+#include "progression/ControllerPlayTime.h"
+#include "save/Save.h"
+#include "services/AdManager.h"
+#include "shell/UIManager.h"
+
+namespace {
+std::optional<double> s_lastSaveMilliseconds;
+}
+
+Main& Main::Instance() {
+    if (platform::Node* existing = platform::World::Get().FindRoot("Main"))
+        if (auto* main = existing->GetBehaviour<Main>()) return *main;
+    platform::Node* node = platform::Node::Create("Main");
+    node->DontDestroyOnLoad();
+    return *node->AddBehaviour<Main>();
+}
+
+std::optional<double> Main::LastSaveMilliseconds() { return s_lastSaveMilliseconds; }
+
+void Main::Awake() {
+    platform::Input::onApplicationPause.Subscribe(this, [this](bool isPause) { OnApplicationPause(isPause); });
+    platform::Input::onApplicationQuit.Subscribe(this, [this] { OnApplicationQuit(); });
+}
+
+void Main::OnDestroy() {
+    platform::Input::onApplicationPause.Unsubscribe(this);
+    platform::Input::onApplicationQuit.Unsubscribe(this);
+}
+
+void Main::Update() {
+    if (platform::Input::GetBackKeyDown()) UIManager::Instance().AndroidBackKey();
+    Controller::PlayTime::AddPlayTime(platform::Time::deltaTime());
+}
+
+void Main::OnApplicationPause(bool isPause) {
+    if (!isPause) return;
+    SaveData();
+    AdManager::Instance().SetPauseTime();
+}
+
+void Main::OnApplicationQuit() { SaveData(); }
+
+void Main::SaveData() {
+    if (!m_isSaveDataLoaded) return;
+    auto start = std::chrono::steady_clock::now();
+    Save::SaveData();
+    s_lastSaveMilliseconds =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}

@@ -1,0 +1,30 @@
+#pragma once
+// The parts every scene of the shell starts from: a root named after the scene's class (the
+// driver and the dump find the scene by it), the world camera fitted to the screen, and the
+// scene's interface canvas on the 720 x 1280 reference.
+#include <string_view>
+
+namespace platform {
+class Node;
+namespace ui {
+class Image;
+}
+}  // namespace platform
+
+namespace SceneLayout {
+
+struct Parts {
+    platform::Node* root = nullptr;
+    platform::Node* canvas = nullptr;  // a child of root
+};
+
+Parts MakeScene(std::string_view sceneName);
+
+// A full-screen background picture under parent that covers the screen at any aspect
+// (UIBackground), drawn first.
+platform::ui::Image* MakeBackground(platform::Node* parent, std::string_view spritePath);
+
+// Plays the background track the player chose (selectMusic of the user save data).
+void PlaySelectedMusic();
+
+}  // namespace SceneLayout
