@@ -17,7 +17,7 @@ using platform::Vec3;
 constexpr float kGuideDistance = 8.f;  // the tutorial hand's straight cast
 constexpr float kMissDistance = 2.f;   // a cast that hits nothing still ends here
 constexpr float kMinRadius = 0.01f;
-constexpr int kSortOrder = 4;
+constexpr int kSortOrder = 30;  // over the bricks it passes
 
 }  // namespace
 

@@ -43,9 +43,9 @@ constexpr int kTouchCanvasOrder = -100;  // under every screen of the round
 // Drawing order of the field's own pieces among the bricks (0..) and effects.
 constexpr int kSortBackdrop = -20;
 constexpr int kSortWall = 2;
-constexpr int kSortMarker = 5;
-constexpr int kSortLabel = 8;
-constexpr int kSortNotice = 9;
+constexpr int kSortMarker = 20;  // over the bricks (10..15), under blasts (40)
+constexpr int kSortLabel = 25;
+constexpr int kSortNotice = 80;  // over every effect
 
 int MapX() {
     const int mapX = Data::Ingame().mapX;

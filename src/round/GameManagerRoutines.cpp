@@ -13,6 +13,7 @@
 #include "round/RoundScreens.h"
 #include "services/AnalyticsManager.h"
 #include "shell/SoundFacade.h"
+#include "shell/SoundManager.h"
 #include "tables/Data.h"
 
 namespace {
@@ -29,6 +30,7 @@ constexpr double kRetryWait = 0.15;
 constexpr int kRetryLines = 3;
 constexpr double kDieWait = 1.0;
 constexpr double kClearWait = 0.2;
+constexpr float kClearMusicVolume = 0.5f;
 constexpr int32_t kGemContinueCount = 5;
 
 constexpr PopupBackdrop kModal{0.9f, true, true};
@@ -121,6 +123,8 @@ platform::Routine GameManager::Die() {
 platform::Routine GameManager::Clear() {
     StopTimerSpeedUp();
     m_ballManager->RetrieveBall();  // its arrival is ignored: the round is cleared
+    if (auto* sound = dynamic_cast<SoundManager*>(&SoundFacade::Get()))
+        sound->ChangeBGMVolume(kClearMusicVolume);
     co_await WaitSeconds(kClearWait);
     co_await WaitEffect();
     CheckOpenBallAndMusic();

@@ -66,7 +66,6 @@ struct IngameData : IngameBlockData {
     bool enableSplash = false;          // the coming or running volley is a splash volley
     bool enableGuardBrick = false;      // the guardian item's bricks stand on the field
     std::vector<START_ITEM_TYPE> m_listEnableStartItem;  // start items chosen for this round
-    bool isBombMap = false;                              // the map holds a bomb brick: items are disabled
     int32_t mapX = 0;                                    // columns of the field
     int32_t mapY = 0;                                    // rows of the field
     bool isFirstClearMap = false;                        // the level had not been cleared before this round

@@ -16,7 +16,7 @@ namespace {
 using platform::Node;
 
 constexpr float kDefaultRadius = 0.11f;
-constexpr int kSortBall = 6;
+constexpr int kSortBall = 20;  // over the bricks (10..15), under blasts (40)
 
 // A ball: body and collider on the node, its two sprites and a hidden landing effect below it.
 Node* BuildBall(Node* parent) {
