@@ -96,11 +96,13 @@ TEST_F(IngameStateTest, InitDataBuildsTheRoundFromTheLevelMap) {
 TEST_F(IngameStateTest, FieldSizeAndStarThresholdsFollowTheMap) {
     struct Case {
         int level, mapX, mapY, second, max;
+        bool bombMap;
     };
     const Case cases[] = {
-        {1, 11, 13, 105, 210},  // 20 bricks: 2100 points, 5 % and 10 %
-        {2, 9, 10, 0, 1},       // one brick: 10 points; 0.5 rounds to the even 0
-        {3, 11, 13, 0, 0},      // only unbreakable bricks
+        {1, 11, 13, 105, 210, false},  // 20 bricks: 2100 points, 5 % and 10 %
+        {2, 9, 10, 0, 1, false},       // one brick: 10 points; 0.5 rounds to the even 0
+        {3, 11, 13, 0, 0, false},      // only unbreakable bricks
+        {4, 11, 13, 2, 3, true},       // a bomb brick: items are refused on this level
     };
     for (const Case& c : cases) {
         Ingame::SetLevel(c.level);
@@ -109,6 +111,7 @@ TEST_F(IngameStateTest, FieldSizeAndStarThresholdsFollowTheMap) {
         EXPECT_EQ(Round().mapY, c.mapY) << c.level;
         EXPECT_EQ(Round().secondStarScore, c.second) << c.level;
         EXPECT_EQ(Round().maxStarScore, c.max) << c.level;
+        EXPECT_EQ(Round().isBombMap, c.bombMap) << c.level;
     }
 }
 
