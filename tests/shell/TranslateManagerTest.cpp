@@ -105,7 +105,7 @@ TEST_F(TranslateManagerTest, TheStartLanguageComesFromTheDevice) {
         {"", "OK"},
     };
     for (const auto& [code, expected] : cases) {
-        Save::SetDeviceLanguageProvider([code] { return code; });
+        Save::SetDeviceLanguageProvider([device = code] { return device; });
         manager().SetLanguageData(Save::NewSaveSetting().language);
         EXPECT_EQ(Text("Normal09"), expected) << "device language '" << code << "'";
     }
