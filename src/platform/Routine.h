@@ -21,6 +21,9 @@
 //
 // Hazard: a coroutine lambda's captures live in the lambda object, not in the coroutine frame.
 // Write routines as member functions or free functions taking their arguments by value.
+// Hazard: GCC 12 destroys the temporaries of a co_await expression twice when a routine stopped
+// at that wait is torn down (a lambda with captures passed to WaitUntil, a std::function argument
+// of an awaited child). The project builds with clang for that reason; RoutineTest checks it.
 #include <coroutine>
 #include <cstdint>
 #include <exception>
