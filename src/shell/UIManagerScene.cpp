@@ -38,8 +38,11 @@ void UIManager::StartSceneChange(std::type_index type, std::string_view sceneNam
         return;
     }
     listOpenScene.clear();
-    // One change at a time: a new request replaces one still running.
+    // One change at a time: a new request replaces one still running. The replaced change will
+    // not finish its fade, so its state goes too (a change without fade leaves it NONE, and the
+    // scene's back key must work after it).
     StopRoutine(m_coroutineScene);
+    m_sceneFadeState = FADE_STATE::NONE;
     m_coroutineScene = StartRoutine(SceneChange(type, std::string(sceneName), withFade, std::move(waitUntil),
                                                 std::move(onCompleteFadeOut), std::move(onCompleteFadeIn)));
 }

@@ -25,12 +25,12 @@ using namespace platform;
 
 namespace {
 
-constexpr Vec2 kBarSize{720, 340};
+constexpr Vec2 kBarSize{720, 560};
 constexpr float kFunctionY = 78;    // centre of the function buttons above the bar's bottom
 constexpr float kFunctionGap = 114;  // between the centres of two function buttons
 constexpr float kFunctionSize = 100;
 constexpr Vec2 kPlaySize{460, 128};
-constexpr float kPlayY = 236;
+constexpr float kPlayY = 480;  // above the stage's amplifiers
 
 struct FunctionButton {
     ui::Button* button;
