@@ -51,14 +51,16 @@ using platform::Vec2;
 using platform::Vec3;
 
 // Which screens the round opened and closed, in order ("open UIPopupContinue", ...). The effect
-// popups that close themselves (the start effect, the exclamation) are over at once; the others
-// stay open until the test closes them.
+// popups that close themselves (the start effect, the exclamation) are over at once unless a test
+// holds them open; the others stay open until the test closes them.
 struct RecordingScreens : IRoundScreens {
     std::vector<std::string> log;
     std::vector<std::string> open;
+    std::vector<std::string> held;
     bool OpenPopup(const std::string& name, PopupBackdrop) override {
         log.push_back("open " + name);
-        const bool closesItself = name == "UIPopupStartEffect" || name == "UIPopupExclamation";
+        const bool closesItself = (name == "UIPopupStartEffect" || name == "UIPopupExclamation") &&
+                                  std::find(held.begin(), held.end(), name) == held.end();
         if (!IsOpen(name) && !closesItself) open.push_back(name);
         return true;
     }
@@ -82,6 +84,9 @@ struct RecordingAnalytics : IAnalytics {
     void LevelStart(int32_t level) override { lines->push_back("LevelStart " + std::to_string(level)); }
     void LevelFail(int32_t level) override { lines->push_back("LevelFail " + std::to_string(level)); }
     void AddStageGem(int32_t gem) override { lines->push_back("AddStageGem " + std::to_string(gem)); }
+    void UseTutorialItem(int32_t level, int32_t itemIndex) override {
+        lines->push_back("UseTutorialItem " + std::to_string(level) + " " + std::to_string(itemIndex));
+    }
 };
 
 struct RecordingSound : ISoundManager {

@@ -1,0 +1,190 @@
+// The state machine's rules beyond the plain turn: the speed-up and retrieve-hint timers, the
+// exclamation for a large combo, in-round items, add-ball tiles, the opening sequence's timing
+// and the random tiles' angles.
+#include "platform/PhysicsBody.h"
+#include "round/GameBallItem.h"
+#include "round/RoundFixture.h"
+
+namespace roundtest {
+namespace {
+
+namespace Ingame = Controller::Ingame;
+
+TEST_F(RoundTest, TheVolleySpeedsUpAfterFiveSecondsAndHintsAtRetrievingTenSecondsLater) {
+    StartLevel(13);  // a chamber the balls take long to leave (the soak's field)
+    ASSERT_TRUE(RunUntilState(GAME_STATE::READY, 10));
+    ShootAt({0.4f, GameField::kFloorY + 1.0f, 0});  // an aim whose volley lasts over 15 s
+    const double shot = platform::Time::time();
+    platform::Node* speedUp = parts.gameManager->m_objSpeedUp;
+    platform::Node* hint = parts.gameManager->m_objRetrieveBallGuide;
+    ASSERT_TRUE(RunUntil([&] { return speedUp->activeSelf(); }, 6));
+    EXPECT_NEAR(platform::Time::time() - shot, 5.0, 1.5 * kFrame);
+    EXPECT_TRUE(parts.ballManager->isSpeedUp());
+    for (const auto& ref : parts.ballManager->shotBalls()) {
+        GameBallItem* ball = ref.get();
+        if (!ball || !ball->IsPhysicsActive()) continue;
+        EXPECT_NEAR(ball->m_rigidbody2D->velocity().Length(), 24.f, 1e-3f);
+    }
+    EXPECT_FALSE(hint->activeSelf());
+
+    ASSERT_TRUE(RunUntil([&] { return hint->activeSelf(); }, 11));
+    ASSERT_EQ(Data::Ingame().m_state, GAME_STATE::SHOT);
+    EXPECT_NEAR(platform::Time::time() - shot, 15.0, 2.5 * kFrame);
+    parts.gameManager->RetrieveBall();
+    EXPECT_FALSE(speedUp->activeSelf());
+    EXPECT_FALSE(hint->activeSelf());
+    EXPECT_FALSE(parts.gameManager->IsSpeedUpTimerRunning());
+    ASSERT_TRUE(RunUntilState(GAME_STATE::READY, 5));
+    ShootUp();
+    EXPECT_FALSE(parts.ballManager->isSpeedUp()) << "each volley starts at the normal speed";
+}
+
+TEST_F(RoundTest, MoreThanTwentyBreaksInATurnShowTheExclamation) {
+    StartLevel(9);
+    ASSERT_TRUE(RunUntilState(GAME_STATE::READY, 10));
+    for (int combo : {20, 21}) {
+        screens.log.clear();
+        ShootUp();
+        Data::Ingame().brickCombo = combo;  // as if that many bricks had broken
+        parts.gameManager->RetrieveBall();
+        ASSERT_TRUE(RunUntilState(GAME_STATE::READY, 5));
+        EXPECT_EQ(screens.Opened("UIPopupExclamation"), combo > 20) << combo;
+        EXPECT_EQ(Data::Ingame().brickCombo, 0) << "the combo starts afresh with the aim";
+    }
+}
+
+TEST_F(RoundTest, TheNextTurnWaitsForTheExclamationToClose) {
+    StartLevel(9);
+    ASSERT_TRUE(RunUntilState(GAME_STATE::READY, 10));
+    screens.held = {"UIPopupExclamation"};
+    ShootUp();
+    Data::Ingame().brickCombo = 25;
+    parts.gameManager->RetrieveBall();
+    ASSERT_TRUE(RunUntilState(GAME_STATE::READY, 5));
+    ASSERT_TRUE(screens.IsOpen("UIPopupExclamation"));
+
+    ShootUp();
+    parts.gameManager->RetrieveBall();
+    Frames(120);
+    EXPECT_EQ(Data::Ingame().m_state, GAME_STATE::NEXT_ROUND) << "held by the open exclamation";
+    screens.ClosePopup("UIPopupExclamation");
+    ASSERT_TRUE(RunUntilState(GAME_STATE::READY, 5));
+}
+
+TEST_F(RoundTest, ItemsAreRefusedLockedOrOnABombMapAndSentToTheShopWithoutStock) {
+    StartLevel(8);  // strong bricks: the items never clear the level
+    ASSERT_TRUE(RunUntilState(GAME_STATE::READY, 10));
+    ItemData& reduce = *Data::Item().GetItemData(ITEM_TYPE::REDUCE_HP);
+    ItemData& guard = *Data::Item().GetItemData(ITEM_TYPE::GUADIAN_BRICK);
+    ItemData& remove = *Data::Item().GetItemData(ITEM_TYPE::REMOVE_LASTLINE);
+    auto use = [&](ItemData& item) {
+        screens.log.clear();
+        sound.effects.clear();
+        parts.gameManager->UseItem(item);
+    };
+
+    reduce.saveData->state = LOCK_STATE::CLOSE;
+    reduce.saveData->count = 3;
+    use(reduce);
+    EXPECT_EQ(reduce.saveData->count, 3) << "locked";
+    EXPECT_TRUE(screens.log.empty());
+
+    reduce.saveData->state = LOCK_STATE::COMPLETE;
+    Data::Ingame().isBombMap = true;
+    use(reduce);
+    EXPECT_EQ(reduce.saveData->count, 3) << "bomb map";
+    Data::Ingame().isBombMap = false;
+
+    use(reduce);
+    EXPECT_EQ(reduce.saveData->count, 2);
+    EXPECT_TRUE(screens.Opened("UIPopupReduceHpEffect"));
+
+    reduce.saveData->count = 0;
+    use(reduce);
+    EXPECT_TRUE(screens.Opened("UIPopupItemShop"));
+    ASSERT_FALSE(sound.effects.empty());
+    EXPECT_EQ(sound.effects.back(), SOUND_EFFECT_TYPE::button);
+
+    guard.saveData->state = LOCK_STATE::COMPLETE;
+    guard.saveData->count = 2;
+    Data::Ingame().enableGuardBrick = true;  // already standing
+    use(guard);
+    EXPECT_EQ(guard.saveData->count, 2);
+    Data::Ingame().enableGuardBrick = false;
+
+    // The level's free item: used without stock, once, and reported as a tutorial use.
+    remove.saveData->state = LOCK_STATE::OPEN;
+    remove.saveData->count = 0;
+    Data::Ingame().freeItemInfo = FreeItemInfo(ITEM_TYPE::REMOVE_LASTLINE, false);
+    auto lowestBrickRow = [] {
+        for (int y = 0; y < Data::Ingame().mapY; ++y)
+            for (int x = 0; x < Data::Ingame().mapX; ++x)
+                if (BrickAt(x, y)) return y;
+        return -1;
+    };
+    const int lowest = lowestBrickRow();
+    ASSERT_GE(lowest, 0);
+    use(remove);
+    EXPECT_EQ(Data::Ingame().freeItemInfo->state, FREE_ITEM_STATE::NOT_FREE);
+    EXPECT_EQ(remove.saveData->count, 0);
+    EXPECT_GT(lowestBrickRow(), lowest) << "the lowest line went";
+    EXPECT_EQ(events.back(), "UseTutorialItem 8 " + std::to_string(remove.index));
+    EXPECT_EQ(Data::Ingame().m_state, GAME_STATE::READY) << "items never change the state";
+}
+
+TEST_F(RoundTest, AnAddBallTileGivesItsBallsFromTheNextTurnOn) {
+    StartLevel(14);  // an add-ball tile of two balls straight above
+    ASSERT_TRUE(RunUntilState(GAME_STATE::READY, 10));
+    ShootUp();
+    ASSERT_TRUE(RunUntil([] { return Data::Ingame().addBallWithBuff > 0; }, 3));
+    EXPECT_EQ(Data::Ingame().addBallWithBuff, 2);
+    EXPECT_EQ(Data::Ingame().m_arrayTiles[5][3], nullptr) << "the tile is taken at once";
+    EXPECT_NE(std::find(sound.effects.begin(), sound.effects.end(), SOUND_EFFECT_TYPE::addBallTouch),
+              sound.effects.end());
+    ASSERT_TRUE(RunUntilState(GAME_STATE::READY, 60));
+    EXPECT_EQ(parts.ballManager->WaitCount(), 52u);
+    EXPECT_EQ(parts.ballManager->TotalCount(), 52u);
+}
+
+TEST_F(RoundTest, TheOpeningWaitsHalfASecondMoreOnlyWithStartItems) {
+    double firstAt = -1;
+    Ingame::m_eventChangeGameState.Subscribe(this, [&] {
+        if (Data::Ingame().m_state == GAME_STATE::FIRST) firstAt = platform::Time::time();
+    });
+    auto opening = [&](bool withItem) {
+        if (withItem) Ingame::SetFirstUseItem(START_ITEM_TYPE::LASER, true);
+        firstAt = -1;
+        StartLevel(9);
+        const double start = platform::Time::time();
+        EXPECT_TRUE(RunUntil([&] { return firstAt >= 0; }, 10));
+        const double took = firstAt - start;
+        EXPECT_TRUE(Data::Ingame().m_listEnableStartItem.empty());
+        platform::World::Get().UnloadScene();
+        return took;
+    };
+    const double plain = opening(false);
+    const double withItem = opening(true);
+    EXPECT_NEAR(withItem - plain, 0.5, 2.5 * kFrame);
+}
+
+TEST_F(RoundTest, TheRandomTilesAnglesSweepAndTurn) {
+    StartLevel(9);
+    ASSERT_TRUE(RunUntilState(GAME_STATE::READY, 10));
+    float low = 0, high = 0;
+    const float start360 = Data::Ingame().random360;
+    const double t0 = platform::Time::time();
+    for (int i = 0; i < 180; ++i) {
+        Frame();
+        low = std::min(low, Data::Ingame().random90);
+        high = std::max(high, Data::Ingame().random90);
+    }
+    const double elapsed = platform::Time::time() - t0;
+    EXPECT_NEAR(start360 - Data::Ingame().random360, 180 * elapsed, 0.01);
+    EXPECT_LE(high, 45 + 1.5f + 1e-3f);
+    EXPECT_GE(high, 45);
+    EXPECT_GE(low, -45 - 1.5f - 1e-3f);
+    EXPECT_LE(low, -45);
+}
+
+}  // namespace
+}  // namespace roundtest
