@@ -1,0 +1,37 @@
+#include "screens/lobby/UITimer.h"
+
+#include "platform/Node.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UiFactory.h"
+#include "progression/ControllerUser.h"
+#include "shell/UIStyle.h"
+
+using namespace platform;
+
+UITimer* UITimer::Build(Node* parent, Vec2 size, Vec2 position) {
+    Node* root = ui::MakeRect("UITimer", parent, size, position);
+    ui::Image* clock = ui::MakeImage(root, "Icon", "ui/icon_clock", {size.y, size.y}, {0, 0}, ui::kLeft);
+    clock->SetRaycastTarget(false);
+    auto* timer = root->AddBehaviour<UITimer>();
+    timer->m_textTime = UIStyle::MakeLabel(root, "m_textTime", size.y * 0.75f, {size.x - size.y - 8, size.y});
+    ui::RectTransform::Of(timer->m_textTime->node())->Place(ui::kRight, {0, 0}, {size.x - size.y - 8, size.y});
+    timer->m_textTime->SetWrap(false);
+    timer->m_textTime->SetColor(UIStyle::kCyan);
+    return timer;
+}
+
+void UITimer::OnEnable() {
+    StopRoutine(m_coroutineCheckTime);
+    m_coroutineCheckTime = StartRoutine(CheckTime());
+}
+
+void UITimer::OnDisable() { StopRoutine(m_coroutineCheckTime); }
+
+Routine UITimer::CheckTime() {
+    while (true) {
+        if (m_textTime) m_textTime->SetText(Controller::User::GetStrRemainNextDay());
+        co_await WaitRealSeconds(kRefreshSeconds);
+    }
+}
