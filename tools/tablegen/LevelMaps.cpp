@@ -9,14 +9,13 @@
 // bricks; the lowest line is map row `bottomRow`. Map rows 0-2 stay empty (the launch gap: a
 // brick there would reach the death row before the player could answer it), so the lowest bricks
 // give the player `bottomRow` turns before they arrive at the bottom.
-#include <cstdio>
 #include <map>
 #include <stdexcept>
 #include <string>
 
 #include "Economy.h"
 #include "Enums.h"
-#include "JsonWriter.h"
+#include "MapFile.h"
 #include "Tables.h"
 
 namespace tablegen {
@@ -235,7 +234,8 @@ std::string BuildMap(const Layout& layout) {
                     throw std::runtime_error(Where(layout, big.x + i, big.y + j) + ": big bricks overlap");
     }
 
-    std::vector<std::string> bricks, buffs;
+    std::vector<MapBrick> bricks;
+    std::vector<MapBuff> buffs;
     size_t bigCellsSeen = 0;
     for (int y = layout.bottomRow; y < height; ++y) {
         const Line& line = layout.lines[size_t(height - 1 - y)];
@@ -251,45 +251,28 @@ std::string BuildMap(const Layout& layout) {
                 ++bigCellsSeen;
                 const BigBrick& big = *it->second;
                 if (big.x != x || big.y != y) continue;
-                bricks.push_back(WriteRow(Row()
-                                              .Int("x", x).Int("y", y).Int("hp", big.hp).Int("w", big.w).Int("h", big.h)
-                                              .Int("t", Num(BRICK_SHAPE::square)).Int("c", color).Int("r", 0)
-                                              .Int("e", Num(BRICK_EVENT_TYPE::NONE))));
+                bricks.push_back({x, y, big.hp, big.w, big.h, BRICK_SHAPE::square, color, 0, BRICK_EVENT_TYPE::NONE});
                 continue;
             }
             auto code = Codes().find(c);
             if (code == Codes().end()) throw std::runtime_error(Where(layout, x, y) + ": unknown code '" + std::string(1, c) + "'");
             if (code->second.kind == CellCode::Buff) {
-                buffs.push_back(WriteRow(Row().Int("x", x).Int("y", y).Int("buff", Num(code->second.buff))));
+                buffs.push_back({x, y, code->second.buff});
                 continue;
             }
             if (line.hp < 1) throw std::runtime_error(Where(layout, x, y) + ": a brick needs hit points");
-            bricks.push_back(WriteRow(Row()
-                                          .Int("x", x).Int("y", y).Int("hp", line.hp).Int("w", 1).Int("h", 1)
-                                          .Int("t", Num(code->second.shape)).Int("c", color).Int("r", code->second.rotation)
-                                          .Int("e", Num(code->second.event))));
+            bricks.push_back({x, y, line.hp, 1, 1, code->second.shape, color, code->second.rotation, code->second.event});
         }
     }
     if (bigCellsSeen != bigCells.size()) throw std::runtime_error("level " + std::to_string(layout.level) + ": big brick cells not drawn '#'");
-
-    auto list = [](const std::vector<std::string>& rows) {
-        std::string out = "[";
-        for (size_t i = 0; i < rows.size(); ++i) out += (i ? ",\n    " : "\n    ") + rows[i];
-        return out + (rows.empty() ? "]" : "\n  ]");
-    };
-    return "{\n  \"l\": " + std::to_string(layout.level) + ",\n  \"h\": " + std::to_string(height) +
-           ",\n  \"w\": " + std::to_string(kWidth) + ",\n  \"br\": " + list(bricks) + ",\n  \"bu\": " + list(buffs) + "\n}\n";
+    return WriteLevelMap(layout.level, height, kWidth, bricks, buffs);
 }
 
 }  // namespace
 
 std::vector<OutputFile> BuildLevelMaps() {
     std::vector<OutputFile> files;
-    for (const auto& layout : Layouts()) {
-        char name[64];
-        std::snprintf(name, sizeof name, "resources/Table/Output/level_%04d.json", layout.level);
-        files.push_back({name, BuildMap(layout)});
-    }
+    for (const auto& layout : Layouts()) files.push_back({MapFilePath(layout.level), BuildMap(layout)});
     return files;
 }
 
