@@ -32,6 +32,7 @@ std::string Usage() {
            "  --script FILE      drive the game by a script, one command per line (wait, press, waitfor,\n"
            "                     touch, back, clock, screenshot, dump); the game quits after it\n"
            "  --demo             start the developer scene: the field with bouncing balls\n"
+           "  --level N          play level N directly, without the lobby (a developer's entry)\n"
            "  --no-ads-fill      no advert ever loads (play the \"no advert ready\" paths)\n"
            "  --no-signin        every game-service sign-in fails\n"
            "  --cloud-dir DIR    keep the cloud saved game in DIR (a synced folder shares progress)\n"
@@ -102,6 +103,14 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
                     r.error = "--script needs a file name";
                 else
                     o.script = *v;
+            }
+        } else if (name == "--level") {
+            int32_t level = 0;
+            if (auto v = value()) {
+                if (ParseNumber(*v, level) && level > 0)
+                    o.level = level;
+                else
+                    r.error = "--level needs a level number from 1, not '" + *v + "'";
             }
         } else if (name == "--size") {
             if (auto v = value()) {

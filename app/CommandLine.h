@@ -17,6 +17,7 @@ struct Options {
     std::optional<int64_t> frames;                    // stop after this many frames
     std::optional<std::filesystem::path> screenshot;  // the last frame, saved when the run stops
     std::optional<std::filesystem::path> script;      // driver script (Script.h)
+    std::optional<int32_t> level;                     // --level: play this level directly
     int width = 0, height = 0;                        // --size; 0 = the backend's default
 };
 

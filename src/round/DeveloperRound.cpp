@@ -17,6 +17,7 @@
 #include "round/RoundTemplates.h"
 #include "save/Save.h"
 #include "shell/PopupByName.h"
+#include "shell/SoundManager.h"
 #include "tables/Data.h"
 #include "tables/Table.h"
 
@@ -117,6 +118,7 @@ bool Start(int level) {
     Save::LoadData();
     Data::LoadData();
     Controller::Init();
+    SoundManager::Instance().Init();
     RoundTemplates::PrepareGameScene();
     Ingame::SetLevel(level);
     if (!Ingame::InitData()) return false;
