@@ -1,6 +1,8 @@
 // The ball volley inside a round: spacing of the shots, the launch point rule, saws, the aim
 // clamp, the add-ball item, retrieving and the count label.
+#include "platform/ColliderShapes.h"
 #include "platform/TextRenderer.h"
+#include "progression/ControllerShop.h"
 #include "round/GameBallItem.h"
 #include "round/RoundFixture.h"
 #include "tables/ItemTypes.h"
@@ -132,6 +134,18 @@ TEST_F(BallVolleyTest, TheCountLabelSitsBesideTheLaunchPointOnTheSideWithRoom) {
     EXPECT_NEAR(label->node()->position().x, 2.5f - 0.2f, 1e-5f);
     Frame();  // its roll to the landing point (here of length zero) ends
     EXPECT_EQ(label->text(), "x1") << "the landed balls are counted once one has landed";
+}
+
+TEST_F(BallVolleyTest, ChangingTheBallDuringAVolleyResizesEveryBallAtOnce) {
+    ShootUp();
+    Frames(10);
+    ASSERT_GE(Balls().ShotCount(), 2u);
+    Controller::Shop::SelectBall(1);  // a small ball: radius 10
+    for (const auto& ref : Balls().shotBalls()) EXPECT_NEAR(ref->m_circleCollider2D->radius(), 0.10f, 1e-6f);
+    EXPECT_EQ(Balls().WaitCount() + Balls().ShotCount() + Balls().ArriveCount(), 50u)
+        << "no resize in flight";
+    ASSERT_TRUE(RunUntilState(GAME_STATE::READY, 60));
+    EXPECT_EQ(Balls().WaitCount(), 52u) << "ball 1 brings two more balls from the next volley on";
 }
 
 }  // namespace
