@@ -52,7 +52,7 @@ void GameBallManager::Init(std::function<void()> actionBallArrive) {
     m_startBallPosi = launch;
     m_arriveBallPosi = launch;
     m_isSplashBall = false;
-    m_isArrivalRaised = false;
+    m_isArrivalRaised = true;  // no volley yet: nothing to end
     m_addBallByClearLevel = Controller::Ingame::GetAddballCountByClearLevel();
     if (m_ballLine) m_ballLine->ChangeDistance();
     SetWaitBall();
