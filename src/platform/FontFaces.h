@@ -10,8 +10,9 @@ namespace platform::Fonts {
 
 // Initialises the font library once; false (logged) when it cannot start.
 bool EnsureTtf();
-// The chain of a logical font opened at a pixel size (em size); empty when no face opened.
-std::vector<TTF_Font*> OpenChain(std::string_view name, int pixelSize);
+// One face of the chain opened at a pixel size; nullptr when it is missing or cannot be opened.
+// Text needs only the faces its characters fall into, so layouts open faces through this.
+TTF_Font* OpenFace(std::string_view name, int face, int pixelSize);
 // Glyph coverage of face `face` of the chain (size independent, cached per character).
 bool FaceProvides(std::string_view name, int face, char32_t c);
 int ChainLength(std::string_view name);

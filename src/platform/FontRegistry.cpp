@@ -279,11 +279,10 @@ int ChainLength(std::string_view name) {
     return static_cast<int>(Resolve(name).size());
 }
 
-std::vector<TTF_Font*> OpenChain(std::string_view name, int pixelSize) {
-    std::vector<TTF_Font*> out;
-    if (!EnsureTtf()) return out;
-    for (const auto& face : Resolve(name)) out.push_back(Open(face, std::max(pixelSize, 1)));
-    return out;
+TTF_Font* OpenFace(std::string_view name, int faceIndex, int pixelSize) {
+    const auto& faces = Resolve(name);
+    if (faceIndex < 0 || faceIndex >= static_cast<int>(faces.size()) || !EnsureTtf()) return nullptr;
+    return Open(faces[static_cast<size_t>(faceIndex)], std::max(pixelSize, 1));
 }
 
 bool FaceProvides(std::string_view name, int faceIndex, char32_t c) {

@@ -44,12 +44,14 @@ public:
         m_image = std::make_shared<TextImage>();
         m_image->m_text = std::string(text);
         m_image->m_style = style;
-        m_faces = Fonts::OpenChain(style.font, style.pixelSize);
+        m_faceCount = Fonts::ChainLength(style.font);
+        m_faces.assign(static_cast<size_t>(m_faceCount), nullptr);
+        m_tried.assign(static_cast<size_t>(m_faceCount), false);
     }
 
     std::shared_ptr<TextImage> Build() {
         TextImage& img = *m_image;
-        if (std::none_of(m_faces.begin(), m_faces.end(), [](TTF_Font* f) { return f != nullptr; })) {
+        if (!Face(0)) {
             img.m_complete = img.m_text.empty();
             return m_image;
         }
@@ -79,11 +81,21 @@ private:
         int ascent = 0, descent = 0;
     };
 
-    TTF_Font* Face(int f) const {
-        if (f >= 0 && f < static_cast<int>(m_faces.size()) && m_faces[static_cast<size_t>(f)])
-            return m_faces[static_cast<size_t>(f)];
-        for (TTF_Font* face : m_faces)
-            if (face) return face;
+    // Faces open on first use: a Latin text never opens the CJK, Thai or Arabic faces.
+    TTF_Font* Opened(int f) {
+        if (f < 0 || f >= m_faceCount) return nullptr;
+        auto i = static_cast<size_t>(f);
+        if (!m_tried[i]) {
+            m_tried[i] = true;
+            m_faces[i] = Fonts::OpenFace(m_image->m_style.font, f, m_image->m_style.pixelSize);
+        }
+        return m_faces[i];
+    }
+
+    TTF_Font* Face(int f) {
+        if (TTF_Font* face = Opened(f)) return face;
+        for (int other = 0; other < m_faceCount; ++other)
+            if (TTF_Font* face = Opened(other)) return face;
         return nullptr;
     }
 
@@ -91,10 +103,8 @@ private:
         Line line;
         line.text = std::u32string(text);
         const std::string& font = m_image->m_style.font;
-        const int count = static_cast<int>(m_faces.size());
-        auto provides = [&](int f, char32_t c) {
-            return m_faces[static_cast<size_t>(f)] && Fonts::FaceProvides(font, f, c);
-        };
+        const int count = m_faceCount;
+        auto provides = [&](int f, char32_t c) { return Fonts::FaceProvides(font, f, c) && Opened(f); };
         line.runs = TextRuns::Split(line.text, count, provides, baseLevel);
         TTF_Font* primary = Face(0);
         line.ascent = TTF_FontAscent(primary);
@@ -205,14 +215,15 @@ private:
     }
 
     std::shared_ptr<TextImage> m_image;
+    int m_faceCount = 0;
     std::vector<TTF_Font*> m_faces;
+    std::vector<bool> m_tried;
 };
 
 std::shared_ptr<const Sprite> TextImage::sprite() const {
     if (m_rendered) return m_sprite;
     m_rendered = true;
     if (m_width <= 0 || m_height <= 0) return nullptr;
-    std::vector<TTF_Font*> faces = Fonts::OpenChain(m_style.font, m_style.pixelSize);
     SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, m_width, m_height, 32, SDL_PIXELFORMAT_RGBA32);
     if (!target) {
         Log::Error(std::string("Text picture could not be made: ") + SDL_GetError());
@@ -222,9 +233,9 @@ std::shared_ptr<const Sprite> TextImage::sprite() const {
     // gathers alpha, so edges are not darkened when the picture is tinted.
     SDL_FillRect(target, nullptr, SDL_MapRGBA(target->format, 255, 255, 255, 0));
     for (const PlacedRun& run : m_runs) {
-        TTF_Font* face =
-            run.face < static_cast<int>(faces.size()) ? faces[static_cast<size_t>(run.face)] : nullptr;
-        if (!face || run.width <= 0) continue;
+        if (run.width <= 0) continue;
+        TTF_Font* face = Fonts::OpenFace(m_style.font, run.face, m_style.pixelSize);
+        if (!face) continue;
         PrepareFace(face, run.script, run.rtl);
         SDL_Surface* glyphs = TTF_RenderUTF8_Blended(face, run.utf8.c_str(), SDL_Color{255, 255, 255, 255});
         if (!glyphs) continue;

@@ -7,11 +7,20 @@
 namespace platform {
 
 std::shared_ptr<const TextImage> TextRenderer::Layout(float pixelsPerUnit, float scale,
-                                                      float* unitsPerPixel) const {
+                                                      float* unitsPerPixel, bool sticky) const {
     // Screen pixels per unscaled unit of this text.
     float density = (screenSpace() ? 1.f : pixelsPerUnit) * std::fabs(scale);
-    int px = static_cast<int>(std::lround(m_fontSize * density));
+    float wanted = m_fontSize * density;
+    int px = static_cast<int>(std::lround(wanted));
+    if (sticky) {
+        // Within 8 % the picture is scaled instead of laid out anew at every step of a pop.
+        if (m_lastPixelSize > 0 && std::fabs(wanted / static_cast<float>(m_lastPixelSize) - 1.f) < 0.08f)
+            px = m_lastPixelSize;
+        else
+            m_lastPixelSize = px;
+    }
     if (px < 1 || m_text.empty()) return nullptr;
+    density = static_cast<float>(px) / m_fontSize;
     TextStyle style;
     style.font = m_font;
     style.pixelSize = px;
@@ -36,7 +45,7 @@ void TextRenderer::Collect(const RenderView& view, std::vector<DrawItem>& out) c
     const Node* n = node();
     Vec3 scale = n->lossyScale();
     float unitsPerPixel = 0;
-    auto image = Layout(view.pixelsPerUnit, scale.y, &unitsPerPixel);
+    auto image = Layout(view.pixelsPerUnit, scale.y, &unitsPerPixel, true);
     if (!image || image->width() <= 0 || scale.x == 0) return;
 
     DrawItem item = MakeItem(DrawKind::Text);

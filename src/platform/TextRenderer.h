@@ -36,11 +36,15 @@ public:
 private:
     // The layout at the pixel density the text is shown at; unitsPerPixel receives the size of
     // one of its pixels in (unscaled) units.
-    std::shared_ptr<const TextImage> Layout(float pixelsPerUnit, float scale, float* unitsPerPixel) const;
+    // sticky: keep the pixel size of the last drawn layout while the wanted size stays within a
+    // few per cent of it, so text whose scale is animated is not laid out again every frame.
+    std::shared_ptr<const TextImage> Layout(float pixelsPerUnit, float scale, float* unitsPerPixel,
+                                            bool sticky = false) const;
 
     std::string m_text;
     std::string m_font{Fonts::kDefaultFont};
     float m_fontSize = 0.3f;
+    mutable int m_lastPixelSize = 0;  // pixel size of the last drawn layout
     TextAnchor m_anchor = TextAnchor::MiddleCenter;
     float m_wrapWidth = 0;
     float m_lineSpacing = 1;
