@@ -7,9 +7,9 @@
 
 #include "effects/SplashLightningEffect.h"
 #include "field/BrickAnimation.h"
+#include "field/BuffTemplate.h"
 #include "field/GameBombBrick.h"
 #include "field/GameBrickKinds.h"
-#include "field/GameBuffItem.h"
 #include "field/GameGuardBrick.h"
 #include "field/GameSquareBrick.h"
 #include "platform/ColliderShapes.h"
@@ -259,23 +259,6 @@ Node* BuildGuard(Node* parent) {
     return node;
 }
 
-Node* BuildBuff(Node* parent) {
-    Node* node = Node::Create("GameBuffItem", parent);
-    node->SetLayer(GameLayers::Default);
-    auto* trigger = node->AddBehaviour<platform::BoxCollider>(Vec2{0.6f, 0.6f});
-    trigger->SetOffset({0, kCenter});
-    trigger->SetTrigger(true);
-    auto* item = node->AddBehaviour<GameBuffItem>();
-    item->m_boxCollider = trigger;
-    Node* root = Node::Create("Root", node);
-    item->m_transRoot = root;
-    item->m_curveMoveDown = SquashCurve();
-    item->m_spriteRenerBuff =
-        AddSprite(root, "Buff", "", {0, kCenter, 0}, {kImageSize, kImageSize}, kSortBrick);
-    item->m_arrayAllSpriteRenderer.push_back(item->m_spriteRenerBuff);
-    return node;
-}
-
 }  // namespace
 
 namespace FieldTemplates {
@@ -291,7 +274,7 @@ void Register() {
     Register("GameUnbreakeBrick", BuildUnbreakable);
     Register("GameBombBrick", BuildBomb);
     Register("GameGuardBrick", BuildGuard);
-    Register("GameBuffItem", BuildBuff);
+    BuffTemplate::Register();
 }
 
 }  // namespace FieldTemplates

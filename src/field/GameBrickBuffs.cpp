@@ -1,7 +1,9 @@
 // The field's share of the buff tiles: passing a triggered tile on to the round, the cells a laser
-// tile hits, and the hand-over of the laser brick event's tile placement.
+// tile hits, and the laser brick event's new tiles.
+#include "effects/GameEffectManager.h"
+#include "field/BuffLaserPlacement.h"
 #include "field/GameBrickManager.h"
-#include "platform/Log.h"
+#include "platform/Random.h"
 #include "round/IngameData.h"
 
 void GameBrickManager::OnCollisionBuff(const std::shared_ptr<GameBuffData>& buffData) {
@@ -55,6 +57,27 @@ void GameBrickManager::CheckAndCreateLaserBuff(BUFF_TYPE type, int32_t startX, i
         m_laserBuffPlacer(*this, type, startX, startY);
         return;
     }
-    platform::Log::Warning("GameBrickManager: no laser tile placer is installed; the laser event at (" +
-                           std::to_string(startX) + ", " + std::to_string(startY) + ") places no tile");
+    // No free cell in rows 3 and above: this tile is skipped.
+    const std::vector<PositionData> cells = BuffLaserPlacement::GetLaserCells(*this, type);
+    if (cells.empty()) return;
+    const PositionData cell =
+        cells[static_cast<size_t>(platform::Random::Range(0, static_cast<int>(cells.size())))];
+
+    // The record takes its cell at once (no later laser of the same event picks it), and joins the
+    // volley's undo list at once too: an undo while the tile still flies cancels the flight, and
+    // the cell must be emptied all the same.
+    auto tile = std::make_shared<GameBuffData>(cell.x, cell.y, type);
+    Cell(cell.x, cell.y) = tile;
+    Data::Ingame().m_listAddtiveLaserBuff.push_back(tile);
+
+    platform::Ref<GameBrickManager> self(this);
+    auto onLanded = [self, tile] {
+        GameBrickManager* field = self.get();
+        if (!field || field->GetTile(tile->posiX, tile->posiY).get() != tile.get()) return;
+        field->SetBuff(tile, tile->posiX, tile->posiY);
+    };
+    if (GameEffectManager* effects = effectManager())
+        effects->ShowEffectAddLser(type, startX, startY, cell.x, cell.y, onLanded);
+    else
+        onLanded();
 }

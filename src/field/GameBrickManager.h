@@ -47,9 +47,8 @@ public:
         std::function<void(const std::shared_ptr<BaseBrickData>& brickData, bool isForce)>;
     // Called when a ball (or a blast) triggers a buff tile.
     using ActionCollisionBuff = std::function<void(const std::shared_ptr<GameBuffData>& buffData)>;
-    // Places one laser tile for the laser brick event: chooses a free cell, puts the record there
-    // and flies it in from (startX, startY). Installed by the buff tiles (CheckAndCreateLaserBuff
-    // calls it).
+    // Replaces the field's own placement of the laser brick event's tiles (a test watching the
+    // event installs one).
     using LaserBuffPlacer =
         std::function<void(GameBrickManager& field, BUFF_TYPE type, int32_t startX, int32_t startY)>;
 
@@ -133,7 +132,9 @@ public:
     void OnCollisionBuff(const std::shared_ptr<GameBuffData>& buffData);
     // A laser tile at (x, y) fires: one hit on every cell its beam covers.
     void ApplyBuff(BUFF_TYPE type, int32_t x, int32_t y);
-    // The laser brick event's tile placement, handed to the installed placer.
+    // The laser brick event's new tile: a free cell of rows 3 and above from which it hits some
+    // brick (else any free one of those rows); the record takes the cell at once and the tile
+    // flies in from (startX, startY). No free cell: no tile.
     void CheckAndCreateLaserBuff(BUFF_TYPE type, int32_t startX, int32_t startY);
     void SetLaserBuffPlacer(LaserBuffPlacer placer) { m_laserBuffPlacer = std::move(placer); }
     // Removes the buff tiles touched this turn (with their fade); waits 0.3 s if any went.
