@@ -24,8 +24,8 @@ Node* UIHelpItem::BuildTemplate(Node* parent) {
     item->m_textTitle->SetWrap(false);
     item->m_textTitle->SetBestFit(true, 22);
     item->m_textTitle->SetColor(UIStyle::kCyan);
-    item->m_textExplain = UIStyle::MakeLabel(root, "m_textExplain", 30, {kPageWidth - 30, 330});
-    ui::RectTransform::Of(item->m_textExplain->node())->Place(ui::kTop, {0, -306}, {kPageWidth - 30, 330});
+    item->m_textExplain = UIStyle::MakeLabel(root, "m_textExplain", 30, {kPageWidth - 30, 250});
+    ui::RectTransform::Of(item->m_textExplain->node())->Place(ui::kTop, {0, -306}, {kPageWidth - 30, 250});
     item->m_textExplain->SetBestFit(true, 18);
     item->m_textExplain->SetLineSpacing(1.1f);
     item->m_textExplain->SetAlignment(TextAnchor::UpperCenter);

@@ -19,7 +19,7 @@ class UIHelpItem : public platform::Behaviour {
 public:
     static constexpr std::string_view kTemplateName = "UIHelpItem";
     static constexpr float kPageWidth = 560;
-    static constexpr float kPageHeight = 640;
+    static constexpr float kPageHeight = 560;
 
     static platform::Node* BuildTemplate(platform::Node* parent);
 

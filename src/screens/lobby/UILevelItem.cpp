@@ -6,6 +6,7 @@
 #include "platform/Sprite.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiFactory.h"
 #include "shell/UIStyle.h"
@@ -17,6 +18,14 @@ namespace {
 
 constexpr Color kLockedText{0.5f, 0.5f, 0.5f, 1};
 constexpr float kStarSize = 30;
+// The number (or the event mark) in the middle of the pad; on a locked pad, whose padlock fills
+// the middle, small above the padlock.
+constexpr Vec2 kNumberAt{0, 8};
+constexpr Vec2 kLockedNumberAt{0, 34};
+constexpr float kNumberSize = 40;
+constexpr float kLockedNumberSize = 22;
+constexpr float kEventIconSize = 58;
+constexpr float kLockedEventIconSize = 28;
 
 }  // namespace
 
@@ -41,7 +50,7 @@ UILevelItem* UILevelItem::Build(Node* parent, std::string_view name, float x) {
     item->m_textLevel = UIStyle::MakeLabel(pad, "m_textLevel", 40, {kPadSize - 12, 52}, {0, 8});
     item->m_textLevel->SetWrap(false);
     item->m_textLevel->SetBestFit(true, 22);
-    item->m_imgEventMapIcon = ui::MakeImage(pad, "m_imgEventMapIcon", "ui/icon_event_level", {58, 58}, {0, 10});
+    item->m_imgEventMapIcon = ui::MakeImage(pad, "m_imgEventMapIcon", "ui/icon_event_level", {kEventIconSize, kEventIconSize}, {0, 10});
     item->m_imgEventMapIcon->SetRaycastTarget(false);
 
     item->m_objStarPad = ui::MakeRect("m_objStarPad", pad, {3 * kStarSize, kStarSize}, {0, 6}, ui::kBottom);
@@ -87,8 +96,13 @@ void UILevelItem::SetData(LevelData* levelData, std::function<void(LevelData*)> 
     m_textLevel->node()->SetActive(!isEventLevel);
     m_textLevel->SetText(std::to_string(levelData->level));
     m_textLevel->SetColor(locked ? kLockedText : UIStyle::kText);
+    m_textLevel->SetFontSize(locked ? kLockedNumberSize : kNumberSize);
+    m_textLevel->rectTransform()->SetAnchoredPosition(locked ? kLockedNumberAt : kNumberAt);
     m_imgEventMapIcon->node()->SetActive(isEventLevel);
     m_imgEventMapIcon->SetColor(locked ? kLockedText : Color::White());
+    const float icon = locked ? kLockedEventIconSize : kEventIconSize;
+    m_imgEventMapIcon->rectTransform()->SetSize({icon, icon});
+    m_imgEventMapIcon->rectTransform()->SetAnchoredPosition(locked ? kLockedNumberAt : Vec2{0, 10});
 
     m_imgPad->SetSprite(save.state == LOCK_STATE::COMPLETE ? m_spritePadComplete : m_spritePadLock);
     m_objStarPad->SetActive(save.state != LOCK_STATE::OPEN);

@@ -25,8 +25,8 @@ using namespace platform;
 
 namespace {
 
-constexpr Vec2 kBodySize{640, 940};
-constexpr float kPagerY = -370;
+constexpr Vec2 kBodySize{640, 820};
+constexpr float kPagerY = -320;
 
 void PlayButtonSound() { SoundFacade::Get().PlayEffectSound(SOUND_EFFECT_TYPE::button); }
 
@@ -42,7 +42,7 @@ Node* UIPopupHelp::BuildTemplate(Node* parent) {
     popup->m_btnClose = LobbyLayout::MakeCloseButton(shell.body, kBodySize);
 
     const Vec2 page{UIHelpItem::kPageWidth, UIHelpItem::kPageHeight};
-    Node* view = ui::MakeRect("Pages", shell.body, page, {0, 20});
+    Node* view = ui::MakeRect("Pages", shell.body, page, {0, 30});
     view->AddBehaviour<ui::Image>()->SetColor(Color::Clear());  // swipes anywhere on the page
     view->AddBehaviour<ui::RectMask>();
     popup->m_scroll = view->AddBehaviour<ui::ScrollRect>();

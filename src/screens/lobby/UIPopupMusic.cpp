@@ -3,6 +3,7 @@
 #include "platform/Node.h"
 #include "platform/Templates.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "progression/ControllerMusic.h"
 #include "progression/ControllerSetting.h"
@@ -20,6 +21,7 @@ using namespace platform;
 namespace {
 
 constexpr Vec2 kBodySize{660, 1000};
+constexpr float kBodyY = -30;  // below the gem counter
 constexpr Vec2 kListSize{620, 840};
 
 void PlayButtonSound() { SoundFacade::Get().PlayEffectSound(SOUND_EFFECT_TYPE::button); }
@@ -31,6 +33,7 @@ Node* UIPopupMusic::BuildTemplate(Node* parent) {
         Templates::Register(UIMusicItem::kTemplateName, &UIMusicItem::BuildTemplate);
     UIStyle::PopupShell shell = UIStyle::MakePopup(parent, ClassName(), kBodySize);
     auto* popup = shell.root->AddBehaviour<UIPopupMusic>();
+    ui::RectTransform::Of(shell.body)->SetAnchoredPosition({0, kBodyY});
     popup->m_transRootUIGem = LobbyLayout::MakeGemAnchor(shell.root);
     UIStyle::MakePad(shell.body);
     popup->m_textTitle = UIStyle::MakeTitle(shell.body, kBodySize.x);

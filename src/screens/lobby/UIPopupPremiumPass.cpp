@@ -8,6 +8,7 @@
 #include "platform/Templates.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiFactory.h"
 #include "progression/ConstData.h"
@@ -30,17 +31,23 @@ using namespace platform;
 
 namespace {
 
-constexpr Vec2 kBodySize{660, 1100};
-constexpr Vec2 kListSize{620, 780};
-constexpr float kHeaderY = 330;
+constexpr Vec2 kBodySize{660, 1000};
+constexpr float kBodyY = -40;  // below the gem counter
+constexpr Vec2 kListSize{620, 760};
+constexpr float kHeaderY = 316;
+constexpr float kHeaderGap = 6;  // between a column head's icon and its word
 constexpr int kRowsAbove = 3;  // rows shown above the first milestone still ahead
 
 void PlayButtonSound() { SoundFacade::Get().PlayEffectSound(SOUND_EFFECT_TYPE::button); }
 
-ui::Text* MakeHeader(Node* body, std::string_view name, std::string_view icon, float x, Color color) {
-    ui::Image* mark = ui::MakeImage(body, std::string(name) + "Icon", icon, {40, 40}, {x - 62, kHeaderY});
+// A column head over a track: its icon and word, centred together over the track's buttons.
+ui::Text* MakeHeader(Node* body, std::string_view name, std::string_view icon, float x, Color color,
+                     ui::RectTransform** iconRect) {
+    Node* column = ui::MakeRect(name, body, {190, 46}, {x, kHeaderY});
+    ui::Image* mark = ui::MakeImage(column, "Icon", icon, {40, 40});
     mark->SetRaycastTarget(false);
-    ui::Text* text = UIStyle::MakeLabel(body, name, 30, {130, 46}, {x + 18, kHeaderY});
+    *iconRect = mark->rectTransform();
+    ui::Text* text = UIStyle::MakeLabel(column, "Label", 28, {140, 46});
     text->SetWrap(false);
     text->SetBestFit(true, 16);
     text->SetColor(color);
@@ -54,19 +61,21 @@ Node* UIPopupPremiumPass::BuildTemplate(Node* parent) {
         Templates::Register(UIPremiumPassItem::kTemplateName, &UIPremiumPassItem::BuildTemplate);
     UIStyle::PopupShell shell = UIStyle::MakePopup(parent, ClassName(), kBodySize);
     auto* popup = shell.root->AddBehaviour<UIPopupPremiumPass>();
+    ui::RectTransform::Of(shell.body)->SetAnchoredPosition({0, kBodyY});
     popup->m_transRootUIGem = LobbyLayout::MakeGemAnchor(shell.root);
     UIStyle::MakePad(shell.body);
     popup->m_textTitle = UIStyle::MakeTitle(shell.body, kBodySize.x);
     popup->m_btnClose = LobbyLayout::MakeCloseButton(shell.body, kBodySize);
-    ui::Image* ticket = ui::MakeImage(shell.body, "Ticket", "ui/icon_pass", {84, 84}, {-236, 428});
+    ui::Image* ticket = ui::MakeImage(shell.body, "Ticket", "ui/icon_pass", {84, 84}, {-236, 402});
     ticket->SetRaycastTarget(false);
-    popup->m_textExplain = UIStyle::MakeLabel(shell.body, "m_textExplain", 28, {440, 110}, {50, 420});
+    popup->m_textExplain = UIStyle::MakeLabel(shell.body, "m_textExplain", 28, {440, 100}, {50, 402});
     popup->m_textExplain->SetBestFit(true, 16);
     popup->m_textExplain->SetLineSpacing(1.05f);
-    // Column heads over the two tracks of the rows (the rows' buttons sit at +20 and +212).
-    popup->m_textFreeHeader = MakeHeader(shell.body, "FreeHeader", "ui/icon_gift", 40, UIStyle::kCyan);
-    popup->m_textPayHeader = MakeHeader(shell.body, "PayHeader", "ui/icon_crown", 232, UIStyle::kMagenta);
-    popup->scroller = LobbyListView::Make(shell.body, "scroller", kListSize, {0, -90});
+    popup->m_textFreeHeader = MakeHeader(shell.body, "FreeHeader", "ui/icon_gift", UIPremiumPassItem::kFreeX,
+                                         UIStyle::kCyan, &popup->m_rectFreeHeaderIcon);
+    popup->m_textPayHeader = MakeHeader(shell.body, "PayHeader", "ui/icon_crown", UIPremiumPassItem::kPayX,
+                                        UIStyle::kMagenta, &popup->m_rectPayHeaderIcon);
+    popup->scroller = LobbyListView::Make(shell.body, "scroller", kListSize, {0, -92});
     return shell.root;
 }
 
@@ -92,6 +101,7 @@ void UIPopupPremiumPass::OnDisable() {
     AdManager::Instance().ShowBanner(BANNER_TYPE::NORMAL);
     Controller::Setting::m_eventChangeLanguage.Unsubscribe(this);
     StopRoutine(m_coroutineShowList);
+    StopRoutine(m_coroutinePlaceHeaders);
     PopupBaseAnimation::OnDisable();
 }
 
@@ -109,6 +119,14 @@ void UIPopupPremiumPass::SetText() {
     UIStyle::SetKeyText(m_textExplain, "Normal191");
     UIStyle::SetKeyText(m_textFreeHeader, "Normal20");
     UIStyle::SetKeyText(m_textPayHeader, "Normal189");
+    StopRoutine(m_coroutinePlaceHeaders);
+    if (isActiveAndEnabled()) m_coroutinePlaceHeaders = StartRoutine(PlaceHeaders());
+}
+
+Routine UIPopupPremiumPass::PlaceHeaders() {
+    co_await NextFrame();
+    LobbyLayout::PlaceIconAndText(m_rectFreeHeaderIcon, m_textFreeHeader, kHeaderGap, kHeaderGap);
+    LobbyLayout::PlaceIconAndText(m_rectPayHeaderIcon, m_textPayHeader, kHeaderGap, kHeaderGap);
 }
 
 void UIPopupPremiumPass::AddButtonEvent() {

@@ -14,6 +14,7 @@ namespace platform {
 class Node;
 namespace ui {
 class Button;
+class RectTransform;
 class Text;
 }  // namespace ui
 }  // namespace platform
@@ -37,6 +38,8 @@ public:
     platform::ui::ListView* scroller = nullptr;
     platform::ui::Text* m_textFreeHeader = nullptr;
     platform::ui::Text* m_textPayHeader = nullptr;
+    platform::ui::RectTransform* m_rectFreeHeaderIcon = nullptr;
+    platform::ui::RectTransform* m_rectPayHeaderIcon = nullptr;
     UIGem* m_uiGem = nullptr;
     int m_lastClearLevel = 0;
 
@@ -60,5 +63,7 @@ protected:
 private:
     void Collect(PassData* passData, bool isFree);
     platform::Routine ShowList();
+    platform::Routine PlaceHeaders();
     platform::RoutineHandle m_coroutineShowList;
+    platform::RoutineHandle m_coroutinePlaceHeaders;
 };

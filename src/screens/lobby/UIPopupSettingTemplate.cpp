@@ -17,7 +17,8 @@ using namespace platform;
 
 namespace {
 
-constexpr Vec2 kBodySize{640, 1100};
+constexpr Vec2 kBodySize{640, 960};
+constexpr float kBodyY = -40;  // below the gem counter
 constexpr Vec2 kRowSize{560, 82};
 constexpr float kSwitchScale = 1.5f;  // the switch pictures are shown at their own size, enlarged
 
@@ -64,6 +65,7 @@ UIStyle::LabeledButton MakeWideButton(Node* body, std::string_view name, UIStyle
 Node* UIPopupSetting::BuildTemplate(Node* parent) {
     UIStyle::PopupShell shell = UIStyle::MakePopup(parent, ClassName(), kBodySize);
     auto* popup = shell.root->AddBehaviour<UIPopupSetting>();
+    ui::RectTransform::Of(shell.body)->SetAnchoredPosition({0, kBodyY});
     popup->m_transRootUIGem = LobbyLayout::MakeGemAnchor(shell.root);
     UIStyle::MakePad(shell.body);
     popup->m_textTitle = UIStyle::MakeTitle(shell.body, kBodySize.x);
@@ -76,10 +78,10 @@ Node* UIPopupSetting::BuildTemplate(Node* parent) {
     popup->m_spriteEnablePush = popup->m_spriteEnableSFX;
     popup->m_spriteDisablePush = popup->m_spriteDisableSFX;
 
-    const SwitchRow sfx = MakeSwitchRow(shell.body, "m_btnSFX", "ui/icon_sound", 390);
-    const SwitchRow bgm = MakeSwitchRow(shell.body, "m_btnBGM", "ui/icon_music", 298);
-    const SwitchRow push = MakeSwitchRow(shell.body, "m_btnPush", "ui/icon_alert", 206);
-    const SwitchRow ads = MakeSwitchRow(shell.body, "m_btnAds", "ui/icon_ad", 114);
+    const SwitchRow sfx = MakeSwitchRow(shell.body, "m_btnSFX", "ui/icon_sound", 330);
+    const SwitchRow bgm = MakeSwitchRow(shell.body, "m_btnBGM", "ui/icon_music", 240);
+    const SwitchRow push = MakeSwitchRow(shell.body, "m_btnPush", "ui/icon_alert", 150);
+    const SwitchRow ads = MakeSwitchRow(shell.body, "m_btnAds", "ui/icon_ad", 60);
     popup->m_btnSFX = sfx.button;
     popup->m_imgSFXIcon = sfx.state;
     popup->m_textSFX = sfx.label;
@@ -93,32 +95,32 @@ Node* UIPopupSetting::BuildTemplate(Node* parent) {
     popup->m_imgAdsIcon = ads.state;
     popup->m_textAds = ads.label;
 
-    auto language = MakeWideButton(shell.body, "m_btnLanguage", UIStyle::ButtonColor::Blue, {560, 92}, {0, 4}, "");
+    auto language = MakeWideButton(shell.body, "m_btnLanguage", UIStyle::ButtonColor::Blue, {560, 92}, {0, -42}, "");
     popup->m_btnLanguage = language.button;
     popup->m_textLanguage = language.label;
-    auto share = MakeWideButton(shell.body, "m_btnShare", UIStyle::ButtonColor::Blue, {272, 92}, {-144, -100},
+    auto share = MakeWideButton(shell.body, "m_btnShare", UIStyle::ButtonColor::Blue, {272, 92}, {-144, -144},
                                 "ui/icon_share");
     popup->m_btnShare = share.button;
     popup->m_textShare = share.label;
-    auto review = MakeWideButton(shell.body, "m_btnReview", UIStyle::ButtonColor::Pink, {272, 92}, {144, -100},
+    auto review = MakeWideButton(shell.body, "m_btnReview", UIStyle::ButtonColor::Pink, {272, 92}, {144, -144},
                                  "ui/star_filled");
     popup->m_btnReview = review.button;
     popup->m_textReview = review.label;
-    auto save = MakeWideButton(shell.body, "m_btnSave", UIStyle::ButtonColor::Green, {272, 92}, {-144, -210},
+    auto save = MakeWideButton(shell.body, "m_btnSave", UIStyle::ButtonColor::Green, {272, 92}, {-144, -248},
                                "ui/icon_cloud");
     popup->m_btnSave = save.button;
     popup->m_textSave = save.label;
-    auto load = MakeWideButton(shell.body, "m_btnLoad", UIStyle::ButtonColor::Green, {272, 92}, {144, -210},
+    auto load = MakeWideButton(shell.body, "m_btnLoad", UIStyle::ButtonColor::Green, {272, 92}, {144, -248},
                                "ui/icon_cloud");
     popup->m_btnLoad = load.button;
     popup->m_textLoad = load.label;
 
-    popup->m_textLastSaveTime = UIStyle::MakeLabel(shell.body, "m_textLastSaveTime", 26, {560, 44}, {0, -280});
+    popup->m_textLastSaveTime = UIStyle::MakeLabel(shell.body, "m_textLastSaveTime", 26, {560, 44}, {0, -318});
     popup->m_textLastSaveTime->SetWrap(false);
     popup->m_textLastSaveTime->SetBestFit(true, 16);
     popup->m_textLastSaveTime->SetColor(UIStyle::kCyan);
 
-    popup->m_textVersion = UIStyle::MakeLabel(shell.body, "m_textVersion", 24, {560, 40}, {0, -500});
+    popup->m_textVersion = UIStyle::MakeLabel(shell.body, "m_textVersion", 24, {560, 40}, {0, -430});
     popup->m_textVersion->SetWrap(false);
     popup->m_textVersion->SetColor(UIStyle::kDimText);
     return shell.root;

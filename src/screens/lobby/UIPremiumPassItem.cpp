@@ -22,9 +22,7 @@ using namespace platform;
 namespace {
 
 constexpr Vec2 kRowSize{600, 100};
-constexpr Vec2 kTrackSize{190, 82};
-constexpr float kFreeX = 20;
-constexpr float kPayX = 212;
+constexpr Vec2 kTrackSize{180, 80};
 constexpr Color kClosedLevel = Color::Hex(0x9C8BB9);
 
 struct Track {
@@ -39,7 +37,7 @@ Track MakeTrack(Node* row, std::string_view name, std::string_view pad, float x)
     Track track{};
     track.button = ui::MakeButton(row, name, {pad, {}, {}, 56}, kTrackSize, {x, 0});
     track.pad = track.button->node()->GetBehaviour<ui::Image>();
-    ui::Image* gem = ui::MakeImage(track.button->node(), "GemIcon", "ui/icon_gem", {46, 46}, {-40, 0});
+    ui::Image* gem = ui::MakeImage(track.button->node(), "GemIcon", "ui/icon_gem", {46, 46}, {-36, 0});
     gem->SetRaycastTarget(false);
     track.gemIcon = gem->node();
     track.count = UIStyle::MakeLabel(track.button->node(), "GemCount", 36, {100, 60}, {26, 0});
@@ -70,18 +68,18 @@ Node* UIPremiumPassItem::BuildTemplate(Node* parent) {
     item->m_textLevel->SetWrap(false);
     item->m_textLevel->SetBestFit(true, 18);
 
-    ui::Image* lock = ui::MakeImage(pad->node(), "m_objLock", "ui/icon_lock", {56, 56}, {116, 0});
+    ui::Image* lock = ui::MakeImage(pad->node(), "m_objLock", "ui/icon_lock", {56, 56}, {(kFreeX + kPayX) * 0.5f, 0});
     lock->SetRaycastTarget(false);
     lock->SetColor(kClosedLevel);
     item->m_objLock = lock->node();
 
-    Track free = MakeTrack(pad->node(), "m_btnFree", "ui/button_green_normal", kFreeX);
+    Track free = MakeTrack(pad->node(), "m_btnFree", "ui/button_green_normal", UIPremiumPassItem::kFreeX);
     item->m_btnFree = free.button;
     item->m_imgFreePad = free.pad;
     item->m_objFreeGemIcon = free.gemIcon;
     item->m_textFreeGemCount = free.count;
     item->m_objFreeCheck = free.check;
-    Track pay = MakeTrack(pad->node(), "m_btnPay", "ui/button_pink_normal", kPayX);
+    Track pay = MakeTrack(pad->node(), "m_btnPay", "ui/button_pink_normal", UIPremiumPassItem::kPayX);
     item->m_btnPay = pay.button;
     item->m_imgPayPad = pay.pad;
     item->m_objPayGemIcon = pay.gemIcon;

@@ -24,6 +24,9 @@ class UIPremiumPassItem : public platform::ui::ListCellView {
 public:
     static constexpr std::string_view kTemplateName = "UIPremiumPassItem";
     static constexpr float kRowHeight = 110;
+    // Centres of the two track buttons in the row.
+    static constexpr float kFreeX = 0;
+    static constexpr float kPayX = 195;
 
     static platform::Node* BuildTemplate(platform::Node* parent);
 
