@@ -1,0 +1,60 @@
+#include "screens/lobby/LobbyLayout.h"
+
+#include <algorithm>
+
+#include "platform/Log.h"
+#include "platform/Node.h"
+#include "platform/Sprite.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UiFactory.h"
+#include "shell/TranslateManager.h"
+#include "shell/UIStyle.h"
+
+using namespace platform;
+
+namespace LobbyLayout {
+
+Node* MakeGemAnchor(Node* popupRoot) {
+    return ui::MakeRect("RootUIGem", popupRoot, {236, 70}, {-140, -70}, {1, 1});
+}
+
+ui::Button* MakeCloseButton(Node* body, Vec2 bodySize) {
+    return UIStyle::MakeIconButton(body, "m_btnClose", "ui/icon_close",
+                                   {bodySize.x * 0.5f - 18, bodySize.y * 0.5f - 18}, 80);
+}
+
+void SetPicture(ui::Image* image, std::shared_ptr<const Sprite> sprite, float scale) {
+    if (!image) return;
+    image->SetSprite(std::move(sprite));
+    if (auto* rect = image->rectTransform(); rect && image->sprite())
+        rect->SetSize(image->NativeSize() * scale);
+}
+
+void PlaceIconAndText(ui::RectTransform* icon, ui::Text* text, float iconGap, float textGap) {
+    if (!icon || !text) return;
+    auto* textRect = text->rectTransform();
+    if (!textRect) return;
+    const float width = std::min(text->preferredWidth(), textRect->size().x);
+    icon->SetAnchoredPosition({-(width * 0.5f) - iconGap, icon->anchoredPosition().y});
+    textRect->SetAnchoredPosition({icon->size().x * 0.5f + textGap, textRect->anchoredPosition().y});
+}
+
+Routine PlaceIconAndTextNextFrame(ui::RectTransform* icon, ui::Text* text, float iconGap, float textGap) {
+    co_await NextFrame();
+    PlaceIconAndText(icon, text, iconGap, textGap);
+}
+
+float TitleDecorationX(const ui::Text* title, float decorationWidth, float gap) {
+    const auto* rect = title ? title->rectTransform() : nullptr;
+    if (!rect) return 0;
+    return -(std::min(rect->size().x, title->preferredWidth()) * 0.5f) - decorationWidth * 0.5f - gap;
+}
+
+std::string FormatKey(std::string_view key, const std::vector<std::string>& args) {
+    return Log::Format(TranslateManager::Instance().GetTranslateText(key), args);
+}
+
+}  // namespace LobbyLayout

@@ -1,0 +1,50 @@
+#pragma once
+// Small layout pieces the lobby's shop and reward popups share: the gem counter's anchor, the
+// close button, pictures sized from their own size, a line made of an icon and a text centred
+// together, and translations used as formats.
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/MathTypes.h"
+#include "platform/Routine.h"
+
+namespace platform {
+class Node;
+class Sprite;
+namespace ui {
+class Button;
+class Image;
+class RectTransform;
+class Text;
+}  // namespace ui
+}  // namespace platform
+
+namespace LobbyLayout {
+
+// The anchor of a popup's gem counter: the top-right corner of the screen.
+platform::Node* MakeGemAnchor(platform::Node* popupRoot);
+// The round close button at the top-right corner of a popup's body.
+platform::ui::Button* MakeCloseButton(platform::Node* body, platform::Vec2 bodySize);
+
+// Gives the image the picture at scale times the picture's own size (no picture: left empty).
+void SetPicture(platform::ui::Image* image, std::shared_ptr<const platform::Sprite> sprite, float scale = 1);
+
+// An icon and a text centred together as one line: the icon at
+// x = -(min(preferred width, box width of the text) * 0.5) - iconGap, the text at
+// x = icon width * 0.5 + textGap.
+void PlaceIconAndText(platform::ui::RectTransform* icon, platform::ui::Text* text, float iconGap,
+                      float textGap);
+// The same one frame later, when the new text has been laid out.
+platform::Routine PlaceIconAndTextNextFrame(platform::ui::RectTransform* icon, platform::ui::Text* text,
+                                            float iconGap, float textGap);
+
+// x of a decoration of that width left of a title's drawn text:
+// -(min(box width, preferred width) * 0.5) - decorationWidth * 0.5 - gap.
+float TitleDecorationX(const platform::ui::Text* title, float decorationWidth, float gap);
+
+// The translation of the key used as a format ("Day {0}").
+std::string FormatKey(std::string_view key, const std::vector<std::string>& args);
+
+}  // namespace LobbyLayout
