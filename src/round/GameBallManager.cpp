@@ -11,7 +11,7 @@
 #include "platform/Templates.h"
 #include "progression/ConstData.h"
 #include "progression/ControllerShop.h"
-#include "round/BallDirectionLine.h"
+#include "guide/BallDirectionLine.h"
 #include "round/ControllerIngame.h"
 #include "round/GameBallItem.h"
 #include "round/IngameData.h"
@@ -216,6 +216,8 @@ platform::Routine GameBallManager::ShotBallRoutine() {
             platform::Node* n = ball->node();
             n->SetPosition({m_startBallPosi.x, m_startBallPosi.y, n->position().z});
             AddBall(ball, BALL_BELONG::SHOT);
+            // Every volley may take each gate once: the ball's gate record starts empty.
+            n->SetTag("Untagged");
             ball->ShotBall(m_direction, ShotSpeed());
             if (!m_isArriveBall) ChangeBallCount();
         }

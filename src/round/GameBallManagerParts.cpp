@@ -8,7 +8,7 @@
 #include "platform/Node.h"
 #include "platform/SpriteRenderer.h"
 #include "platform/TextRenderer.h"
-#include "round/BallDirectionLine.h"
+#include "guide/BallDirectionLine.h"
 #include "round/BallLook.h"
 #include "round/ControllerIngame.h"
 #include "round/GameBallItem.h"

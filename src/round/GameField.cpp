@@ -5,6 +5,9 @@
 #include "effects/EffectShake.h"
 #include "effects/GameEffectManager.h"
 #include "field/GameBrickManager.h"
+#include "guide/BallDirectionLine.h"
+#include "guide/GuideTemplates.h"
+#include "guide/UIGuideAim.h"
 #include "platform/Camera.h"
 #include "platform/ColliderShapes.h"
 #include "platform/Node.h"
@@ -17,7 +20,6 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
-#include "round/BallDirectionLine.h"
 #include "round/BallLook.h"
 #include "round/CameraRate.h"
 #include "round/GameBallManager.h"
@@ -164,9 +166,7 @@ GameBallManager* BuildBallManager(Node* parent, GameEffectManager* effects) {
     text->SetSortingOrder(kSortLabel);
     manager->m_textBallCount = text;
 
-    Node* lineNode = Node::Create("BallDirectionLine", node);
-    manager->m_ballLine = lineNode->AddBehaviour<BallDirectionLine>();
-    lineNode->SetActive(false);
+    manager->m_ballLine = GuideTemplates::CreateDirectionLine(node);
 
     auto* splash = AddSprite(node, "SplashEffect", "field/ball_splash", {}, {1.2f, 1.2f}, kSortMarker + 1);
     splash->node()->SetPosition({0, kLaunchLineY, -1});
@@ -214,7 +214,7 @@ TouchManager* BuildTouch(Node* parent) {
     return touch;
 }
 
-// The notices of the state machine: speed-up, the retrieve-ball hint and the aiming hand.
+// The notices of the state machine: speed-up and the retrieve-ball hint.
 Node* Notice(Node* parent, const char* name, const char* path, Vec3 at, Vec2 size) {
     auto* sprite = AddSprite(parent, name, path, {}, size, kSortNotice);
     sprite->node()->SetPosition(at);
@@ -272,8 +272,7 @@ Parts BuildGameField(Node* root) {
         Notice(notices, "SpeedUp", "ui/icon_speed", {kHalfWidth - 0.45f, top - 0.45f, -5}, {0.5f, 0.5f});
     Node* retrieve = Notice(notices, "RetrieveBallGuide", "ui/icon_retrieve",
                             {kHalfWidth - 0.45f, kFloorY - 0.6f, -5}, {0.5f, 0.5f});
-    Node* hand =
-        Notice(notices, "AimGuide", "guide/tutorial_hand", {0.4f, kFloorY + 1.4f, -5}, {0.64f, 0.8f});
+    Node* hand = GuideTemplates::CreateGuideAim(root, parts.ballManager)->node();
 
     Node* gm = Node::Create("GameManager", root);
     auto* manager = gm->AddBehaviour<GameManager>();

@@ -2,7 +2,7 @@
 // scaled to the same width with the walls, the launch point and the balls in their places.
 #include "field/GameBrickItem.h"
 #include "platform/ColliderShapes.h"
-#include "round/BallDirectionLine.h"
+#include "guide/BallDirectionLine.h"
 #include "round/CameraRate.h"
 #include "round/GameBallItem.h"
 #include "round/GameWall.h"

@@ -2,7 +2,7 @@
 // touch ended by a tutorial, one drag per frame, a second finger, and the wall flash.
 #include "platform/PhysicsTypes.h"
 #include "platform/ui/PointerEvents.h"
-#include "round/BallDirectionLine.h"
+#include "guide/BallDirectionLine.h"
 #include "round/GameWall.h"
 #include "round/RoundFixture.h"
 #include "round/TouchManager.h"
