@@ -79,21 +79,28 @@ void UIPopupHelp::OnDisable() {
 }
 
 void UIPopupHelp::MakeItems() {
-    if (!m_arrayHelpItems.empty()) return;
-    for (const HelpData& help : Data::Help().helpDatas) {
+    // Made once; bound again at every opening, since the table's records are rebuilt when a cloud
+    // copy is applied.
+    const auto& pages = Data::Help().helpDatas;
+    while (m_arrayHelpItems.size() < pages.size()) {
         Node* made = Templates::Instantiate(UIHelpItem::kTemplateName, m_transRootItem);
         auto* item = made ? made->GetBehaviour<UIHelpItem>() : nullptr;
-        if (!item) continue;
-        item->SetData(&help);
+        if (!item) break;
         m_arrayHelpItems.push_back(item);
     }
-    const float width = UIHelpItem::kPageWidth * static_cast<float>(std::max<size_t>(1, m_arrayHelpItems.size()));
+    const size_t shown = std::min(pages.size(), m_arrayHelpItems.size());
+    for (size_t i = 0; i < m_arrayHelpItems.size(); ++i) {
+        m_arrayHelpItems[i]->node()->SetActive(i < shown);
+        m_arrayHelpItems[i]->SetData(i < shown ? &pages[i] : nullptr);
+    }
+    const float width = UIHelpItem::kPageWidth * static_cast<float>(std::max<size_t>(1, shown));
     ui::RectTransform::Of(m_transRootItem)->SetSizeDelta({width, 0});
+    m_pageCount = static_cast<int>(shown);
 }
 
 void UIPopupHelp::SetText() {
     UIStyle::SetKeyText(m_textTitle, "Normal305");
-    for (UIHelpItem* item : m_arrayHelpItems) item->SetText();
+    for (UIHelpItem* item : m_arrayHelpItems) item->SetText();  // unbound items keep quiet
 }
 
 void UIPopupHelp::ShowPage(int page, bool slide) {

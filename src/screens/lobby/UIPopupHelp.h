@@ -36,7 +36,7 @@ public:
     platform::ui::ScrollRect* m_scroll = nullptr;
 
     int pageIndex() const { return m_pageIndex; }
-    int pageCount() const { return static_cast<int>(m_arrayHelpItems.size()); }
+    int pageCount() const { return m_pageCount; }
 
     void OnEnable() override;
     void OnDisable() override;
@@ -59,6 +59,7 @@ private:
     void SetPageButtons();
     void SetStripX(float x);
     int m_pageIndex = 0;
+    int m_pageCount = 0;
     bool m_wasDragging = false;
     platform::RoutineHandle m_coroutineStep;
 };

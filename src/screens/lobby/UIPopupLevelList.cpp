@@ -70,6 +70,10 @@ int UIPopupLevelList::JumpRow(int levelCount, int lastOpenLevel, float listHeigh
 }
 
 void UIPopupLevelList::OnEnable() {
+    // The cells of the last opening point at records that may have been rebuilt since (a cloud
+    // copy applied): they are put away until the list fills again.
+    scroller->SetDataSource(nullptr);
+    scroller->ReloadData();
     m_btnClose->onClick.Subscribe(this, [this] { OnClickClose(); });
     Controller::Setting::m_eventChangeLanguage.Subscribe(this, [this] { SetText(); });
     if (!m_uiGem) m_uiGem = UIGem::Attach(m_transRootUIGem, true);

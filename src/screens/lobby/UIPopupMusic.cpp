@@ -44,6 +44,10 @@ Node* UIPopupMusic::BuildTemplate(Node* parent) {
 
 void UIPopupMusic::OnEnable() {
     PopupBaseAnimation::OnEnable();
+    // The cells of the last opening point at records that may have been rebuilt since (a cloud
+    // copy applied): they are put away until the list fills again.
+    scroller->SetDataSource(nullptr);
+    scroller->ReloadData();
     if (!m_uiGem) m_uiGem = UIGem::Attach(m_transRootUIGem, true);
     Controller::Setting::m_eventChangeLanguage.Subscribe(this, [this] { SetText(); });
     Controller::Music::m_eventChangeMusic.Subscribe(this, [this] { scroller->RefreshActiveCellViews(); });

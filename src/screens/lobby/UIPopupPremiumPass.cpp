@@ -87,6 +87,10 @@ int UIPopupPremiumPass::JumpRow(const std::vector<PassData>& rows, int lastClear
 
 void UIPopupPremiumPass::OnEnable() {
     PopupBaseAnimation::OnEnable();
+    // The cells of the last opening point at records that may have been rebuilt since (a cloud
+    // copy applied): they are put away until the list fills again.
+    scroller->SetDataSource(nullptr);
+    scroller->ReloadData();
     AdManager::Instance().HideBanner(BANNER_TYPE::NORMAL);
     Controller::Setting::m_eventChangeLanguage.Subscribe(this, [this] { SetText(); });
     if (!m_uiGem) m_uiGem = UIGem::Attach(m_transRootUIGem, true);

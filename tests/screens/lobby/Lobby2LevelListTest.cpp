@@ -108,10 +108,14 @@ TEST_F(LevelListTest, ALockedLevelOnlyPlaysTheButtonSound) {
     EXPECT_EQ(Data::Ingame().level, 3);
     EXPECT_EQ(UIManager::Instance().GetCurrentOpenPopup(), list);
 
-    // The close button and the back key close it at once.
+    // The close button and the back key close it at once; reopened after the runtime records
+    // were rebuilt, its levels are the new records.
     Tap(list->m_btnClose);
     EXPECT_EQ(Open<UIPopupLevelList>(), nullptr);
+    Data::LoadData();
     OpenAndWait<UIPopupLevelList>();
+    ASSERT_NE(ItemOf(list, 9), nullptr);
+    EXPECT_EQ(ItemOf(list, 9)->m_levelData, Data::Level().GetLevelData(9));
     EXPECT_TRUE(UIManager::Instance().AndroidBackKey());
     EXPECT_EQ(Open<UIPopupLevelList>(), nullptr);
 }

@@ -140,6 +140,16 @@ TEST_F(HelpTest, PagesStepOneAtATimeWithTheArrowsAndShowTheTableInOrder) {
     help->ShowPage(help->pageCount() + 5, false);
     EXPECT_EQ(help->pageIndex(), help->pageCount() - 1);
     EXPECT_FALSE(help->m_btnNext->interactable());
+
+    // Reopened after the runtime records were rebuilt (a cloud copy applied): the pages show
+    // the new records, from the first page.
+    Tap(help->m_btnClose);
+    ASSERT_TRUE(WaitClosed<UIPopupHelp>());
+    Data::LoadData();
+    help = OpenAndWait<UIPopupHelp>();
+    EXPECT_EQ(help->pageIndex(), 0);
+    EXPECT_EQ(help->m_arrayHelpItems[1]->m_helpData, &Data::Help().helpDatas[1]);
+    EXPECT_EQ(help->m_arrayHelpItems[1]->m_textTitle->text(), T(Data::Help().helpDatas[1].name));
 }
 
 TEST_F(HelpTest, ASwipeTurnsOnePageAndAShortDragSpringsBack) {
