@@ -6,6 +6,7 @@
 #include "round/GameField.h"
 #include "round/RoundScreens.h"
 #include "round/RoundTemplates.h"
+#include "screens/round/UIIngame.h"
 #include "services/AdManager.h"
 #include "shell/PopupByName.h"
 #include "shell/SceneLayout.h"
@@ -36,8 +37,11 @@ PopupRoundScreens& Screens() {
 void SceneGame::BuildScene() {
     platform::World::ConstructionScope scope;
     RoundTemplates::PrepareGameScene();
+    // Reachable before the round manager wakes: its opening sequence shows a screen.
+    RoundScreens::Set(&Screens());
     platform::Node* root = platform::Node::Create(SceneName());
-    GameField::BuildGameField(root);
+    GameField::Parts field = GameField::BuildGameField(root);
+    UIIngame::Build(field, root);
     root->AddBehaviour<SceneGame>();
 }
 

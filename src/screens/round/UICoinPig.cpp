@@ -166,10 +166,12 @@ void UICoinPig::SetData(int32_t prevCount, int32_t coinCount) {
 
 Routine UICoinPig::FillGauge(int32_t prevCount, int32_t coinCount) {
     Ref<UICoinPig> self(this);
-    co_await Util::Tween::TweenFloat(GaugeWidth(prevCount), GaugeWidth(coinCount), 0.3f, false,
-                                     EASING_TYPE::linear, {}, [self](float width) {
-                                         if (UICoinPig* pig = self.get()) pig->SetGauge(width);
-                                     });
+    // Named, not a temporary of the co_await (see platform/Routine.h).
+    Routine fill = Util::Tween::TweenFloat(GaugeWidth(prevCount), GaugeWidth(coinCount), 0.3f, false,
+                                           EASING_TYPE::linear, {}, [self](float width) {
+                                               if (UICoinPig* pig = self.get()) pig->SetGauge(width);
+                                           });
+    co_await fill;
     SetData(coinCount);
 }
 
