@@ -1,0 +1,154 @@
+#include "Rules.h"
+
+#include <array>
+#include <map>
+#include <queue>
+
+namespace levelgen {
+namespace {
+
+using B = BUFF_TYPE;
+using E = BRICK_EVENT_TYPE;
+
+std::string At(int x, int y) { return "(" + std::to_string(x) + ", " + std::to_string(y) + ")"; }
+
+bool IsSteel(const Brick* b) { return b && b->shape == BRICK_SHAPE::unbreakable; }
+
+bool IsEntry(B t) { return t == B::GATE_01_ENTER || t == B::GATE_02_ENTER || t == B::GATE_03_ENTER; }
+bool IsExit(B t) { return t == B::GATE_01_EXIT || t == B::GATE_02_EXIT || t == B::GATE_03_EXIT; }
+bool IsPermanent(B t) {
+    return IsEntry(t) || t == B::MOVE_LEFT_UP || t == B::MOVE_RIGHT_UP || t == B::MOVE_RIGHT_DOWN ||
+           t == B::MOVE_LEFT_DOWN;
+}
+
+void CheckBricks(const LevelGrid& grid, std::vector<std::string>& out) {
+    int mission = 0;
+    bool locks = false, keys = false;
+    for (const Brick& b : grid.Bricks()) {
+        const std::string where = "brick at " + At(b.x, b.y);
+        if (b.y < kLaunchGapRows) out.push_back(where + ": in the launch gap (map rows 0-2)");
+        if (b.hp < 1) out.push_back(where + ": no hit points");
+        if (b.IsBlock() && b.shape != BRICK_SHAPE::square && b.shape != BRICK_SHAPE::bomb)
+            out.push_back(where + ": only squares and dynamite span several cells");
+        if (b.h > 1 && b.y + b.h > kFieldRows) out.push_back(where + ": a tall block must lie within the first field rows");
+        if (b.event != E::NONE && (b.shape != BRICK_SHAPE::square || b.IsBlock()))
+            out.push_back(where + ": events are shown on one-cell squares only");
+        if (b.event == E::gift) out.push_back(where + ": the gift event does nothing");
+        if (IsSteel(&b) && (b.y > kSteelTopRow || b.IsBlock())) out.push_back(where + ": steel stands in map rows 3-10, one cell each");
+        if ((b.event == E::locks || b.event == E::fix) && b.y >= kFieldRows)
+            out.push_back(where + ": locks and anchored bricks stand in the first field rows");
+        locks |= b.event == E::locks;
+        keys |= b.event == E::key;
+        mission += b.IsMission() ? 1 : 0;
+    }
+    if (mission == 0) out.push_back("nothing to break");
+    if (locks && !keys) out.push_back("locks without a key");
+    if (keys && !locks) out.push_back("a key without locks");
+}
+
+// Every cell of the field without steel is joined to the bottom row through cells without steel.
+void CheckPockets(const LevelGrid& grid, std::vector<std::string>& out) {
+    std::array<std::array<bool, kFieldRows>, kWidth> steel{}, reached{};
+    for (int x = 0; x < kWidth; ++x)
+        for (int y = 0; y < std::min(kFieldRows, grid.Height()); ++y) steel[x][y] = IsSteel(grid.BrickAt(x, y));
+    std::queue<std::pair<int, int>> open;
+    for (int x = 0; x < kWidth; ++x)
+        if (!steel[x][0]) reached[x][0] = true, open.push({x, 0});
+    while (!open.empty()) {
+        auto [x, y] = open.front();
+        open.pop();
+        constexpr int dx[] = {1, -1, 0, 0}, dy[] = {0, 0, 1, -1};
+        for (int k = 0; k < 4; ++k) {
+            const int nx = x + dx[k], ny = y + dy[k];
+            if (nx < 0 || nx >= kWidth || ny < 0 || ny >= kFieldRows || steel[nx][ny] || reached[nx][ny]) continue;
+            reached[nx][ny] = true;
+            open.push({nx, ny});
+        }
+    }
+    for (int x = 0; x < kWidth; ++x)
+        for (int y = 0; y < kFieldRows; ++y)
+            if (!steel[x][y] && !reached[x][y]) {
+                out.push_back("cell " + At(x, y) + " is sealed off by steel");
+                return;
+            }
+}
+
+void CheckBuffs(const LevelGrid& grid, std::vector<std::string>& out) {
+    std::map<B, int> count;
+    for (const Buff& u : grid.Buffs()) {
+        const std::string where = "tile at " + At(u.x, u.y);
+        if (u.y < kLaunchGapRows) out.push_back(where + ": in the launch gap (map rows 0-2)");
+        if (u.type == B::MOVING_BAR || u.type == B::NONE) out.push_back(where + ": a tile that does nothing");
+        ++count[u.type];
+        bool steelBelow = false;
+        for (int r = 0; r < std::min(u.y, kFieldRows); ++r) steelBelow |= IsSteel(grid.BrickAt(u.x, r));
+        if (IsPermanent(u.type) && steelBelow) out.push_back(where + ": a lasting tile above steel");
+        if (IsExit(u.type) && (u.y >= kFieldRows || !IsSteel(grid.BrickAt(u.x, u.y - 1))))
+            out.push_back(where + ": a gate exit must rest on steel in the first field rows");
+    }
+    for (B enter : {B::GATE_01_ENTER, B::GATE_02_ENTER, B::GATE_03_ENTER}) {
+        const B exit = B(int(enter) + 1);
+        if (count[enter] > 1 || count[exit] > 1) out.push_back("two gates of one colour");
+        if (count[enter] != count[exit]) out.push_back("a gate entry without its exit or an exit without its entry");
+    }
+}
+
+void CheckSchedule(const LevelGrid& grid, int level, const GameFacts& facts, std::vector<std::string>& out) {
+    const MapMetrics m = Measure(grid, 0);
+    for (Feature f : m.features)
+        if (Info(f).introLevel > level)
+            out.push_back(std::string(Info(f).name) + " before their level " + std::to_string(Info(f).introLevel));
+    if (auto intro = IntroducedOn(level); intro && !m.features.count(*intro))
+        out.push_back(std::string("the level that introduces ") + Info(*intro).name + " shows none");
+    for (Feature f : m.features)
+        for (const char* page : Info(f).helpPages)
+            if (!facts.helpPages.count(page)) out.push_back(std::string(Info(f).name) + " have no help page " + page);
+
+    if (facts.OpensItem(level) && m.dynamite)
+        out.push_back("dynamite on the level that opens " + facts.itemOpenings.at(level) + " (items are refused there)");
+    int plainSquares = 0, freeCells = 0;
+    for (int y = 5; y < std::min(kFieldRows, grid.Height()); ++y)
+        for (int x = 0; x < kWidth; ++x) {
+            const Brick* b = grid.BrickAt(x, y);
+            plainSquares += b && b->IsPlainSquare() ? 1 : 0;
+            freeCells += grid.IsFree(x, y) ? 1 : 0;
+        }
+    freeCells += (kFieldRows - std::min(kFieldRows, grid.Height())) * kWidth;
+    if (level == facts.rocketLevel && plainSquares < 5)
+        out.push_back("the Rockets level needs five eventless squares in map rows 5-12");
+    for (int opening : facts.tileStartItemLevels)
+        if (level == opening && freeCells < 2) out.push_back("the start item of this level needs two free cells in map rows 5-12");
+}
+
+}  // namespace
+
+std::vector<std::string> CheckMap(const LevelGrid& grid, int level, const GameFacts& facts) {
+    std::vector<std::string> out;
+    CheckBricks(grid, out);
+    CheckPockets(grid, out);
+    CheckBuffs(grid, out);
+    CheckSchedule(grid, level, facts, out);
+    return out;
+}
+
+MapMetrics Measure(const LevelGrid& grid, int bottomRow) {
+    MapMetrics m;
+    m.rows = grid.Height();
+    int cells = 0;
+    for (const Brick& b : grid.Bricks()) {
+        cells += b.w * b.h;
+        if (auto f = FeatureOf(b)) m.features.insert(*f);
+        if (b.shape == BRICK_SHAPE::bomb) m.dynamite = true;
+        if (!b.IsMission()) continue;
+        ++m.bricks;
+        m.brickCells += b.w * b.h;
+        m.totalHp += b.hp;
+    }
+    for (const Buff& u : grid.Buffs())
+        if (auto f = FeatureOf(u)) m.features.insert(*f);
+    const int contentCells = std::max(1, (grid.Height() - bottomRow) * kWidth);
+    m.densityPercent = cells * 100 / contentCells;
+    return m;
+}
+
+}  // namespace levelgen

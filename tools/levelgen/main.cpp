@@ -1,0 +1,106 @@
+// levelgen: writes the maps of levels 11-1000 (resources/Table/Output/level_0011.json ...) from a
+// seeded pattern generator; levels 1-10 are drawn by tools/tablegen and left alone. Run by hand
+// after changing the generator (see docs/levels.md):
+//
+//   levelgen [--root REPO] [--check] [--summary]
+//
+// --root    the repository root (default: the current folder)
+// --check   write nothing; name every map file that differs from what the generator makes, exit 1
+//           if any does
+// --summary write nothing; print the difficulty curve per band of levels and the introduction order
+//
+// Nothing is written unless every map keeps the rules (Rules.h) and the curve only climbs.
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <stdexcept>
+
+#include "GameFacts.h"
+#include "LevelBuilder.h"
+#include "MapFile.h"
+#include "Summary.h"
+
+namespace fs = std::filesystem;
+using namespace levelgen;
+
+namespace {
+
+constexpr int kFirstGeneratedLevel = 11;
+
+std::string ReadFile(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return {};
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+bool WriteFile(const fs::path& path, const std::string& text) {
+    fs::create_directories(path.parent_path());
+    fs::path temp = path;
+    temp += ".tmp";
+    {
+        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
+        if (!(out << text)) return false;
+    }
+    std::error_code ec;
+    fs::rename(temp, path, ec);
+    return !ec;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    fs::path root = ".";
+    bool check = false, summary = false;
+    for (int i = 1; i < argc; ++i) {
+        if (!std::strcmp(argv[i], "--root") && i + 1 < argc) {
+            root = argv[++i];
+        } else if (!std::strcmp(argv[i], "--check")) {
+            check = true;
+        } else if (!std::strcmp(argv[i], "--summary")) {
+            summary = true;
+        } else {
+            std::cerr << "usage: levelgen [--root REPO] [--check] [--summary]\n";
+            return 2;
+        }
+    }
+    if (!fs::is_directory(root / "resources/Table")) {
+        std::cerr << "levelgen: " << root << " has no resources/Table folder; pass the repository root with --root\n";
+        return 2;
+    }
+    try {
+        const GameFacts facts = LoadGameFacts(root);
+        std::vector<BuiltLevel> levels;
+        for (int level = kFirstGeneratedLevel; level <= facts.levelCount; ++level)
+            levels.push_back(BuildLevel(level, facts));
+        if (auto falls = CheckCurve(levels); !falls.empty()) {
+            for (const auto& f : falls) std::cerr << "levelgen: " << f << "\n";
+            return 1;
+        }
+        if (summary) {
+            std::cout << CurveSummary(levels) << "\nIntroduction order:\n\n" << IntroductionTable();
+            return 0;
+        }
+        int differing = 0;
+        for (const auto& built : levels) {
+            const std::string path = tablegen::MapFilePath(built.plan.level);
+            const std::string text = built.grid.ToMapFile(built.plan.level);
+            if (check) {
+                if (ReadFile(root / path) != text) {
+                    std::cerr << "levelgen: " << path << " differs from what the generator writes\n";
+                    ++differing;
+                }
+            } else if (!WriteFile(root / path, text)) {
+                std::cerr << "levelgen: cannot write " << path << "\n";
+                return 1;
+            }
+        }
+        return differing ? 1 : 0;
+    } catch (const std::exception& e) {
+        std::cerr << "levelgen: " << e.what() << "\n";
+        return 1;
+    }
+}
