@@ -13,7 +13,8 @@ constexpr float kBounceScale = 2.f;
 
 }  // namespace
 
-void GuideLineDontMove::Awake() {
+void GuideLineDontMove::EnsureContainers() {
+    if (m_transHide) return;
     m_transHide = platform::Node::Create("Hide", node());
     m_transHide->SetActive(false);
     m_transShow = platform::Node::Create("Show", node());
@@ -47,6 +48,7 @@ void GuideLineDontMove::ReturnAll(Pool& pool) {
 }
 
 void GuideLineDontMove::SetPosition(const std::array<GuidePointData, BallDirectionLine::kMaxPoints>& points) {
+    EnsureContainers();  // also for a drawing asked for before the first activation
     m_arrayPos = points;
     ReturnAll(m_aim);
     ReturnAll(m_aimHalf);

@@ -30,7 +30,7 @@ public:
     // Markers ever made (in use or idle).
     int CountMarkers() const;
 
-    void Awake() override;
+    void Awake() override { EnsureContainers(); }
 
     // Templates and the arrow, wired by the guide's builder.
     MarkerTemplate m_objAim;      // dot of the first segment
@@ -44,6 +44,7 @@ private:
         std::vector<platform::Node*> free;
         std::vector<platform::Node*> used;
     };
+    void EnsureContainers();
     platform::Node* Take(Pool& pool, const MarkerTemplate& make);
     void ReturnAll(Pool& pool);
 
