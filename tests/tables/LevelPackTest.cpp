@@ -109,8 +109,11 @@ bool IsExit(BUFF_TYPE t) {
 // top row for bricks queued above the field. A brick is reachable when that cell joins the bottom
 // row through cells without steel (shutter and ghost bricks let balls through in their open
 // turns, breakable bricks break). Locks open only while a key breaks with them on the field;
-// a gate entry needs its exit for as long as it stands there.
-std::vector<std::string> PlayabilityFaults(const IngameBlockData& data, int32_t mapY) {
+// a gate entry needs its exit for as long as it stands there. With `blocksInField`, a big brick
+// or dynamite of several cells must lie within the first field rows: queued above the field, its
+// cells would enter through their own columns, which fall out of step as soon as a brick breaks
+// in one column and not in the next, and the block could arrive in pieces.
+std::vector<std::string> PlayabilityFaults(const IngameBlockData& data, int32_t mapY, bool blocksInField) {
     std::vector<std::string> faults;
     const int32_t mapX = int32_t(data.m_arrayLineTiles.size());
     auto tile = [&](int32_t x, int32_t y) -> const GameTileData* {
@@ -141,9 +144,11 @@ std::vector<std::string> PlayabilityFaults(const IngameBlockData& data, int32_t 
 
     bool locks = false, keys = false;
     for (const auto& brick : data.m_listMissionBrick) {
-        int32_t width = 1;
-        if (auto* big = brick->As<GameBigBrickData>()) width = big->width;
-        if (auto* bomb = brick->As<GameBombBrickData>()) width = bomb->width;
+        int32_t width = 1, height = 1;
+        if (auto* big = brick->As<GameBigBrickData>()) width = big->width, height = big->height;
+        if (auto* bomb = brick->As<GameBombBrickData>()) width = bomb->width, height = bomb->height;
+        if (blocksInField && width * height > 1 && brick->y + height > mapY)
+            faults.push_back("block at " + at(brick->x, brick->y) + " is queued above the field");
         bool reachable = false;
         for (int32_t i = 0; i < width; ++i) reachable = reachable || reached[size_t(brick->x + i)][size_t(std::min(brick->y, mapY - 1))];
         if (!reachable) faults.push_back("brick at " + at(brick->x, brick->y) + " is sealed off by steel");
@@ -175,10 +180,10 @@ std::vector<std::string> PlayabilityFaults(const IngameBlockData& data, int32_t 
     return faults;
 }
 
-std::vector<std::string> PlayabilityFaults(const TableMap& map) {
+std::vector<std::string> PlayabilityFaults(const TableMap& map, bool blocksInField) {
     IngameBlockData data;
     if (!Controller::Ingame::SetBlockData(map, data)) return {"does not convert"};
-    return PlayabilityFaults(data, Table::Map::GetMapY(map.w));
+    return PlayabilityFaults(data, Table::Map::GetMapY(map.w), blocksInField);
 }
 
 class LevelPack : public GameDataTest {
@@ -333,7 +338,7 @@ TEST_F(LevelPack, PlayabilityCheckFindsUnplayableMaps) {
         platform::Log::Capture quiet;
         auto map = Table::Map::ParseTableMap(text, "fixture");
         EXPECT_TRUE(map.has_value()) << text;
-        return map ? PlayabilityFaults(*map) : std::vector<std::string>{"unparsed"};
+        return map ? PlayabilityFaults(*map, true) : std::vector<std::string>{"unparsed"};
     };
     auto steel = [](int x, int y) {
         return R"(,{"x":)" + std::to_string(x) + R"(,"y":)" + std::to_string(y) + R"(,"hp":1,"w":1,"h":1,"t":6,"c":0,"r":0,"e":-1})";
@@ -356,11 +361,17 @@ TEST_F(LevelPack, PlayabilityCheckFindsUnplayableMaps) {
     EXPECT_FALSE(withTiles("", R"({"x":2,"y":5,"buff":14},{"x":8,"y":9,"buff":15})").empty()) << "an exit in the air";
     EXPECT_TRUE(withTiles(steel(8, 8), R"({"x":2,"y":5,"buff":14},{"x":8,"y":9,"buff":15})").empty()) << "an exit on steel";
     EXPECT_FALSE(withTiles("", R"({"x":2,"y":2,"buff":0})").empty()) << "a tile in the launch gap";
+    const std::string wide = R"(,{"x":6,"y":14,"hp":9,"w":2,"h":1,"t":0,"c":0,"r":0,"e":-1})";
+    EXPECT_FALSE(withTiles(wide, "").empty()) << "a big brick queued above the field";
+    EXPECT_TRUE(withTiles(R"(,{"x":6,"y":11,"hp":9,"w":2,"h":2,"t":0,"c":0,"r":0,"e":-1})", "").empty());
 }
 
 TEST_F(LevelPack, EveryMapCanBePlayedToItsEnd) {
+    // The drawn levels 1-10 keep the blocks rule of their own generator, which asks it of tall
+    // blocks only (the loader checks that).
     for (int level = 1; level <= kLevelCount; ++level)
-        for (const auto& fault : PlayabilityFaults(MapOf(level))) ADD_FAILURE() << "level " << level << ": " << fault;
+        for (const auto& fault : PlayabilityFaults(MapOf(level), level >= kFirstGeneratedLevel))
+            ADD_FAILURE() << "level " << level << ": " << fault;
 }
 
 }  // namespace

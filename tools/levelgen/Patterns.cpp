@@ -148,8 +148,10 @@ Section Chevron(Rng& rng, int rows, const PatternContext&) {
     return s;
 }
 
-// Big bricks in a symmetric row; two rows tall only inside the first field rows (the field moves
-// a tall block only once all of it has entered).
+// Big bricks in a symmetric row, inside the first field rows only: the cells of a block queued
+// above the field enter through their own columns, and columns fall out of step as soon as one
+// of them is held up (a brick broken in one column but not in its neighbour), so a queued block
+// could arrive in pieces.
 Section Bigs(Rng& rng, int rows, const PatternContext&) {
     Section s("bigs", rows);
     if (rows == 1) {
@@ -180,7 +182,7 @@ Section Bigs(Rng& rng, int rows, const PatternContext&) {
     return s;
 }
 
-bool BigsFit(const PatternContext& c, int rows) { return rows == 1 || c.y + 2 <= kFieldRows; }
+bool BigsFit(const PatternContext& c, int rows) { return c.y + rows <= kFieldRows; }
 
 // A scatter of single bricks with air between them.
 Section Dots(Rng& rng, int rows, const PatternContext&) {

@@ -30,7 +30,7 @@ void CheckBricks(const LevelGrid& grid, std::vector<std::string>& out) {
         if (b.hp < 1) out.push_back(where + ": no hit points");
         if (b.IsBlock() && b.shape != BRICK_SHAPE::square && b.shape != BRICK_SHAPE::bomb)
             out.push_back(where + ": only squares and dynamite span several cells");
-        if (b.h > 1 && b.y + b.h > kFieldRows) out.push_back(where + ": a tall block must lie within the first field rows");
+        if (b.IsBlock() && b.y + b.h > kFieldRows) out.push_back(where + ": a block must lie within the first field rows");
         if (b.event != E::NONE && (b.shape != BRICK_SHAPE::square || b.IsBlock()))
             out.push_back(where + ": events are shown on one-cell squares only");
         if (b.event == E::gift) out.push_back(where + ": the gift event does nothing");

@@ -3,7 +3,8 @@
 // grid itself (Table::Map::CheckTableMap); these add what makes a map playable to the end:
 //
 // - map rows 0-2 stay empty; events only on one-cell squares; only squares and dynamite span
-//   several cells, and those two or more rows tall lie within the first 13 map rows;
+//   several cells, and those lie within the first 13 map rows (the field's rows at the start), so
+//   a block never enters in pieces through columns that have fallen out of step;
 // - steel (which never moves and never breaks) stands in map rows 3-10 only, and leaves no pocket:
 //   every other cell of the field is joined to the bottom row through cells without steel, so
 //   balls can reach every brick that will ever stand there (a brick moves only straight down,
