@@ -13,6 +13,26 @@ using namespace platform;
 
 Node* Below(Node* from, std::string_view rest) { return rest.empty() ? from : from->Find(rest); }
 
+// True when the node's own name and its ancestors' names end with the path's names.
+bool EndsWith(const Node* node, std::string_view path) {
+    while (!path.empty()) {
+        size_t slash = path.rfind('/');
+        std::string_view last = slash == std::string_view::npos ? path : path.substr(slash + 1);
+        if (!node || node->name() != last) return false;
+        path = slash == std::string_view::npos ? std::string_view{} : path.substr(0, slash);
+        node = node->parent();
+    }
+    return true;
+}
+
+// The first node, in hierarchy order, whose path ends with the given names.
+Node* FindSuffix(Node* from, std::string_view path) {
+    if (EndsWith(from, path)) return from;
+    for (int i = 0; i < from->childCount(); ++i)
+        if (Node* found = FindSuffix(from->GetChild(i), path)) return found;
+    return nullptr;
+}
+
 }  // namespace
 
 Node* Find(const std::string& path) {
@@ -30,6 +50,9 @@ Node* Find(const std::string& path) {
     for (const auto& root : roots)
         if (!root->IsDestroyed() && !root->IsPersistent())
             if (Node* found = root->Find(p)) return found;
+    for (const auto& root : roots)
+        if (!root->IsDestroyed() && !root->IsPersistent())
+            if (Node* found = FindSuffix(root.get(), p)) return found;
     return nullptr;
 }
 

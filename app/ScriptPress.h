@@ -3,8 +3,10 @@
 //
 // A path is a chain of node names separated by '/'. Its first name is a popup class
 // ("UIPopupSetting/m_btnLanguage": from the popup's own node), else a root of the loaded scene or
-// of the app-lifetime objects ("SceneLobby/UILobbyBottom/m_btnPlay"), else the path is looked up
-// below every root of the loaded scene ("UILobbyBottom/m_btnPlay").
+// of the app-lifetime objects ("SceneLobby/Canvas/SafeArea/UILobbyBottom/m_btnPlay"), else the
+// path is looked up below every root of the loaded scene ("Canvas/SafeArea/UILobbyBottom/m_btnPlay"),
+// else it names the end of a node's path anywhere in the loaded scene ("UILobbyBottom/m_btnPlay",
+// "m_btnPlay"; the first in hierarchy order).
 #include <string>
 
 namespace platform {

@@ -1,24 +1,27 @@
 #include "StartScene.h"
 
-#include <string>
-
 #include "DemoScene.h"
-#include "platform/Log.h"
-#include "round/DeveloperRound.h"
+#include "screens/lobby/LobbyMenuScreens.h"
+#include "screens/lobby/ShopRewardScreens.h"
+#include "screens/round/RoundScreenTemplates.h"
 #include "shell/SceneIntro.h"
 
 namespace app {
+
+void RegisterScreens() {
+    // Every popup under its class name, so the scenes and the round open them by name, and the
+    // openers between the screens of different modules.
+    RoundScreenTemplates::Register();
+    ShopRewardScreens::Register();
+    LobbyMenuScreens::Register();
+}
 
 void BuildStartScene(const Options& options) {
     if (options.demo) {
         DemoScene::Build();
         return;
     }
-    if (options.level) {
-        if (DeveloperRound::Start(*options.level)) return;
-        platform::Log::Error("Level " + std::to_string(*options.level) +
-                             " cannot be played; starting the game");
-    }
+    RegisterScreens();
     SceneIntro::Build();
 }
 

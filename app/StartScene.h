@@ -4,6 +4,9 @@
 
 namespace app {
 
+// Registers the popups of the screens' modules (RegisterScreens), then builds the intro scene, or
+// the developer scene with --demo.
 void BuildStartScene(const Options& options);
+void RegisterScreens();
 
 }  // namespace app

@@ -53,7 +53,7 @@ SceneIntro* SceneIntro::Build() {
     Main::Instance();
 
     Node* root = Node::Create("SceneIntro");
-    Node* cameraNode = Node::Create("Main Camera", root);
+    Node* cameraNode = Node::Create("MainCamera", root);
     cameraNode->SetTag("MainCamera");
     cameraNode->SetLocalPosition({0, 0, -10});
     cameraNode->AddBehaviour<Camera>()->SetBackgroundColor(Color::Black());

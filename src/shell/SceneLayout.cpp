@@ -17,7 +17,7 @@ using namespace platform;
 Parts MakeScene(std::string_view sceneName) {
     Parts parts;
     parts.root = Node::Create(sceneName);
-    Node* cameraNode = Node::Create("Main Camera", parts.root);
+    Node* cameraNode = Node::Create("MainCamera", parts.root);
     cameraNode->SetTag("MainCamera");
     cameraNode->SetLocalPosition({0, 0, -10});
     cameraNode->AddBehaviour<Camera>()->SetBackgroundColor(UIStyle::kNight);

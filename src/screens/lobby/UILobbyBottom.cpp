@@ -15,9 +15,15 @@
 #include "progression/ControllerSetting.h"
 #include "round/ControllerIngame.h"
 #include "services/GameServiceManager.h"
-#include "shell/PopupByName.h"
+#include "screens/lobby/UIPopupDailyFree.h"
+#include "screens/lobby/UIPopupLevelList.h"
+#include "screens/lobby/UIPopupPremiumPass.h"
+#include "screens/lobby/UIPopupSetting.h"
+#include "screens/lobby/UIPopupShop.h"
+#include "screens/round/UIPopupReady.h"
 #include "shell/SoundFacade.h"
 #include "shell/TranslateManager.h"
+#include "shell/UIManager.h"
 #include "shell/UIStyle.h"
 #include "tables/Data.h"
 
@@ -141,18 +147,17 @@ void UILobbyBottom::SetText() {
 
 void UILobbyBottom::OnClickShop() {
     PlayButtonSound();
-    // The shop's gem tab is its first; the shop module gives it its data when it opens.
-    PopupByName::Open("UIPopupShop");
+    if (auto* shop = UIManager::Instance().OpenPopup<UIPopupShop>()) shop->SetData(SHOP_TYPE::GEM);
 }
 
 void UILobbyBottom::OnClickDailyFree() {
     PlayButtonSound();
-    PopupByName::Open("UIPopupDailyFree");
+    UIManager::Instance().OpenPopup<UIPopupDailyFree>();
 }
 
 void UILobbyBottom::OnClickPass() {
     PlayButtonSound();
-    PopupByName::Open("UIPopupPremiumPass");
+    UIManager::Instance().OpenPopup<UIPopupPremiumPass>();
 }
 
 void UILobbyBottom::OnClickRank() {
@@ -174,17 +179,17 @@ void UILobbyBottom::OnClickRank() {
 
 void UILobbyBottom::OnClickSetting() {
     PlayButtonSound();
-    PopupByName::Open("UIPopupSetting");
+    UIManager::Instance().OpenPopup<UIPopupSetting>();
 }
 
 void UILobbyBottom::OnClickLevelList() {
     PlayButtonSound();
-    PopupByName::Open("UIPopupLevelList");
+    UIManager::Instance().OpenPopup<UIPopupLevelList>();
 }
 
 void UILobbyBottom::OnClickPlay() {
     PlayButtonSound();
     LevelData* open = Data::Level().GetLastOpenLevelData();
     Controller::Ingame::SetLevel(open ? open->level : 1);
-    PopupByName::Open("UIPopupReady");
+    UIManager::Instance().OpenPopup<UIPopupReady>();
 }
