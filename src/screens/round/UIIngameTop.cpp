@@ -141,13 +141,16 @@ Routine UIIngameTop::CountScore(int32_t target) {
 
 void UIIngameTop::RefreshGemPanel() {
     if (!m_canvasGemEffect) return;
+    const bool hasGems = Data::Ingame().gemCount > 0;
+    // A later gem while the panel is in (or coming in) changes nothing: stopping its entry here
+    // would leave it frozen half way.
+    if (hasGems && m_isShowGemEffect) return;
     StopRoutine(m_coroutineGemMove);
     StopRoutine(m_coroutineGemFade);
     Node* panel = m_canvasGemEffect->node();
     ui::CanvasGroup* group = m_canvasGemEffect;
     auto setAlpha = [group](float a) { group->SetAlpha(a); };
-    if (Data::Ingame().gemCount > 0) {
-        if (m_isShowGemEffect) return;
+    if (hasGems) {
         m_isShowGemEffect = true;
         m_coroutineGemMove = StartRoutine(
             Util::Move::MoveByTime(panel, kGemHidden, kGemShown, false, 0.5f, EASING_TYPE::linear));
