@@ -2,6 +2,7 @@
 
 #include "platform/Node.h"
 #include "platform/World.h"
+#include "shell/PopupBaseAnimation.h"
 #include "shell/SceneBase.h"
 #include "shell/SceneIntro.h"
 #include "shell/SceneRegistry.h"
@@ -44,6 +45,21 @@ std::vector<std::string> OpenPopupNames() {
         for (const auto& entry : m->openPopups())
             if (PopupBase* popup = entry.popupBase.get()) names.push_back(popup->node()->name());
     return names;
+}
+
+std::string TopPopupStateName() {
+    UIManager* m = FindManager();
+    PopupBase* top = m ? m->GetCurrentOpenPopup() : nullptr;
+    if (!top) return {};
+    auto* animated = dynamic_cast<PopupBaseAnimation*>(top);
+    if (!animated) return "OPEN_COMPLETE";
+    switch (animated->popupState) {
+        case POPUP_ANIMATION_STATE::OPEN_PLAYING_ANIMATION: return "OPEN_PLAYING_ANIMATION";
+        case POPUP_ANIMATION_STATE::OPEN_COMPLETE: return "OPEN_COMPLETE";
+        case POPUP_ANIMATION_STATE::CLOSE_PLAYING_ANIMATION: return "CLOSE_PLAYING_ANIMATION";
+        case POPUP_ANIMATION_STATE::CLOSE_COMPLETE: return "CLOSE_COMPLETE";
+    }
+    return {};
 }
 
 Node* FindPopupNode(const std::string& className) {

@@ -17,6 +17,8 @@ std::string CurrentSceneName();
 std::string FadeStateName();
 // Class names of the open popups, bottom to top.
 std::vector<std::string> OpenPopupNames();
+// The top popup's animation state by name, "" when no popup is open.
+std::string TopPopupStateName();
 // The node of the popup of that class, once it has been made (open or not); nullptr otherwise.
 platform::Node* FindPopupNode(const std::string& className);
 

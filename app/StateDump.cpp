@@ -11,9 +11,9 @@
 #include "platform/World.h"
 #include "round/IngameData.h"
 #include "save/RecordJson.h"
+#include "save/Save.h"
 #include "save/SaveBindings.h"
 #include "save/SaveHolders.h"
-#include "shell/Main.h"
 #include "shell/SceneIntro.h"
 
 namespace app::StateDump {
@@ -116,7 +116,7 @@ Json Milliseconds(std::optional<double> ms) {
 Section Timings() {
     Section s;
     s.json["introLoad"] = Milliseconds(SceneIntro::LoadingMilliseconds());
-    s.json["lastSave"] = Milliseconds(Main::LastSaveMilliseconds());
+    s.json["lastSave"] = Milliseconds(Save::LastSaveMilliseconds());
     return s;
 }
 
@@ -125,6 +125,11 @@ Section Popups() {
     s.json = Json::array();
     for (const std::string& name : SceneState::OpenPopupNames()) s.json.push_back(name);
     return s;
+}
+
+Section TopPopupState() {
+    std::string state = SceneState::TopPopupStateName();
+    return Section{state.empty() ? Json(nullptr) : Json(state), {}};
 }
 
 // Every section in dump order, built on request.
@@ -136,6 +141,7 @@ const SectionMaker kSections[] = {
     {"scene", [] { return Section{SceneState::CurrentSceneName(), {}}; }},
     {"fade", [] { return Section{SceneState::FadeStateName(), {}}; }},
     {"popups", Popups},
+    {"topPopupState", TopPopupState},
     {"frame", [] { return Section{platform::World::Get().clock().frameCount, {}}; }},
     {"ingame", Ingame},
     {"user", User},

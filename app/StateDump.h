@@ -3,6 +3,8 @@
 //   scene    the class name of the loaded scene ("SceneIntro", "SceneEmpty", "SceneLobby", ...)
 //   fade     the scene change's fade state (NONE, FADE_OUT, FADE_IN)
 //   popups   the open popups' class names, bottom to top
+//   topPopupState  the top popup's POPUP_ANIMATION_STATE name (OPEN_COMPLETE once its buttons
+//            act; a popup without animations counts as OPEN_COMPLETE), null without popups
 //   frame    frames run so far
 //   ingame   every field of the round state by its name, tile records left out
 //   user     the user save records (SaveUserData and SaveLocalUserData fields in one object)

@@ -1,5 +1,8 @@
 #include "save/Save.h"
 
+#include <chrono>
+#include <optional>
+
 #include "platform/DataFolder.h"
 #include "platform/Log.h"
 #include "platform/PrefStore.h"
@@ -54,7 +57,10 @@ void LoadData() {
     for (const Binding& b : Bindings()) LoadField(b);
 }
 
-bool SaveData() {
+namespace {
+std::optional<double> s_lastSaveMilliseconds;
+
+bool WriteEveryHolder() {
     for (const Binding& b : Bindings()) {
         platform::PrefStore::SetString(b.name, b.toJson());
         nrbf::Document doc;
@@ -69,6 +75,17 @@ bool SaveData() {
     }
     return platform::PrefStore::Save();
 }
+}  // namespace
+
+bool SaveData() {
+    const auto start = std::chrono::steady_clock::now();
+    const bool saved = WriteEveryHolder();
+    s_lastSaveMilliseconds =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    return saved;
+}
+
+std::optional<double> LastSaveMilliseconds() { return s_lastSaveMilliseconds; }
 
 std::vector<uint8_t> GetCloudSaveData() {
     using nrbf::dotnet::TypeArg;

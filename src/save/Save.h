@@ -5,6 +5,7 @@
 // fields into the cloud blob and applies such a blob.
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -18,6 +19,8 @@ void LoadData();
 // preference store. Stops at the first file that cannot be written and returns false; holders
 // written before it keep their new content.
 bool SaveData();
+// Milliseconds the last SaveData took (written or failed), once one ran in this process.
+std::optional<double> LastSaveMilliseconds();
 
 // The cloud blob: one binary graph whose root is a string-keyed dictionary holding the current
 // value of every cloud-marked field under its save name.

@@ -1,7 +1,5 @@
 #include "shell/Main.h"
 
-#include <chrono>
-
 #include "platform/Input.h"
 #include "platform/Node.h"
 #include "platform/Time.h"
@@ -11,10 +9,6 @@
 #include "services/AdManager.h"
 #include "shell/UIManager.h"
 
-namespace {
-std::optional<double> s_lastSaveMilliseconds;
-}
-
 Main& Main::Instance() {
     if (platform::Node* existing = platform::World::Get().FindRoot("Main"))
         if (auto* main = existing->GetBehaviour<Main>()) return *main;
@@ -22,8 +16,6 @@ Main& Main::Instance() {
     node->DontDestroyOnLoad();
     return *node->AddBehaviour<Main>();
 }
-
-std::optional<double> Main::LastSaveMilliseconds() { return s_lastSaveMilliseconds; }
 
 void Main::Awake() {
     platform::Input::onApplicationPause.Subscribe(this, [this](bool isPause) { OnApplicationPause(isPause); });
@@ -50,8 +42,5 @@ void Main::OnApplicationQuit() { SaveData(); }
 
 void Main::SaveData() {
     if (!m_isSaveDataLoaded) return;
-    auto start = std::chrono::steady_clock::now();
     Save::SaveData();
-    s_lastSaveMilliseconds =
-        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }

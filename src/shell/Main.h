@@ -5,16 +5,12 @@
 //
 // Nothing is saved before the intro has loaded the save files: a window that loses focus in
 // the first frame would otherwise write new, empty records over the player's files.
-#include <optional>
-
 #include "platform/Behaviour.h"
 
 class Main : public platform::Behaviour {
 public:
     // The instance on the persistent object "Main", made when there is none.
     static Main& Instance();
-    // Milliseconds the last save took, once one ran in this process.
-    static std::optional<double> LastSaveMilliseconds();
 
     // The intro calls this once the save files are loaded; saving is allowed from then on.
     void SetSaveDataLoaded() { m_isSaveDataLoaded = true; }

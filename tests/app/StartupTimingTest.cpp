@@ -47,6 +47,9 @@ void WriteFullSave(const std::filesystem::path& dataFolder) {
     user.clearLevel = static_cast<int32_t>(Data::Level().levelDatas.size());
     Save::UserData().localUserData.isFirstPlay = false;
     ASSERT_TRUE(Save::SaveData());
+    ASSERT_TRUE(Save::LastSaveMilliseconds().has_value());
+    ::testing::Test::RecordProperty("fullSaveMs", std::to_string(*Save::LastSaveMilliseconds()));
+    std::printf("saving the full save: %.1f ms\n", *Save::LastSaveMilliseconds());
     Save::Reset();
     Data::Reset();
     Table::Reset();

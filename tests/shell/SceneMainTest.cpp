@@ -7,7 +7,6 @@
 #include "platform/ui/Button.h"
 #include "save/SaveHolders.h"
 #include "screens/lobby/UIPopupExit.h"
-#include "shell/Main.h"
 #include "shell/PopupBaseAnimation.h"
 #include "shell/UIPopupNotice.h"
 #include "shell/UIPopupBack.h"
@@ -52,7 +51,6 @@ TEST_F(SceneMainTest, SavesOnBackgroundAndQuitButNeverBeforeTheSavesAreLoaded) {
     Input::Queue({Input::EventType::Minimized, {}, 0});
     Frame();
     EXPECT_EQ(GemsOnDisk(), 150);
-    ASSERT_TRUE(Main::LastSaveMilliseconds().has_value());
 }
 
 TEST_F(SceneMainTest, PlayTimeCountsGameTimeOnly) {
