@@ -32,9 +32,12 @@ std::string CurrentSceneName() {
 std::string FadeStateName() {
     UIManager* m = FindManager();
     switch (m ? m->sceneFadeState() : UIManager::FADE_STATE::NONE) {
-        case UIManager::FADE_STATE::FADE_OUT: return "FADE_OUT";
-        case UIManager::FADE_STATE::FADE_IN: return "FADE_IN";
-        case UIManager::FADE_STATE::NONE: break;
+        case UIManager::FADE_STATE::FADE_OUT:
+            return "FADE_OUT";
+        case UIManager::FADE_STATE::FADE_IN:
+            return "FADE_IN";
+        case UIManager::FADE_STATE::NONE:
+            break;
     }
     return "NONE";
 }
@@ -54,10 +57,14 @@ std::string TopPopupStateName() {
     auto* animated = dynamic_cast<PopupBaseAnimation*>(top);
     if (!animated) return "OPEN_COMPLETE";
     switch (animated->popupState) {
-        case POPUP_ANIMATION_STATE::OPEN_PLAYING_ANIMATION: return "OPEN_PLAYING_ANIMATION";
-        case POPUP_ANIMATION_STATE::OPEN_COMPLETE: return "OPEN_COMPLETE";
-        case POPUP_ANIMATION_STATE::CLOSE_PLAYING_ANIMATION: return "CLOSE_PLAYING_ANIMATION";
-        case POPUP_ANIMATION_STATE::CLOSE_COMPLETE: return "CLOSE_COMPLETE";
+        case POPUP_ANIMATION_STATE::OPEN_PLAYING_ANIMATION:
+            return "OPEN_PLAYING_ANIMATION";
+        case POPUP_ANIMATION_STATE::OPEN_COMPLETE:
+            return "OPEN_COMPLETE";
+        case POPUP_ANIMATION_STATE::CLOSE_PLAYING_ANIMATION:
+            return "CLOSE_PLAYING_ANIMATION";
+        case POPUP_ANIMATION_STATE::CLOSE_COMPLETE:
+            return "CLOSE_COMPLETE";
     }
     return {};
 }

@@ -34,8 +34,9 @@ std::optional<DateTime> ParseLocalMoment(const std::string& text) {
         text[16] != ':')
         return std::nullopt;
     std::string_view t(text);
-    if (!ParseNumber(t.substr(0, 4), y) || !ParseNumber(t.substr(5, 2), mo) || !ParseNumber(t.substr(8, 2), d) ||
-        !ParseNumber(t.substr(11, 2), h) || !ParseNumber(t.substr(14, 2), mi) || !ParseNumber(t.substr(17, 2), s))
+    if (!ParseNumber(t.substr(0, 4), y) || !ParseNumber(t.substr(5, 2), mo) ||
+        !ParseNumber(t.substr(8, 2), d) || !ParseNumber(t.substr(11, 2), h) ||
+        !ParseNumber(t.substr(14, 2), mi) || !ParseNumber(t.substr(17, 2), s))
         return std::nullopt;
     return DateTime::FromCivil(y, mo, d, h, mi, s, 0, DateTimeKind::Local);
 }
@@ -69,7 +70,8 @@ std::variant<Action, std::string> ParseLine(const std::vector<std::string>& w) {
         std::string values = w[2];
         for (size_t start = 0;;) {
             size_t comma = values.find(',', start);
-            std::string v = values.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
+            std::string v =
+                values.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
             if (v.empty()) return "waitfor has an empty value in '" + values + "'";
             f.values.push_back(v);
             if (comma == std::string::npos) break;
@@ -144,7 +146,8 @@ ParseResult Parse(const std::string& source) {
         }
         size_t first = line.find_first_not_of(" \t");
         size_t last = line.find_last_not_of(" \t");
-        result.commands.push_back({lineNumber, line.substr(first, last - first + 1), std::get<Action>(parsed)});
+        result.commands.push_back(
+            {lineNumber, line.substr(first, last - first + 1), std::get<Action>(parsed)});
     }
     return result;
 }

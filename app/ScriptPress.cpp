@@ -11,7 +11,9 @@ namespace app::ScriptPress {
 namespace {
 using namespace platform;
 
-Node* Below(Node* from, std::string_view rest) { return rest.empty() ? from : from->Find(rest); }
+Node* Below(Node* from, std::string_view rest) {
+    return rest.empty() ? from : from->Find(rest);
+}
 
 // True when the node's own name and its ancestors' names end with the path's names.
 bool EndsWith(const Node* node, std::string_view path) {

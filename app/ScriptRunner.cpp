@@ -15,7 +15,9 @@ using namespace platform;
 // Frame-clock seconds add up in steps of 1/60; a wait of 1.5 s must not need a 91st frame.
 constexpr double kClockSlack = 1e-6;
 
-double RealTime() { return World::Get().clock().realTime; }
+double RealTime() {
+    return World::Get().clock().realTime;
+}
 
 Vec2 WorldToScreen(float x, float y) {
     if (Camera* camera = Camera::main()) {
@@ -36,7 +38,9 @@ std::string Joined(const std::vector<std::string>& values) {
 ScriptRunner::ScriptRunner(std::vector<script::Command> commands, Backend& backend, std::FILE* out)
     : m_commands(std::move(commands)), m_backend(backend), m_out(out) {}
 
-int ScriptRunner::currentLine() const { return m_index < m_commands.size() ? m_commands[m_index].line : 0; }
+int ScriptRunner::currentLine() const {
+    return m_index < m_commands.size() ? m_commands[m_index].line : 0;
+}
 
 void ScriptRunner::Fail(const script::Command& command, const std::string& message) {
     m_error = "line " + std::to_string(command.line) + " (" + command.text + "): " + message;
@@ -80,9 +84,15 @@ bool ScriptRunner::Start(const script::Command& command) {
     if (auto* t = std::get_if<Touch>(&a)) {
         Vec2 screen = WorldToScreen(t->x, t->y);
         switch (t->phase) {
-            case Touch::Phase::Down: Input::QueuePointerDown(screen); break;
-            case Touch::Phase::Drag: Input::QueuePointerMove(screen); break;
-            case Touch::Phase::Up: Input::QueuePointerUp(screen); break;
+            case Touch::Phase::Down:
+                Input::QueuePointerDown(screen);
+                break;
+            case Touch::Phase::Drag:
+                Input::QueuePointerMove(screen);
+                break;
+            case Touch::Phase::Up:
+                Input::QueuePointerUp(screen);
+                break;
         }
         return true;
     }
@@ -99,7 +109,8 @@ bool ScriptRunner::Start(const script::Command& command) {
         return true;
     }
     if (auto* s = std::get_if<Screenshot>(&a)) {
-        if (!m_backend.SaveScreenshot(s->file)) Fail(command, "the screenshot " + s->file.string() + " could not be saved");
+        if (!m_backend.SaveScreenshot(s->file))
+            Fail(command, "the screenshot " + s->file.string() + " could not be saved");
         return true;
     }
     if (std::holds_alternative<Dump>(a)) {
@@ -129,8 +140,8 @@ bool ScriptRunner::Continue(const script::Command& command) {
         }
         if (found.matches) return true;
         if (m_framesLeft <= 0) {
-            Fail(command, found.found ? w->key + " is " + found.current + ", not " + Joined(w->values) + ", after " +
-                                            std::to_string(w->maxFrames) + " frames"
+            Fail(command, found.found ? w->key + " is " + found.current + ", not " + Joined(w->values) +
+                                            ", after " + std::to_string(w->maxFrames) + " frames"
                                       : "the dump has no field " + w->key + " (after " +
                                             std::to_string(w->maxFrames) + " frames)");
             return true;

@@ -138,11 +138,20 @@ struct SectionMaker {
     Section (*make)();
 };
 const SectionMaker kSections[] = {
-    {"scene", [] { return Section{SceneState::CurrentSceneName(), {}}; }},
-    {"fade", [] { return Section{SceneState::FadeStateName(), {}}; }},
+    {"scene",
+     [] {
+         return Section{SceneState::CurrentSceneName(), {}};
+     }},
+    {"fade",
+     [] {
+         return Section{SceneState::FadeStateName(), {}};
+     }},
     {"popups", Popups},
     {"topPopupState", TopPopupState},
-    {"frame", [] { return Section{platform::World::Get().clock().frameCount, {}}; }},
+    {"frame",
+     [] {
+         return Section{platform::World::Get().clock().frameCount, {}};
+     }},
     {"ingame", Ingame},
     {"user", User},
     {"levels", Levels},
@@ -215,7 +224,8 @@ Lookup Match(const std::string& key, const std::vector<std::string>& values) {
         result.current = field->dump(-1, ' ', false, Json::error_handler_t::replace);
         auto names = s.enums.find(key);
         for (const std::string& v : values)
-            if (ValueMatches(*field, v, names == s.enums.end() ? nullptr : &names->second)) result.matches = true;
+            if (ValueMatches(*field, v, names == s.enums.end() ? nullptr : &names->second))
+                result.matches = true;
         return result;
     }
     return result;

@@ -15,7 +15,8 @@ public:
         platform::Vec2 min, max;
     };
     // The anchors for a safe area on a screen of that size; nothing when its bottom inset is 0.
-    static std::optional<Anchors> AnchorsFor(platform::Screen::SafeArea area, int screenWidth, int screenHeight);
+    static std::optional<Anchors> AnchorsFor(platform::Screen::SafeArea area, int screenWidth,
+                                             int screenHeight);
 
     void Start() override;
 };

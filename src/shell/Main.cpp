@@ -18,7 +18,8 @@ Main& Main::Instance() {
 }
 
 void Main::Awake() {
-    platform::Input::onApplicationPause.Subscribe(this, [this](bool isPause) { OnApplicationPause(isPause); });
+    platform::Input::onApplicationPause.Subscribe(this,
+                                                  [this](bool isPause) { OnApplicationPause(isPause); });
     platform::Input::onApplicationQuit.Subscribe(this, [this] { OnApplicationQuit(); });
 }
 
@@ -38,7 +39,9 @@ void Main::OnApplicationPause(bool isPause) {
     AdManager::Instance().SetPauseTime();
 }
 
-void Main::OnApplicationQuit() { SaveData(); }
+void Main::OnApplicationQuit() {
+    SaveData();
+}
 
 void Main::SaveData() {
     if (!m_isSaveDataLoaded) return;

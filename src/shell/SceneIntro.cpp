@@ -46,7 +46,9 @@ ui::AnimationClip LogoClip() {
 
 }  // namespace
 
-std::optional<double> SceneIntro::LoadingMilliseconds() { return s_loadingMilliseconds; }
+std::optional<double> SceneIntro::LoadingMilliseconds() {
+    return s_loadingMilliseconds;
+}
 
 SceneIntro* SceneIntro::Build() {
     World::ConstructionScope scope;
@@ -79,7 +81,9 @@ void SceneIntro::Awake() {
     Screen::SetKeepAwake(true);
 }
 
-void SceneIntro::Start() { m_coroutineIntro = StartRoutine(Intro()); }
+void SceneIntro::Start() {
+    m_coroutineIntro = StartRoutine(Intro());
+}
 
 void SceneIntro::LoadData() {
     auto start = std::chrono::steady_clock::now();

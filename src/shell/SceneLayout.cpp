@@ -7,9 +7,9 @@
 #include "round/CameraRate.h"
 #include "save/SaveHolders.h"
 #include "shell/SoundManager.h"
-#include "tables/Data.h"
 #include "shell/UIBackground.h"
 #include "shell/UIStyle.h"
+#include "tables/Data.h"
 
 namespace SceneLayout {
 using namespace platform;
@@ -28,7 +28,8 @@ Parts MakeScene(std::string_view sceneName) {
 }
 
 ui::Image* MakeBackground(Node* parent, std::string_view spritePath) {
-    Node* mask = ui::MakeRect("Background", parent, {UIBackground::kReferenceHeight, UIBackground::kReferenceHeight});
+    Node* mask =
+        ui::MakeRect("Background", parent, {UIBackground::kReferenceHeight, UIBackground::kReferenceHeight});
     mask->AddBehaviour<UIBackground>();
     ui::Image* picture = ui::MakeStretch("Picture", mask)->AddBehaviour<ui::Image>();
     picture->SetSprite(spritePath);

@@ -41,7 +41,8 @@ void SceneTitle::BuildScene() {
     title->m_imgGauge->SetRaycastTarget(false);
     title->m_textPercent = UIStyle::MakeLabel(title->m_objGauge, "m_textPercent", 28, {200, 40}, {0, 44});
     title->m_textVersion = UIStyle::MakeLabel(safe, "m_textVersion", 22, {300, 36});
-    if (auto* rect = ui::RectTransform::Of(title->m_textVersion->node())) rect->Place({1, 0}, {-20, 20}, {300, 36});
+    if (auto* rect = ui::RectTransform::Of(title->m_textVersion->node()))
+        rect->Place({1, 0}, {-20, 20}, {300, 36});
     title->m_textVersion->SetColor(UIStyle::kDimText);
     title->m_textVersion->SetAlignment(TextAnchor::LowerRight);
 
@@ -50,7 +51,9 @@ void SceneTitle::BuildScene() {
     title->m_objBlack = black;
 }
 
-void SceneTitle::Start() { m_coroutineTitle = StartRoutine(Title()); }
+void SceneTitle::Start() {
+    m_coroutineTitle = StartRoutine(Title());
+}
 
 Routine SceneTitle::Title() {
     if (m_objBlack) m_objBlack->SetActive(true);

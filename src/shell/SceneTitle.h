@@ -20,8 +20,8 @@ public:
     static constexpr std::string_view SceneName() { return "SceneTitle"; }
     static void BuildScene();
 
-    platform::Node* m_objGauge = nullptr;    // loading gauge group (stays hidden)
-    platform::Node* m_objBlack = nullptr;    // full-screen black cover
+    platform::Node* m_objGauge = nullptr;  // loading gauge group (stays hidden)
+    platform::Node* m_objBlack = nullptr;  // full-screen black cover
     platform::ui::Image* m_imgGauge = nullptr;
     platform::ui::Text* m_textPercent = nullptr;
     platform::ui::Text* m_textVersion = nullptr;

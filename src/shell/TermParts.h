@@ -18,8 +18,8 @@ namespace TermParts {
 platform::ui::Text* MakeHeading(platform::Node* parent, std::string_view name, std::string_view key,
                                 platform::Vec2 position);
 // The text hangs from the top of the scroll view's content; the panel sizes it to the text.
-platform::ui::Text* MakeScrollText(platform::Node* parent, std::string_view boxName, std::string_view textName,
-                                   platform::Vec2 size, platform::Vec2 position);
+platform::ui::Text* MakeScrollText(platform::Node* parent, std::string_view boxName,
+                                   std::string_view textName, platform::Vec2 size, platform::Vec2 position);
 platform::ui::Toggle* MakeToggle(platform::Node* parent, std::string_view name, std::string_view labelKey,
                                  platform::Vec2 position);
 

@@ -15,7 +15,9 @@ void UIBackground::OnEnable() {
     m_resizeId = platform::Screen::onResize.Subscribe(this, [this] { Apply(); });
 }
 
-void UIBackground::OnDisable() { platform::Screen::onResize.Unsubscribe(m_resizeId); }
+void UIBackground::OnDisable() {
+    platform::Screen::onResize.Unsubscribe(m_resizeId);
+}
 
 void UIBackground::Apply() {
     if (auto* rect = platform::ui::RectTransform::Of(node())) {

@@ -24,21 +24,23 @@ UITermEU* UITermEU::Build(Node* parent) {
     TermParts::MakeHeading(self->m_objWelcome, "Title", "Riff16", {0, -40});
 
     self->m_objTerms = ui::MakeStretch("m_objTerms", column);
-    auto policy = UIStyle::MakeButton(self->m_objTerms, "m_btnPolicy", UIStyle::ButtonColor::Blue, {400, 88}, {0, 170});
+    auto policy =
+        UIStyle::MakeButton(self->m_objTerms, "m_btnPolicy", UIStyle::ButtonColor::Blue, {400, 88}, {0, 170});
     UIStyle::SetKeyText(policy.label, "Riff17");
     self->m_btnPolicy = policy.button;
     self->m_toggleAccept = TermParts::MakeToggle(self->m_objTerms, "m_toggleAccept", "Riff18", {0, -560});
-    auto ok = UIStyle::MakeButton(self->m_objTerms, "m_btnOK", UIStyle::ButtonColor::Green, {280, 96}, {0, -230});
+    auto ok =
+        UIStyle::MakeButton(self->m_objTerms, "m_btnOK", UIStyle::ButtonColor::Green, {280, 96}, {0, -230});
     UIStyle::SetKeyText(ok.label, "Normal09");
     self->m_btnOK = ok.button;
 
     self->m_objWithdraw = ui::MakeStretch("m_objWithdraw", column);
     TermParts::MakeHeading(self->m_objWithdraw, "Title", "Normal99", {0, -300});
-    auto yes = UIStyle::MakeButton(self->m_objWithdraw, "m_btnWithdrawYes", UIStyle::ButtonColor::Green, {240, 96},
-                                   {-135, -60});
+    auto yes = UIStyle::MakeButton(self->m_objWithdraw, "m_btnWithdrawYes", UIStyle::ButtonColor::Green,
+                                   {240, 96}, {-135, -60});
     UIStyle::SetKeyText(yes.label, "Normal11");
-    auto no = UIStyle::MakeButton(self->m_objWithdraw, "m_btnWithdrawNo", UIStyle::ButtonColor::Pink, {240, 96},
-                                  {135, -60});
+    auto no = UIStyle::MakeButton(self->m_objWithdraw, "m_btnWithdrawNo", UIStyle::ButtonColor::Pink,
+                                  {240, 96}, {135, -60});
     UIStyle::SetKeyText(no.label, "Normal12");
     self->m_btnWithdrawYes = yes.button;
     self->m_btnWithdrawNo = no.button;

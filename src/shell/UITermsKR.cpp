@@ -42,7 +42,8 @@ UITermsKR* UITermsKR::Build(Node* parent) {
     Node* column = ui::MakeRect("Column", panel, {640, 1160});
 
     TermParts::MakeHeading(column, "UsedTitle", "Riff16", {0, -20});
-    self->m_textUsed = TermParts::MakeScrollText(column, "UsedBox", "m_textUsed", {600, kBoxHeight}, {0, -90});
+    self->m_textUsed =
+        TermParts::MakeScrollText(column, "UsedBox", "m_textUsed", {600, kBoxHeight}, {0, -90});
     self->m_toggleUsed = TermParts::MakeToggle(column, "m_toggleUsed", "Riff18", {0, -500});
 
     TermParts::MakeHeading(column, "PersonalTitle", "Riff17", {0, -590});

@@ -19,7 +19,9 @@ struct GameRun {
     std::string out, err;
 };
 
-inline std::string Quote(const std::filesystem::path& p) { return "'" + p.string() + "'"; }
+inline std::string Quote(const std::filesystem::path& p) {
+    return "'" + p.string() + "'";
+}
 
 // `environment` goes in front of the command ("LC_ALL=ko_KR.UTF-8").
 inline GameRun RunGame(const std::filesystem::path& folder, const std::string& script,
@@ -27,8 +29,9 @@ inline GameRun RunGame(const std::filesystem::path& folder, const std::string& s
     const std::filesystem::path scriptFile = folder / "script.txt";
     const std::filesystem::path errFile = folder / "stderr.txt";
     std::ofstream(scriptFile) << script;
-    std::string command = environment + " " + Quote(RB_RIFFBREAK_BINARY) + " --headless --seed 1 --data-dir " +
-                          Quote(folder / "data") + " --script " + Quote(scriptFile) + " 2>" + Quote(errFile);
+    std::string command = environment + " " + Quote(RB_RIFFBREAK_BINARY) +
+                          " --headless --seed 1 --data-dir " + Quote(folder / "data") + " --script " +
+                          Quote(scriptFile) + " 2>" + Quote(errFile);
     GameRun run;
     if (FILE* pipe = popen(command.c_str(), "r")) {
         char buffer[1 << 16];
@@ -43,7 +46,8 @@ inline GameRun RunGame(const std::filesystem::path& folder, const std::string& s
     run.err = err.str();
     std::istringstream lines(run.out);
     for (std::string line; std::getline(lines, line);)
-        if (!line.empty() && line.front() == '{') run.dumps.push_back(nlohmann::json::parse(line, nullptr, false));
+        if (!line.empty() && line.front() == '{')
+            run.dumps.push_back(nlohmann::json::parse(line, nullptr, false));
     return run;
 }
 

@@ -79,8 +79,10 @@ TEST(ScriptRunTest, FailuresStopTheScriptNamingTheLine) {
     };
     const Case cases[] = {
         {"wait 1\njump 3\n", 2, "line 2: unknown command 'jump'"},
-        {"wait 2\n\npress Nowhere/m_btnPlay\ndump\n", 3, "line 3 (press Nowhere/m_btnPlay): no node at Nowhere/m_btnPlay"},
-        {"waitfor scene SceneLobby 5\n", 3, "line 1 (waitfor scene SceneLobby 5): scene is \"SceneIntro\", not SceneLobby, after 5 frames"},
+        {"wait 2\n\npress Nowhere/m_btnPlay\ndump\n", 3,
+         "line 3 (press Nowhere/m_btnPlay): no node at Nowhere/m_btnPlay"},
+        {"waitfor scene SceneLobby 5\n", 3,
+         "line 1 (waitfor scene SceneLobby 5): scene is \"SceneIntro\", not SceneLobby, after 5 frames"},
         {"waitfor lobby.m_btnPlay 1 5\n", 3, "the dump has no field lobby.m_btnPlay"},
         {"wait 1\npress SceneIntro/MainCamera\n", 3, "is neither a button nor a toggle"},
         {"screenshot " + (dir.Path() / "blocker" / "x.png").string() + "\n", 3, "could not be saved"},
@@ -99,8 +101,10 @@ TEST(ScriptRunTest, OptionalPressesAndScreenshots) {
     GameRun run = RunGame(dir.Path(),
                           "press? Nowhere/m_btnPlay\n"
                           "wait 1s\n"
-                          "screenshot " + shot.string() + "\n"
-                          "dump\n");
+                          "screenshot " +
+                              shot.string() +
+                              "\n"
+                              "dump\n");
     ASSERT_EQ(run.exitCode, 0) << run.err;
     ASSERT_EQ(run.dumps.size(), 1u);
     EXPECT_EQ(run.dumps[0]["frame"], 60);  // one second of the fixed 1/60 s clock

@@ -69,8 +69,8 @@ TEST_F(SceneLobbyTest, OnlyTheDailyFreeAlertIsEverShownAndItFollowsItsFlag) {
     for (bool on : {true, false, true}) {
         Controller::DailyFree::SetDailyFreeAlert(on);
         EXPECT_EQ(bar->m_objAlertDailyFree->activeSelf(), on);
-        for (Node* hidden : {bar->m_objAlertShop, bar->m_objAlertPass, bar->m_objAlertRank, bar->m_objAlertSetting,
-                             bar->m_objAlertLevelList})
+        for (Node* hidden : {bar->m_objAlertShop, bar->m_objAlertPass, bar->m_objAlertRank,
+                             bar->m_objAlertSetting, bar->m_objAlertLevelList})
             EXPECT_FALSE(hidden->activeSelf()) << hidden->name();
     }
     // Not subscribed once the lobby is gone.

@@ -8,8 +8,8 @@
 #include "save/SaveHolders.h"
 #include "screens/lobby/UIPopupExit.h"
 #include "shell/PopupBaseAnimation.h"
-#include "shell/UIPopupNotice.h"
 #include "shell/UIPopupBack.h"
+#include "shell/UIPopupNotice.h"
 
 namespace scenetest {
 namespace {

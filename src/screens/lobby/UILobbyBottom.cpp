@@ -14,13 +14,13 @@
 #include "progression/ControllerDailyFree.h"
 #include "progression/ControllerSetting.h"
 #include "round/ControllerIngame.h"
-#include "services/GameServiceManager.h"
 #include "screens/lobby/UIPopupDailyFree.h"
 #include "screens/lobby/UIPopupLevelList.h"
 #include "screens/lobby/UIPopupPremiumPass.h"
 #include "screens/lobby/UIPopupSetting.h"
 #include "screens/lobby/UIPopupShop.h"
 #include "screens/round/UIPopupReady.h"
+#include "services/GameServiceManager.h"
 #include "shell/SoundFacade.h"
 #include "shell/TranslateManager.h"
 #include "shell/UIManager.h"
@@ -32,7 +32,7 @@ using namespace platform;
 namespace {
 
 constexpr Vec2 kBarSize{720, 560};
-constexpr float kFunctionY = 78;    // centre of the function buttons above the bar's bottom
+constexpr float kFunctionY = 78;     // centre of the function buttons above the bar's bottom
 constexpr float kFunctionGap = 114;  // between the centres of two function buttons
 constexpr float kFunctionSize = 100;
 constexpr Vec2 kPlaySize{460, 128};
@@ -44,8 +44,8 @@ struct FunctionButton {
 };
 
 // A round neon pad with its icon and the alert mark at its top right.
-FunctionButton MakeFunction(Node* bar, std::string_view name, std::string_view alertName, std::string_view icon,
-                            int slot) {
+FunctionButton MakeFunction(Node* bar, std::string_view name, std::string_view alertName,
+                            std::string_view icon, int slot) {
     const float x = (static_cast<float>(slot) - 2.5f) * kFunctionGap;
     ui::Button* button = ui::MakeButton(bar, name, {"ui/button_round"}, {kFunctionSize, kFunctionSize},
                                         {x, kFunctionY - kFunctionSize / 2}, ui::kBottom);
@@ -57,11 +57,14 @@ FunctionButton MakeFunction(Node* bar, std::string_view name, std::string_view a
     return {button, alert->node()};
 }
 
-void PlayButtonSound() { SoundFacade::Get().PlayEffectSound(SOUND_EFFECT_TYPE::button); }
+void PlayButtonSound() {
+    SoundFacade::Get().PlayEffectSound(SOUND_EFFECT_TYPE::button);
+}
 
 void ReportLastClearLevel() {
     if (LevelData* last = Data::Level().GetLastClearLevelData())
-        GameServiceManager::Instance().ReportLeaderboard(last->level, Controller::Achievement::GetLeaderboardID());
+        GameServiceManager::Instance().ReportLeaderboard(last->level,
+                                                         Controller::Achievement::GetLeaderboardID());
 }
 
 }  // namespace
@@ -93,8 +96,10 @@ UILobbyBottom* UILobbyBottom::Build(Node* parent) {
     self->m_objAlertLevelList = levelList.alert;
 
     auto play = UIStyle::MakeButton(bar, "m_btnPlay", UIStyle::ButtonColor::Green, kPlaySize, {0, kPlayY});
-    if (auto* rect = ui::RectTransform::Of(play.button->node())) rect->Place(ui::kBottom, {0, kPlayY - kPlaySize.y / 2}, kPlaySize);
-    ui::Image* playIcon = ui::MakeImage(play.button->node(), "Icon", "ui/icon_play", {72, 72}, {40, 0}, ui::kLeft);
+    if (auto* rect = ui::RectTransform::Of(play.button->node()))
+        rect->Place(ui::kBottom, {0, kPlayY - kPlaySize.y / 2}, kPlaySize);
+    ui::Image* playIcon =
+        ui::MakeImage(play.button->node(), "Icon", "ui/icon_play", {72, 72}, {40, 0}, ui::kLeft);
     playIcon->SetRaycastTarget(false);
     play.label->node()->SetName("m_textLevel");
     if (auto* rect = ui::RectTransform::Of(play.label->node())) rect->Place(ui::kCenter, {30, 2}, {320, 100});
@@ -130,7 +135,8 @@ void UILobbyBottom::OnDisable() {
 }
 
 void UILobbyBottom::RefreshAlert() {
-    for (Node* alwaysHidden : {m_objAlertShop, m_objAlertPass, m_objAlertRank, m_objAlertSetting, m_objAlertLevelList})
+    for (Node* alwaysHidden :
+         {m_objAlertShop, m_objAlertPass, m_objAlertRank, m_objAlertSetting, m_objAlertLevelList})
         if (alwaysHidden) alwaysHidden->SetActive(false);
     if (m_objAlertDailyFree) m_objAlertDailyFree->SetActive(Data::DailyFree().enableAlert);
 }
@@ -139,8 +145,8 @@ void UILobbyBottom::SetText() {
     if (!m_textLevel) return;
     LevelData* open = Data::Level().GetLastOpenLevelData();
     TranslateManager& translate = TranslateManager::Instance();
-    std::string text = Log::Format("{0} {1}", {translate.GetTranslateText("Normal23"),
-                                               std::to_string(open ? open->level : 1)});
+    std::string text = Log::Format(
+        "{0} {1}", {translate.GetTranslateText("Normal23"), std::to_string(open ? open->level : 1)});
     m_textLevel->SetText(text);
     translate.ChangeFont(*m_textLevel);
 }

@@ -42,7 +42,8 @@ Node* UIPopupExit::BuildTemplate(Node* parent) {
     popup->m_textExplain = UIStyle::MakeLabel(shell.body, "Explain", UIStyle::kBodySize, {500, 200}, {0, 30});
     popup->m_textExplain->SetBestFit(true, 20);
 
-    auto yes = UIStyle::MakeButton(shell.body, "m_btnYes", UIStyle::ButtonColor::Pink, {240, 96}, {-135, -165});
+    auto yes =
+        UIStyle::MakeButton(shell.body, "m_btnYes", UIStyle::ButtonColor::Pink, {240, 96}, {-135, -165});
     auto no = UIStyle::MakeButton(shell.body, "m_btnNo", UIStyle::ButtonColor::Green, {240, 96}, {135, -165});
     popup->m_btnYes = yes.button;
     popup->m_textYes = yes.label;
@@ -102,4 +103,6 @@ void UIPopupExit::OnClickNo() {
     Close();
 }
 
-void UIPopupExit::OnAndroidBackKey() { OnClickNo(); }
+void UIPopupExit::OnAndroidBackKey() {
+    OnClickNo();
+}
