@@ -2,6 +2,7 @@
 // the balls pass it and when it leaves the field (at once, at the turn's end or never).
 #include <fstream>
 #include <functional>
+#include <set>
 
 #include "field/GameBuffItem.h"
 #include "nlohmann/json.hpp"
@@ -189,6 +190,69 @@ TEST_F(BuffRoundTest, AMoveTileStaysUntilItReachesTheBottomRow) {
         ASSERT_TRUE(RunUntilState(GAME_STATE::READY, 10));
         EXPECT_EQ(TileAt(kTileX, row) == tile, row > 0) << "row " << row;
     }
+}
+
+// The field of tests/fixtures/buffs (level 2): every tile type at once, a laser brick among the
+// bricks. Turn after turn the grid and the tile objects must agree.
+TEST_F(BuffRoundTest, AFieldOfEveryTileTypeStaysConsistentTurnAfterTurn) {
+    std::vector<std::filesystem::path> roots{testsupport::Fixture("buffs")};
+    for (const auto& root : platform::Resources::Roots()) roots.push_back(root);
+    platform::Resources::SetRoots(roots);
+    StartLevel(2);
+    ASSERT_TRUE(RunUntilState(GAME_STATE::READY, 10));
+
+    auto check = [&](int turn) {
+        SCOPED_TRACE("turn " + std::to_string(turn));
+        const auto& data = Data::Ingame();
+        std::set<const GameBuffItem*> bound;
+        for (int x = 0; x < data.mapX; ++x)
+            for (int y = 0; y < data.mapY; ++y) {
+                auto buff = std::dynamic_pointer_cast<GameBuffData>(TileAt(x, y));
+                if (!buff) continue;
+                GameBuffItem* item = buff->buffItem.get();
+                ASSERT_TRUE(item) << EnumText::Name(buff->type) << " at " << x << ", " << y;
+                EXPECT_TRUE(item->node()->activeInHierarchy());
+                EXPECT_EQ(item->buffData(), buff) << "the object shows this tile";
+                EXPECT_EQ(buff->posiX, x);
+                EXPECT_EQ(buff->posiY, y);
+                EXPECT_NEAR(item->node()->localPosition().x, 0.65f * static_cast<float>(x), 1e-3f);
+                EXPECT_NEAR(item->node()->localPosition().y, 0.65f * static_cast<float>(y), 1e-3f);
+                EXPECT_FALSE(buff->isCollision);
+                EXPECT_EQ(item->effectLaser() != nullptr, GameBuffItem::IsLineLaser(buff->type));
+                bound.insert(item);
+                if (IsGateEnter(buff->type)) {
+                    platform::Node* out = item->GetOutTransform();
+                    ASSERT_TRUE(out) << "every entry here has its exit";
+                    auto* exit = out->GetBehaviour<GameBuffItem>();
+                    ASSERT_TRUE(exit && exit->buffData());
+                    EXPECT_EQ(static_cast<int>(exit->buffData()->type), static_cast<int>(buff->type) + 1);
+                }
+            }
+        // No tile object is shown that the grid does not hold.
+        std::vector<GameBuffItem*> shown;
+        parts.brickManager->transRootBlock()->GetBehavioursInChildren(shown);
+        for (GameBuffItem* item : shown) EXPECT_TRUE(bound.count(item)) << "a stray tile object";
+        EXPECT_EQ(static_cast<int>(parts.ballManager->WaitCount()), 50 + data.addBallWithBuff);
+    };
+    check(0);
+    const Vec3 targets[] = {{-2, 0, 0}, {2, 0, 0}, {0.5f, 3, 0}, {-3, -2, 0}, {3, -2, 0}, {-0.5f, 3, 0}};
+    int turn = 0;
+    for (const Vec3& target : targets) {
+        ShootAt(target);
+        ASSERT_EQ(Data::Ingame().m_state, GAME_STATE::SHOT);
+        ASSERT_TRUE(RunUntil([] { return Data::Ingame().m_state != GAME_STATE::SHOT; }, 60))
+            << "the volley ends";
+        ASSERT_TRUE(RunUntil(
+            [] {
+                const GAME_STATE s = Data::Ingame().m_state;
+                return s == GAME_STATE::READY || s == GAME_STATE::DIE || s == GAME_STATE::CLEAR;
+            },
+            20));
+        if (Data::Ingame().m_state != GAME_STATE::READY) break;
+        check(++turn);
+    }
+    EXPECT_GE(turn, 3);
+    EXPECT_GT(Data::Ingame().addBallWithBuff, 0) << "the volleys met add-ball tiles";
 }
 
 }  // namespace
