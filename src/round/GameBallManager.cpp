@@ -6,12 +6,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "guide/BallDirectionLine.h"
 #include "motion/Move.h"
 #include "platform/Node.h"
 #include "platform/Templates.h"
 #include "progression/ConstData.h"
 #include "progression/ControllerShop.h"
-#include "guide/BallDirectionLine.h"
 #include "round/ControllerIngame.h"
 #include "round/GameBallItem.h"
 #include "round/IngameData.h"
