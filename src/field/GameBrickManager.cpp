@@ -51,24 +51,6 @@ bool IsBlock(const BaseBrickData& brick) {
     return brick.As<GameBigBrickData>() != nullptr || brick.As<GameBombBrickData>() != nullptr;
 }
 
-// Balls taken back by an undo for a restored add-ball tile.
-int32_t AddBallCount(BUFF_TYPE type) {
-    switch (type) {
-        case BUFF_TYPE::ADD_BALL_1:
-            return 1;
-        case BUFF_TYPE::ADD_BALL_2:
-            return 2;
-        case BUFF_TYPE::ADD_BALL_3:
-            return 3;
-        case BUFF_TYPE::ADD_BALL_4:
-            return 4;
-        case BUFF_TYPE::ADD_BALL_5:
-            return 5;
-        default:
-            return 0;
-    }
-}
-
 }  // namespace
 
 GameBrickManager::~GameBrickManager() = default;

@@ -28,23 +28,6 @@ constexpr float kSplashEffectTime = 1.5f;
 constexpr float kChangeOriginEffectTime = 0.6f;
 constexpr float kBallSizePerRadius = 0.02f;  // the ball table's radius to the sprite's diameter
 
-int32_t AddBallCount(BUFF_TYPE type) {
-    switch (type) {
-        case BUFF_TYPE::ADD_BALL_1:
-            return 1;
-        case BUFF_TYPE::ADD_BALL_2:
-            return 2;
-        case BUFF_TYPE::ADD_BALL_3:
-            return 3;
-        case BUFF_TYPE::ADD_BALL_4:
-            return 4;
-        case BUFF_TYPE::ADD_BALL_5:
-            return 5;
-        default:
-            return 0;
-    }
-}
-
 bool IsAiming() {
     const GAME_STATE s = Data::Ingame().m_state;
     return s == GAME_STATE::READY || s == GAME_STATE::FIRST;

@@ -28,23 +28,6 @@ void PlayEffect(SOUND_EFFECT_TYPE type) {
     SoundFacade::Get().PlayEffectSound(type);
 }
 
-int32_t AddBallCount(BUFF_TYPE type) {
-    switch (type) {
-        case BUFF_TYPE::ADD_BALL_1:
-            return 1;
-        case BUFF_TYPE::ADD_BALL_2:
-            return 2;
-        case BUFF_TYPE::ADD_BALL_3:
-            return 3;
-        case BUFF_TYPE::ADD_BALL_4:
-            return 4;
-        case BUFF_TYPE::ADD_BALL_5:
-            return 5;
-        default:
-            return 0;
-    }
-}
-
 }  // namespace
 
 void GameManager::OnExplosionBrick(const std::shared_ptr<BaseBrickData>& brickData, bool isForce) {
