@@ -96,7 +96,7 @@ Node* UIIngameBottom::BuildTemplate(Node* parent) {
 
     bar->m_cavasGroupReady = MakeGroup(root, "m_cavasGroupReady", &bar->m_animReady);
     bar->m_btnRestoreStage = MakeRoundButton(bar->m_cavasGroupReady->node(), "m_btnRestoreStage",
-                                             "ui/icon_replay", {70, -190}, {0, 1});
+                                             "ui/icon_replay", {18, -126}, {0, 1});
     Node* price = ui::MakeRect("Price", bar->m_btnRestoreStage->node(), {104, 34}, {0, -16}, ui::kBottom);
     ui::Image* pricePad = ui::MakeSliced(price, "Pad", "ui/panel_inset", 16, {104, 34});
     pricePad->SetRaycastTarget(false);

@@ -103,7 +103,10 @@ Node* UIIngameTop::BuildTemplate(Node* parent) {
     }
 
     // The gem panel: its anchor stays, the panel slides in over it.
-    Node* gemRoot = ui::MakeRect("GemEffectRoot", root, {150, 52}, {-14, kGaugeY + 26}, {1, 1});
+    // Its pivot is its centre, so the panel's resting local position is zero.
+    Node* gemRoot = ui::MakeRect("GemEffectRoot", root, {150, 52});
+    if (auto* rect = ui::RectTransform::Of(gemRoot))
+        rect->Set({1, 1}, {1, 1}, ui::kCenter, {-14 - 75, kGaugeY}, {150, 52});
     Node* panel = ui::MakeRect("m_canvasGemEffect", gemRoot, {150, 52});
     top->m_canvasGemEffect = panel->AddBehaviour<ui::CanvasGroup>();
     top->m_canvasGemEffect->SetAlpha(0);
@@ -115,6 +118,6 @@ Node* UIIngameTop::BuildTemplate(Node* parent) {
     top->m_textGem = RoundUi::MakeLabel(panel, "GemCount", 30, {94, 46}, {-6, 0}, ui::kRight);
     top->m_textGem->SetWrap(false);
     top->m_textGem->SetBestFit(true, 14);
-    top->m_transGemTarget = ui::MakeRect("GemTarget", gemRoot, {10, 10}, {4 + 23, 0}, ui::kLeft);
+    top->m_transGemTarget = ui::MakeRect("GemTarget", gemRoot, {10, 10}, {4 + 23 - 5, 0}, ui::kLeft);
     return root;
 }

@@ -27,6 +27,15 @@ ui::Button* MakeSwitch(Node* body, const char* name, const char* icon, const cha
     return button;
 }
 
+// A round pad with the icon on it.
+ui::Button* MakeRoundButton(Node* body, const char* name, const char* icon, float x) {
+    ui::Button* button = ui::MakeButton(body, name, {"ui/button_round"}, {116, 116}, {x, 10});
+    ui::Image* image = ui::MakeImage(button->node(), "Icon", icon, {70, 70});
+    image->SetPreserveAspect(true);
+    image->SetRaycastTarget(false);
+    return button;
+}
+
 }  // namespace
 
 Node* UIPopupPause::BuildTemplate(Node* parent) {
@@ -48,9 +57,9 @@ Node* UIPopupPause::BuildTemplate(Node* parent) {
     ui::Image* play = ui::MakeImage(resume.button->node(), "Icon", "ui/icon_play", {64, 64}, {-150, 2});
     play->SetRaycastTarget(false);
 
-    popup->m_btnRestart = UIStyle::MakeIconButton(body, "m_btnRestart", "ui/icon_replay", {-170, 10}, 110);
-    popup->m_btnLobby = UIStyle::MakeIconButton(body, "m_btnLobby", "ui/icon_back", {0, 10}, 110);
-    popup->m_btnHelp = UIStyle::MakeIconButton(body, "m_btnHelp", "ui/icon_help", {170, 10}, 110);
+    popup->m_btnRestart = MakeRoundButton(body, "m_btnRestart", "ui/icon_replay", -170);
+    popup->m_btnLobby = MakeRoundButton(body, "m_btnLobby", "ui/icon_back", 0);
+    popup->m_btnHelp = MakeRoundButton(body, "m_btnHelp", "ui/icon_help", 170);
 
     popup->m_btnBGM = MakeSwitch(body, "m_btnBGM", "ui/icon_music", "m_imgBGM", -130, &popup->m_imgBGM);
     popup->m_btnSFX = MakeSwitch(body, "m_btnSFX", "ui/icon_sound", "m_imgSFX", 130, &popup->m_imgSFX);

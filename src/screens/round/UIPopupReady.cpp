@@ -126,8 +126,16 @@ Routine UIPopupReady::SetUpList() {
     if (!Templates::Has(UIReadyScrollBlocks::kTemplateName))
         Templates::Register(UIReadyScrollBlocks::kTemplateName, &UIReadyScrollBlocks::BuildTemplate);
     scroller->SetDataSource(this, this);
+    scroller->SetPadding(0, 0);
     co_await NextFrame();
     scroller->ReloadData();
+    // A map shorter than the view stands on the view's bottom edge, as the field stands on its
+    // launch line.
+    const float gap = scroller->ViewportLength() - scroller->ContentLength();
+    if (gap > 0) {
+        scroller->SetPadding(gap, 0);
+        scroller->ReloadData();
+    }
     scroller->JumpToDataIndex(kJumpCell);
 }
 

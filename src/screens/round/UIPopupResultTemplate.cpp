@@ -18,12 +18,13 @@ using namespace platform;
 
 namespace {
 
-constexpr Vec2 kBody{650, 1130};
-constexpr float kStarY = 330;
-constexpr float kPigY = 70;
-constexpr float kBonusY = -135;
+constexpr Vec2 kBody{650, 1040};
+constexpr float kHeaderY = -78;  // below the top edge: the level on the left, the gems on the right
+constexpr float kStarY = 272;
+constexpr float kPigY = 50;
+constexpr float kBonusY = -140;
 constexpr float kShortcutY = -265;
-constexpr float kButtonsY = -440;
+constexpr float kButtonsY = -415;
 constexpr float kStarX[3] = {-165, 0, 165};
 constexpr float kStarLift[3] = {0, 26, 0};
 
@@ -57,13 +58,15 @@ Shortcut MakeShortcut(Node* body, const char* name, const char* icon, float x, c
 Node* UIPopupResult::BuildTemplate(Node* parent) {
     UIStyle::PopupShell shell = UIStyle::MakePopup(parent, ClassName(), kBody);
     auto* popup = shell.root->AddBehaviour<UIPopupResult>();
-    popup->m_transRootUIGem = ui::MakeRect("m_transRootUIGem", shell.root, {236, 70}, {-140, -70}, {1, 1});
     Node* body = shell.body;
     UIStyle::MakePad(body);
     popup->m_textResult = UIStyle::MakeTitle(body, kBody.x);
-    popup->m_textLevel = RoundUi::MakeLabel(body, "m_textLevel", 36, {400, 50}, {0, -70}, ui::kTop);
+    popup->m_textLevel = RoundUi::MakeLabel(body, "m_textLevel", 38, {280, 56}, {40, kHeaderY}, {0, 1});
     popup->m_textLevel->SetColor(UIStyle::kCyan);
     popup->m_textLevel->SetWrap(false);
+    popup->m_textLevel->SetBestFit(true, 20);
+    popup->m_textLevel->SetAlignment(TextAnchor::MiddleLeft);
+    popup->m_transRootUIGem = ui::MakeRect("m_transRootUIGem", body, {236, 70}, {-30, kHeaderY + 7}, {1, 1});
 
     // The burst behind the stars of a cleared level, turning slowly.
     ui::Image* burst =

@@ -114,6 +114,7 @@ void UIPopupShopStartItem::OnEnable() {
 void UIPopupShopStartItem::OnDisable() {
     PopupBaseAnimation::OnDisable();
     Controller::Item::m_eventChangeItemCount.Unsubscribe(this);
+    Controller::Setting::m_eventChangeLanguage.Unsubscribe(this);
     AdManager::Instance().RemoveEventChangeRewardState(this, REWARD_AD_TYPE::NORMAL);
 }
 

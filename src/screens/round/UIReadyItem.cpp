@@ -12,6 +12,7 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/UiFactory.h"
 #include "progression/ControllerItem.h"
+#include "progression/ControllerSetting.h"
 #include "round/ControllerIngame.h"
 #include "screens/round/RoundUi.h"
 #include "shell/SpriteManager.h"
@@ -100,6 +101,7 @@ void UIReadyItem::Refresh() {
 void UIReadyItem::OnEnable() {
     Controller::Item::m_eventChangeItemCount.Subscribe(this, [this] { Refresh(); });
     Controller::Ingame::m_eventChangeStartItem.Subscribe(this, [this] { Refresh(); });
+    Controller::Setting::m_eventChangeLanguage.Subscribe(this, [this] { Refresh(); });
     if (m_btnClick)
         m_btnClick->onClick.Subscribe(this, [this] {
             RoundUi::Play(SOUND_EFFECT_TYPE::button);
@@ -111,6 +113,7 @@ void UIReadyItem::OnEnable() {
 void UIReadyItem::OnDisable() {
     Controller::Item::m_eventChangeItemCount.Unsubscribe(this);
     Controller::Ingame::m_eventChangeStartItem.Unsubscribe(this);
+    Controller::Setting::m_eventChangeLanguage.Unsubscribe(this);
     if (m_btnClick) m_btnClick->onClick.Unsubscribe(this);
 }
 

@@ -45,7 +45,7 @@ UIResultStar* UIResultStar::Build(Node* parent, Vec2 position, float size) {
         i->SetRaycastTarget(false);
         return i->node();
     };
-    star->m_objParticle = image("m_objParticle", "effects/add_ball_burst", 1.7f);
+    star->m_objParticle = image("m_objParticle", "effects/add_ball_burst", 1.45f);
     if (auto* glow = star->m_objParticle->GetBehaviour<ui::Image>()) glow->SetColor({1, 0.85f, 0.3f, 0.55f});
     auto* spin = star->m_objParticle->AddBehaviour<ui::AnimationPlayer>();
     ui::AnimationClip turn("Turn", 6, true);
