@@ -6,6 +6,7 @@
 #include "platform/Node.h"
 #include "platform/PrefStore.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "progression/ControllerAchievement.h"
 #include "progression/ControllerDailyFree.h"
@@ -94,6 +95,9 @@ void UIPopupResult::OnEnable() {
     RoundUi::SetActive(m_btnNext, clear);
     RoundUi::SetActive(m_btnRetry, clear);
     RoundUi::SetActive(m_btnRetryFail, !clear);
+    // Home beside the three buttons of a clear, or beside the failed layout's wide retry.
+    if (auto* home = m_btnLobby ? ui::RectTransform::Of(m_btnLobby->node()) : nullptr)
+        home->SetAnchoredPosition({clear ? kHomeClearX : kHomeFailX, home->anchoredPosition().y});
 
     const int32_t prev = PrevStarCount();
     for (size_t i = 0; i < m_arrayUIStars.size(); ++i) {

@@ -37,6 +37,8 @@ public:
     static constexpr double kBeforeBonus = 0.2;
     static constexpr int32_t kCoinsPerStar = 5;
     static constexpr int32_t kDailyFreeShownUpTo = 2;  // daily-free rewards taken today
+    static constexpr float kHomeClearX = -205;
+    static constexpr float kHomeFailX = -160;
 
     platform::Node* m_transRootUIGem = nullptr;
     platform::Node* m_objClearEffect = nullptr;

@@ -135,7 +135,7 @@ Node* UIPopupResult::BuildTemplate(Node* parent) {
     popup->m_textNext->SetWrap(false);
     popup->m_textNext->SetBestFit(true, 18);
     auto retryFail = UIStyle::MakeButton(body, "m_btnRetryFail", UIStyle::ButtonColor::Green, {300, 104},
-                                         {130, kButtonsY});
+                                         {110, kButtonsY});
     popup->m_btnRetryFail = retryFail.button;
     popup->m_textRetryFail = retryFail.label;
     return shell.root;
