@@ -1,6 +1,10 @@
 #include "StartScene.h"
 
+#include <string>
+
 #include "DemoScene.h"
+#include "platform/Log.h"
+#include "round/DeveloperRound.h"
 #include "screens/lobby/LobbyMenuScreens.h"
 #include "screens/lobby/ShopRewardScreens.h"
 #include "screens/round/RoundScreenTemplates.h"
@@ -22,6 +26,11 @@ void BuildStartScene(const Options& options) {
         return;
     }
     RegisterScreens();
+    if (options.level) {
+        // A developer's way into one level; the round's popups are registered above.
+        if (DeveloperRound::Start(*options.level)) return;
+        platform::Log::Error("Level " + std::to_string(*options.level) + " cannot be played; starting the game");
+    }
     SceneIntro::Build();
 }
 
