@@ -57,7 +57,7 @@ std::optional<Layout> ComposeLayout(Rng& rng, const LevelPlan& plan) {
     std::string previous;
     int y = plan.bottomRow;
     while (y < end) {
-        const PatternContext context{y, plan.steel};
+        const PatternContext context{y, plan.bottomRow, plan.steel};
         const int room = end - y;
         const Pattern* chosen = nullptr;
         int rows = 0;

@@ -198,22 +198,15 @@ bool IsPermanent(B type) {
     return IsMove(type) || type == B::GATE_01_ENTER || type == B::GATE_02_ENTER || type == B::GATE_03_ENTER;
 }
 
-// Arrow tiles send balls back towards the middle, mostly upwards.
+// Arrow tiles send balls towards the middle, mostly downwards. An arrow sends every ball it meets
+// along the same 45-degree path, so once that path leads back through the arrow (which bricks
+// breaking can make it do) the balls it holds circle until they are called back; an upward
+// arrow's path turns at the top of the field, a downward one ends at the floor.
 B MoveFor(Rng& rng, int x) {
     const bool left = x < kCenter || (x == kCenter && rng.Percent(50));
-    const bool down = rng.Percent(25);
+    const bool down = rng.Percent(70);
     if (left) return down ? B::MOVE_RIGHT_DOWN : B::MOVE_RIGHT_UP;
     return down ? B::MOVE_LEFT_DOWN : B::MOVE_LEFT_UP;
-}
-
-B MirroredBuff(B type) {
-    switch (type) {
-        case B::MOVE_LEFT_UP: return B::MOVE_RIGHT_UP;
-        case B::MOVE_RIGHT_UP: return B::MOVE_LEFT_UP;
-        case B::MOVE_LEFT_DOWN: return B::MOVE_RIGHT_DOWN;
-        case B::MOVE_RIGHT_DOWN: return B::MOVE_LEFT_DOWN;
-        default: return type;
-    }
 }
 
 int BrickNeighbours(const LevelGrid& grid, int x, int y) {
@@ -225,9 +218,10 @@ int BrickNeighbours(const LevelGrid& grid, int x, int y) {
 }
 
 // A tile on a free cell of the content rows (or the row just under them), preferably a cell a
-// pattern kept for it, else one next to bricks; often with its mirror twin. Tiles that stay on
-// the field for good never stand above steel, where they would rest for ever and could block
-// their column.
+// pattern kept for it, else one next to bricks; often with its mirror twin, but never for arrows:
+// a ball sent at 45 degrees from one arrow reaches its mirror image by the mirrored path and is
+// sent back, round and round. Tiles that stay on the field for good never stand above steel,
+// where they would rest for ever and could block their column.
 int PlaceTile(Rng& rng, const Layout& layout, LevelGrid& grid, B type, bool allowTwin) {
     auto ok = [&](int x, int y) {
         return grid.IsFree(x, y) && (!IsPermanent(type) || !SteelBelow(grid, x, y));
@@ -243,8 +237,8 @@ int PlaceTile(Rng& rng, const Layout& layout, LevelGrid& grid, B type, bool allo
     const Cell at = !slots.empty() && rng.Percent(60) ? rng.Pick(slots) : !near.empty() && rng.Percent(80) ? rng.Pick(near) : rng.Pick(cells);
     const B placed = IsMove(type) ? MoveFor(rng, at.x) : type;
     grid.Add(Buff{at.x, at.y, placed});
-    if (allowTwin && at.x != kCenter && ok(Mirror(at.x), at.y) && rng.Percent(50)) {
-        grid.Add(Buff{Mirror(at.x), at.y, MirroredBuff(placed)});
+    if (allowTwin && !IsMove(placed) && at.x != kCenter && ok(Mirror(at.x), at.y) && rng.Percent(50)) {
+        grid.Add(Buff{Mirror(at.x), at.y, placed});
         return 2;
     }
     return 1;

@@ -120,10 +120,11 @@ Section Boxes(Rng& rng, int rows, const PatternContext&) {
     return s;
 }
 
-// A wall with gaps (steel on steel levels) under a band of bricks it shelters.
+// A wall with gaps (steel on steel levels) under a band of bricks it shelters. Balls that get
+// above a steel wall come back down only through its gaps, so it keeps three or four of them.
 Section Wall(Rng& rng, int rows, const PatternContext&) {
     static const std::vector<std::vector<int>> gapSets = {
-        {5}, {0}, {1}, {2}, {3}, {4}, {0, 5}, {1, 4}, {2, 5}, {0, 3},
+        {0, 5}, {1, 5}, {2, 5}, {3, 5}, {1, 4}, {0, 3}, {2, 4}, {1, 3},
     };
     Section s("wall", rows);
     Line(s, 0, 0, Role::Wall);
@@ -133,7 +134,8 @@ Section Wall(Rng& rng, int rows, const PatternContext&) {
     return s;
 }
 
-bool WallFits(const PatternContext& c, int) { return !c.steel || SteelRowsFit(c.y, 1); }
+// A steel wall stands above a line or two of bricks, not under everything as the lowest line.
+bool WallFits(const PatternContext& c, int) { return !c.steel || (SteelRowsFit(c.y, 1) && c.y >= c.bottomRow + 2); }
 
 // Two arms meeting in the middle: a V that opens upwards or a roof that opens downwards.
 Section Chevron(Rng& rng, int rows, const PatternContext&) {

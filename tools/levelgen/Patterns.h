@@ -11,6 +11,7 @@ namespace levelgen {
 
 struct PatternContext {
     int y = 0;           // map row of the section's bottom
+    int bottomRow = 0;   // map row of the map's lowest line
     bool steel = false;  // the level has steel
 };
 
