@@ -44,9 +44,13 @@ const std::vector<LoadedLevel>& Pack() {
     return pack;
 }
 
-const TableMap& MapOf(int level) { return *Pack()[size_t(level)].map; }
+const TableMap& MapOf(int level) {
+    return *Pack()[size_t(level)].map;
+}
 
-bool IsBlock(const TableGameBrick& b) { return b.w * b.h > 1 && (b.t == Shape::square || b.t == Shape::bomb); }
+bool IsBlock(const TableGameBrick& b) {
+    return b.w * b.h > 1 && (b.t == Shape::square || b.t == Shape::bomb);
+}
 
 // The help page that explains a brick or tile (the stem after "help_title_"). A key only ever
 // comes with locks, so the pair counts as the locks' page; the gift event and the moving bar do
@@ -55,13 +59,17 @@ std::optional<std::string> HelpPageOf(const TableGameBrick& b) {
     if (b.t == Shape::square && IsBlock(b)) return "big";
     if (b.t != Shape::square || b.e == Event::NONE) return std::string(EnumText::Name(b.t));
     switch (b.e) {
-        case Event::gift: return std::nullopt;
-        case Event::key: return "event_locks";
+        case Event::gift:
+            return std::nullopt;
+        case Event::key:
+            return "event_locks";
         case Event::saw_up:
         case Event::saw_right:
         case Event::saw_down:
-        case Event::saw_left: return "event_saw";
-        default: return "event_" + std::string(EnumText::Name(b.e));
+        case Event::saw_left:
+            return "event_saw";
+        default:
+            return "event_" + std::string(EnumText::Name(b.e));
     }
 }
 
@@ -71,27 +79,40 @@ std::optional<std::string> HelpPageOf(const TableGameBuff& u) {
         case BUFF_TYPE::ADD_BALL_2:
         case BUFF_TYPE::ADD_BALL_3:
         case BUFF_TYPE::ADD_BALL_4:
-        case BUFF_TYPE::ADD_BALL_5: return "buff_add_ball";
-        case BUFF_TYPE::LASER_UPDOWN: return "buff_laser_updown";
-        case BUFF_TYPE::LASER_LEFTRIGHT: return "buff_laser_leftright";
-        case BUFF_TYPE::LASER_CROSS: return "buff_laser_cross";
-        case BUFF_TYPE::LASER_X: return "buff_laser_x";
-        case BUFF_TYPE::LASER_CIRCLE: return "buff_laser_circle";
-        case BUFF_TYPE::RANDOM_90: return "buff_random_90";
-        case BUFF_TYPE::RANDOM_360: return "buff_random_360";
-        case BUFF_TYPE::SPLASH_ENERGY: return "buff_splash_energy";
-        case BUFF_TYPE::SPLASH_BALL: return "buff_splash_ball";
+        case BUFF_TYPE::ADD_BALL_5:
+            return "buff_add_ball";
+        case BUFF_TYPE::LASER_UPDOWN:
+            return "buff_laser_updown";
+        case BUFF_TYPE::LASER_LEFTRIGHT:
+            return "buff_laser_leftright";
+        case BUFF_TYPE::LASER_CROSS:
+            return "buff_laser_cross";
+        case BUFF_TYPE::LASER_X:
+            return "buff_laser_x";
+        case BUFF_TYPE::LASER_CIRCLE:
+            return "buff_laser_circle";
+        case BUFF_TYPE::RANDOM_90:
+            return "buff_random_90";
+        case BUFF_TYPE::RANDOM_360:
+            return "buff_random_360";
+        case BUFF_TYPE::SPLASH_ENERGY:
+            return "buff_splash_energy";
+        case BUFF_TYPE::SPLASH_BALL:
+            return "buff_splash_ball";
         case BUFF_TYPE::GATE_01_ENTER:
         case BUFF_TYPE::GATE_01_EXIT:
         case BUFF_TYPE::GATE_02_ENTER:
         case BUFF_TYPE::GATE_02_EXIT:
         case BUFF_TYPE::GATE_03_ENTER:
-        case BUFF_TYPE::GATE_03_EXIT: return "buff_gate";
+        case BUFF_TYPE::GATE_03_EXIT:
+            return "buff_gate";
         case BUFF_TYPE::MOVE_LEFT_UP:
         case BUFF_TYPE::MOVE_RIGHT_UP:
         case BUFF_TYPE::MOVE_RIGHT_DOWN:
-        case BUFF_TYPE::MOVE_LEFT_DOWN: return "buff_move";
-        default: return std::nullopt;
+        case BUFF_TYPE::MOVE_LEFT_DOWN:
+            return "buff_move";
+        default:
+            return std::nullopt;
     }
 }
 
@@ -133,9 +154,11 @@ std::vector<std::string> PlayabilityFaults(const IngameBlockData& data, int32_t 
     while (!open.empty()) {
         const auto [x, y] = open.front();
         open.pop();
-        const std::array<std::pair<int32_t, int32_t>, 4> next{{{x + 1, y}, {x - 1, y}, {x, y + 1}, {x, y - 1}}};
+        const std::array<std::pair<int32_t, int32_t>, 4> next{
+            {{x + 1, y}, {x - 1, y}, {x, y + 1}, {x, y - 1}}};
         for (const auto& [nx, ny] : next) {
-            if (nx < 0 || nx >= mapX || ny < 0 || ny >= mapY || reached[size_t(nx)][size_t(ny)] || isSteel(nx, ny))
+            if (nx < 0 || nx >= mapX || ny < 0 || ny >= mapY || reached[size_t(nx)][size_t(ny)] ||
+                isSteel(nx, ny))
                 continue;
             reached[size_t(nx)][size_t(ny)] = true;
             open.push({nx, ny});
@@ -150,12 +173,14 @@ std::vector<std::string> PlayabilityFaults(const IngameBlockData& data, int32_t 
         if (blocksInField && width * height > 1 && brick->y + height > mapY)
             faults.push_back("block at " + at(brick->x, brick->y) + " is queued above the field");
         bool reachable = false;
-        for (int32_t i = 0; i < width; ++i) reachable = reachable || reached[size_t(brick->x + i)][size_t(std::min(brick->y, mapY - 1))];
+        for (int32_t i = 0; i < width; ++i)
+            reachable = reachable || reached[size_t(brick->x + i)][size_t(std::min(brick->y, mapY - 1))];
         if (!reachable) faults.push_back("brick at " + at(brick->x, brick->y) + " is sealed off by steel");
         if (brick->y < 3) faults.push_back("brick at " + at(brick->x, brick->y) + " in the launch gap");
         if (brick->eventType == Event::locks && brick->As<GameNormalBrickData>()) {
             locks = true;
-            if (brick->y >= mapY) faults.push_back("lock at " + at(brick->x, brick->y) + " enters after keys may have broken");
+            if (brick->y >= mapY)
+                faults.push_back("lock at " + at(brick->x, brick->y) + " enters after keys may have broken");
         }
         keys = keys || (brick->eventType == Event::key && brick->As<GameNormalBrickData>());
     }
@@ -175,7 +200,8 @@ std::vector<std::string> PlayabilityFaults(const IngameBlockData& data, int32_t 
     }
     for (auto enter : {BUFF_TYPE::GATE_01_ENTER, BUFF_TYPE::GATE_02_ENTER, BUFF_TYPE::GATE_03_ENTER}) {
         const auto exit = BUFF_TYPE(int32_t(enter) + 1);
-        if (gates[enter] != gates[exit]) faults.push_back(std::string(EnumText::Name(enter)) + " without its exit, or the reverse");
+        if (gates[enter] != gates[exit])
+            faults.push_back(std::string(EnumText::Name(enter)) + " without its exit, or the reverse");
     }
     return faults;
 }
@@ -199,7 +225,8 @@ protected:
 TEST_F(LevelPack, EveryMapLoadsThroughTheGameAndConverts) {
     for (int level = 1; level <= kLevelCount; ++level) {
         const LoadedLevel& loaded = Pack()[size_t(level)];
-        ASSERT_TRUE(loaded.map.has_value()) << "level " << level << ": " << (loaded.log.empty() ? "" : loaded.log.front());
+        ASSERT_TRUE(loaded.map.has_value())
+            << "level " << level << ": " << (loaded.log.empty() ? "" : loaded.log.front());
         EXPECT_TRUE(loaded.log.empty()) << "level " << level << ": " << loaded.log.front();
         EXPECT_EQ(loaded.map->w, 11) << "level " << level;
         platform::Log::Capture capture;
@@ -236,7 +263,8 @@ TEST_F(LevelPack, DifficultyClimbsFromBandToBand) {
         ++(hard ? band.hard : band.other);
     }
     for (size_t i = 0; i < bands.size(); ++i) {
-        const std::string band = "levels " + std::to_string(i * kBandLevels + 1) + "-" + std::to_string((i + 1) * kBandLevels);
+        const std::string band =
+            "levels " + std::to_string(i * kBandLevels + 1) + "-" + std::to_string((i + 1) * kBandLevels);
         if (i > 0) {
             EXPECT_GE(bands[i].hpPerCell, bands[i - 1].hpPerCell) << band << ": hit points per brick cell";
             EXPECT_GE(bands[i].hpPerMap, bands[i - 1].hpPerMap) << band << ": hit points per map";
@@ -267,7 +295,8 @@ TEST_F(LevelPack, LevelsThatOpenAnItemLetItBeUsed) {
     for (const auto& [level, name] : openings) {
         IngameBlockData data;
         ASSERT_TRUE(Controller::Ingame::SetBlockData(MapOf(level), data)) << level;
-        EXPECT_FALSE(data.isBombMap) << name << " opens on level " << level << ", where dynamite refuses items";
+        EXPECT_FALSE(data.isBombMap) << name << " opens on level " << level
+                                     << ", where dynamite refuses items";
     }
     // The start items need something to work on in the first field rows 5-12: Rockets eventless
     // squares, Cross Lasers and Splash Balls free cells.
@@ -279,7 +308,8 @@ TEST_F(LevelPack, LevelsThatOpenAnItemLetItBeUsed) {
             for (size_t y = 5; y < 13; ++y) {
                 const GameTileData* t = y < column.arrayTiles.size() ? column.arrayTiles[y].get() : nullptr;
                 const auto* normal = t ? t->As<GameNormalBrickData>() : nullptr;
-                squares += normal && normal->type == Shape::square && normal->eventType == Event::NONE ? 1 : 0;
+                squares +=
+                    normal && normal->type == Shape::square && normal->eventType == Event::NONE ? 1 : 0;
                 freeCells += t ? 0 : 1;
             }
         }
@@ -309,12 +339,14 @@ TEST_F(LevelPack, EveryKindEventAndTileArrivesOnALevelOfItsOwnWithItsHelpPage) {
             seen(HelpPageOf(u));
         }
     }
-    for (int32_t t = 0; t <= int32_t(Shape::bomb); ++t) EXPECT_TRUE(shapes.count(t)) << EnumText::Name(Shape(t));
+    for (int32_t t = 0; t <= int32_t(Shape::bomb); ++t)
+        EXPECT_TRUE(shapes.count(t)) << EnumText::Name(Shape(t));
     for (int32_t e = 0; e <= int32_t(Event::saw_left); ++e)
         if (Event(e) != Event::gift) EXPECT_TRUE(events.count(e)) << EnumText::Name(Event(e));
     EXPECT_FALSE(events.count(int32_t(Event::gift))) << "the gift event does nothing";
     for (int32_t u = 0; u <= int32_t(BUFF_TYPE::SPLASH_BALL); ++u)
-        if (BUFF_TYPE(u) != BUFF_TYPE::MOVING_BAR) EXPECT_TRUE(buffs.count(u)) << EnumText::Name(BUFF_TYPE(u));
+        if (BUFF_TYPE(u) != BUFF_TYPE::MOVING_BAR)
+            EXPECT_TRUE(buffs.count(u)) << EnumText::Name(BUFF_TYPE(u));
     EXPECT_FALSE(buffs.count(int32_t(BUFF_TYPE::MOVING_BAR))) << "the moving bar does nothing";
 
     std::set<std::string> pages;
@@ -325,7 +357,8 @@ TEST_F(LevelPack, EveryKindEventAndTileArrivesOnALevelOfItsOwnWithItsHelpPage) {
         if (level < kFirstGeneratedLevel) continue;
         EXPECT_TRUE(introducedOn.emplace(level, page).second)
             << page << " and " << introducedOn[level] << " both arrive on level " << level;
-        EXPECT_EQ(Table::Level().tableLevels[size_t(level - 1)].hard, 0) << page << " arrives on a hard level";
+        EXPECT_EQ(Table::Level().tableLevels[size_t(level - 1)].hard, 0)
+            << page << " arrives on a hard level";
     }
     EXPECT_TRUE(pages.count("help_title_event_key"));
 }
@@ -333,18 +366,21 @@ TEST_F(LevelPack, EveryKindEventAndTileArrivesOnALevelOfItsOwnWithItsHelpPage) {
 TEST_F(LevelPack, PlayabilityCheckFindsUnplayableMaps) {
     // A one-brick map with the given tiles added; the brick alone is sound.
     auto withTiles = [](const std::string& bricks, const std::string& buffs) {
-        const std::string text = R"({"l":0,"h":16,"w":11,"br":[{"x":4,"y":5,"hp":3,"w":1,"h":1,"t":0,"c":0,"r":0,"e":-1})" +
-                                 bricks + R"(],"bu":[)" + buffs + "]}";
+        const std::string text =
+            R"({"l":0,"h":16,"w":11,"br":[{"x":4,"y":5,"hp":3,"w":1,"h":1,"t":0,"c":0,"r":0,"e":-1})" +
+            bricks + R"(],"bu":[)" + buffs + "]}";
         platform::Log::Capture quiet;
         auto map = Table::Map::ParseTableMap(text, "fixture");
         EXPECT_TRUE(map.has_value()) << text;
         return map ? PlayabilityFaults(*map, true) : std::vector<std::string>{"unparsed"};
     };
     auto steel = [](int x, int y) {
-        return R"(,{"x":)" + std::to_string(x) + R"(,"y":)" + std::to_string(y) + R"(,"hp":1,"w":1,"h":1,"t":6,"c":0,"r":0,"e":-1})";
+        return R"(,{"x":)" + std::to_string(x) + R"(,"y":)" + std::to_string(y) +
+               R"(,"hp":1,"w":1,"h":1,"t":6,"c":0,"r":0,"e":-1})";
     };
     std::string box, ceiling, ceilingWithGap;
-    for (auto [x, y] : {std::pair{3, 4}, {4, 4}, {5, 4}, {3, 5}, {5, 5}, {3, 6}, {4, 6}, {5, 6}}) box += steel(x, y);
+    for (auto [x, y] : {std::pair{3, 4}, {4, 4}, {5, 4}, {3, 5}, {5, 5}, {3, 6}, {4, 6}, {5, 6}})
+        box += steel(x, y);
     for (int x = 0; x < 11; ++x) ceiling += steel(x, 8);
     for (int x = 1; x < 11; ++x) ceilingWithGap += steel(x, 8);
     const std::string above = R"(,{"x":6,"y":14,"hp":3,"w":1,"h":1,"t":0,"c":0,"r":0,"e":-1})";
@@ -358,8 +394,10 @@ TEST_F(LevelPack, PlayabilityCheckFindsUnplayableMaps) {
     EXPECT_FALSE(withTiles(lock, "").empty()) << "a lock without a key";
     EXPECT_TRUE(withTiles(lock + key, "").empty());
     EXPECT_FALSE(withTiles("", R"({"x":2,"y":5,"buff":14})").empty()) << "a gate entry without its exit";
-    EXPECT_FALSE(withTiles("", R"({"x":2,"y":5,"buff":14},{"x":8,"y":9,"buff":15})").empty()) << "an exit in the air";
-    EXPECT_TRUE(withTiles(steel(8, 8), R"({"x":2,"y":5,"buff":14},{"x":8,"y":9,"buff":15})").empty()) << "an exit on steel";
+    EXPECT_FALSE(withTiles("", R"({"x":2,"y":5,"buff":14},{"x":8,"y":9,"buff":15})").empty())
+        << "an exit in the air";
+    EXPECT_TRUE(withTiles(steel(8, 8), R"({"x":2,"y":5,"buff":14},{"x":8,"y":9,"buff":15})").empty())
+        << "an exit on steel";
     EXPECT_FALSE(withTiles("", R"({"x":2,"y":2,"buff":0})").empty()) << "a tile in the launch gap";
     const std::string wide = R"(,{"x":6,"y":14,"hp":9,"w":2,"h":1,"t":0,"c":0,"r":0,"e":-1})";
     EXPECT_FALSE(withTiles(wide, "").empty()) << "a big brick queued above the field";

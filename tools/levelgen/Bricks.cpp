@@ -15,9 +15,9 @@ struct ThemeChoice {
     int weight;  // at full availability
 };
 constexpr ThemeChoice kThemes[] = {
-    {Theme::Square, Feature::Square, 45},       {Theme::Circle, Feature::Circle, 15},
+    {Theme::Square, Feature::Square, 45},         {Theme::Circle, Feature::Circle, 15},
     {Theme::Peaks, Feature::RegularTriangle, 15}, {Theme::Diamond, Feature::Diamond, 15},
-    {Theme::Shutter, Feature::OpenClose, 8},    {Theme::Ghost, Feature::Transparent, 8},
+    {Theme::Shutter, Feature::OpenClose, 8},      {Theme::Ghost, Feature::Transparent, 8},
 };
 
 // On the level that introduces a shape, about half of the sections show it.
@@ -36,9 +36,12 @@ Theme PickTheme(Rng& rng, const LevelPlan& plan) {
 // How peak bricks of a section point: all up, up and down in turn, or away from the middle.
 int PeakRotation(int variant, int x, int y) {
     switch (variant) {
-        case 0: return 0;
-        case 1: return (x + y) % 2 == 0 ? 0 : 2;
-        default: return x < kCenter ? 1 : x > kCenter ? 3 : 0;
+        case 0:
+            return 0;
+        case 1:
+            return (x + y) % 2 == 0 ? 0 : 2;
+        default:
+            return x < kCenter ? 1 : x > kCenter ? 3 : 0;
     }
 }
 
@@ -48,7 +51,9 @@ constexpr int kGhostHp = 90;
 constexpr int kToughWallHp = 130;  // a wall drawn where the level has no steel
 constexpr int kBigHpPerCell = 85;
 
-int Scaled(int hp, int percent) { return std::max(1, (hp * percent + 50) / 100); }
+int Scaled(int hp, int percent) {
+    return std::max(1, (hp * percent + 50) / 100);
+}
 
 }  // namespace
 
@@ -88,8 +93,10 @@ Dressing BuildBricks(Rng& rng, const LevelPlan& plan, const Layout& layout) {
             switch (layout.At(x, y)) {
                 case Role::Empty:
                 case Role::Slot:
-                case Role::Big: continue;
-                case Role::Hot: break;
+                case Role::Big:
+                    continue;
+                case Role::Hot:
+                    break;
                 case Role::Slope0:
                 case Role::Slope1:
                 case Role::Slope2:
@@ -107,9 +114,14 @@ Dressing BuildBricks(Rng& rng, const LevelPlan& plan, const Layout& layout) {
                     break;
                 case Role::Body:
                     switch (theme) {
-                        case Theme::Square: break;
-                        case Theme::Circle: b.shape = BRICK_SHAPE::circle; break;
-                        case Theme::Diamond: b.shape = BRICK_SHAPE::diamond; break;
+                        case Theme::Square:
+                            break;
+                        case Theme::Circle:
+                            b.shape = BRICK_SHAPE::circle;
+                            break;
+                        case Theme::Diamond:
+                            b.shape = BRICK_SHAPE::diamond;
+                            break;
                         case Theme::Peaks:
                             b.shape = BRICK_SHAPE::regular_triangle;
                             b.rotation = PeakRotation(sectionPeaks[size_t(section)], x, y);

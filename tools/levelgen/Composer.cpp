@@ -96,8 +96,8 @@ std::optional<Layout> ComposeLayout(Rng& rng, const LevelPlan& plan) {
 
     // The map ends with its highest brick.
     int top = end;
-    while (top > plan.bottomRow && std::none_of(layout.cells[size_t(top - 1)].begin(), layout.cells[size_t(top - 1)].end(),
-                                                IsBrickRole))
+    while (top > plan.bottomRow && std::none_of(layout.cells[size_t(top - 1)].begin(),
+                                                layout.cells[size_t(top - 1)].end(), IsBrickRole))
         --top;
     layout.cells.resize(size_t(top));
     layout.height = top;

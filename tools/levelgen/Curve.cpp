@@ -16,14 +16,23 @@ struct Anchor {
     int perMille;
 };
 constexpr std::array<Anchor, 9> kHpPerBall{{
-    {10, 170}, {30, 235}, {60, 285}, {100, 330}, {200, 380}, {350, 425}, {500, 455}, {750, 490}, {1000, 510},
+    {10, 170},
+    {30, 235},
+    {60, 285},
+    {100, 330},
+    {200, 380},
+    {350, 425},
+    {500, 455},
+    {750, 490},
+    {1000, 510},
 }};
 
 int HpPerBallPerMille(int level) {
     if (level <= kHpPerBall.front().level) return kHpPerBall.front().perMille;
     for (size_t i = 1; i < kHpPerBall.size(); ++i) {
         const Anchor a = kHpPerBall[i - 1], b = kHpPerBall[i];
-        if (level <= b.level) return a.perMille + (b.perMille - a.perMille) * (level - a.level) / (b.level - a.level);
+        if (level <= b.level)
+            return a.perMille + (b.perMille - a.perMille) * (level - a.level) / (b.level - a.level);
     }
     return kHpPerBall.back().perMille;
 }
@@ -32,13 +41,17 @@ int HpPerBallPerMille(int level) {
 constexpr int kHardHp = 135, kBreatherHp = 75, kIntroHp = 85;
 
 // Within a block of ten levels the hit points climb a little towards its (hard) last level.
-int RhythmPercent(int level) { return 95 + 3 * (level % 10) / 2; }
+int RhythmPercent(int level) {
+    return 95 + 3 * (level % 10) / 2;
+}
 
 constexpr uint32_t kPlanPurpose = 0x504c414e;  // "PLAN"
 
 }  // namespace
 
-int BallsAt(int level) { return 50 + (level - 1) / 15; }
+int BallsAt(int level) {
+    return 50 + (level - 1) / 15;
+}
 
 LevelPlan PlanLevel(int level, const GameFacts& facts) {
     LevelPlan plan;
@@ -49,9 +62,12 @@ LevelPlan PlanLevel(int level, const GameFacts& facts) {
     plan.balls = BallsAt(level);
 
     int rolePercent = 100;
-    if (plan.hard) rolePercent = kHardHp;
-    else if (plan.breather) rolePercent = kBreatherHp;
-    else if (plan.intro) rolePercent = kIntroHp;
+    if (plan.hard)
+        rolePercent = kHardHp;
+    else if (plan.breather)
+        rolePercent = kBreatherHp;
+    else if (plan.intro)
+        rolePercent = kIntroHp;
     plan.hpX100 = plan.balls * HpPerBallPerMille(level) / 10 * rolePercent / 100 * RhythmPercent(level) / 100;
 
     const int progress = std::clamp(level - 10, 0, 990);  // 0 at level 10, 990 at level 1000
@@ -83,19 +99,28 @@ LevelPlan PlanLevel(int level, const GameFacts& facts) {
     // levels and off the levels that introduce an item (items are refused on dynamite levels).
     const bool quiet = plan.intro.has_value();
     const bool itemLevel = facts.OpensItem(level);
-    plan.dynamite = !quiet && !plan.hard && !itemLevel &&
-                    rng.Percent(Availability(Feature::Dynamite, level) * 9 / 100);
+    plan.dynamite =
+        !quiet && !plan.hard && !itemLevel && rng.Percent(Availability(Feature::Dynamite, level) * 9 / 100);
     plan.steel = !quiet && rng.Percent(Availability(Feature::Unbreakable, level) * 35 / 100);
     plan.gates = !quiet && plan.steel && rng.Percent(Availability(Feature::Gate, level) * 40 / 100);
     plan.locks = !quiet && rng.Percent(Availability(Feature::LockKey, level) * 15 / 100);
 
     if (plan.intro) {
         switch (*plan.intro) {
-            case Feature::Dynamite: plan.dynamite = true; break;
-            case Feature::Unbreakable: plan.steel = true; break;
-            case Feature::Gate: plan.steel = plan.gates = true; break;
-            case Feature::LockKey: plan.locks = true; break;
-            default: break;
+            case Feature::Dynamite:
+                plan.dynamite = true;
+                break;
+            case Feature::Unbreakable:
+                plan.steel = true;
+                break;
+            case Feature::Gate:
+                plan.steel = plan.gates = true;
+                break;
+            case Feature::LockKey:
+                plan.locks = true;
+                break;
+            default:
+                break;
         }
     }
     return plan;

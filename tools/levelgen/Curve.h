@@ -10,24 +10,24 @@ namespace levelgen {
 
 struct LevelPlan {
     int level = 0;
-    bool hard = false;      // the level table's hard flag: denser, tougher, longer
-    bool breather = false;  // right after a hard level: lighter and shorter
+    bool hard = false;             // the level table's hard flag: denser, tougher, longer
+    bool breather = false;         // right after a hard level: lighter and shorter
     std::optional<Feature> intro;  // the new thing of this level
 
-    int balls = 0;        // balls a player brings: 50 plus one per 15 cleared levels
-    int hpX100 = 0;       // mean hit points of a line, in hundredths, before the bottom-to-top gradient
-    int bottomRow = 0;    // map row of the lowest line: the turns before it reaches the death row
-    int contentRows = 0;  // map rows from the lowest line to the top
+    int balls = 0;           // balls a player brings: 50 plus one per 15 cleared levels
+    int hpX100 = 0;          // mean hit points of a line, in hundredths, before the bottom-to-top gradient
+    int bottomRow = 0;       // map row of the lowest line: the turns before it reaches the death row
+    int contentRows = 0;     // map rows from the lowest line to the top
     int densityPercent = 0;  // share of the content cells holding bricks
 
-    int events = 0;        // event bricks (gem bricks and locks not counted)
+    int events = 0;  // event bricks (gem bricks and locks not counted)
     int gemBricks = 0;
     int addBallTiles = 0;
-    int tiles = 0;         // other buff tiles
+    int tiles = 0;  // other buff tiles
 
     bool dynamite = false;  // a dynamite level: items are refused there
     bool locks = false;
-    bool steel = false;     // walls, pillars and ledges of steel
+    bool steel = false;  // walls, pillars and ledges of steel
     bool gates = false;
 };
 

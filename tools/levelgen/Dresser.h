@@ -22,6 +22,7 @@ Dressing BuildBricks(Rng& rng, const LevelPlan& plan, const Layout& layout);
 
 // The plan's extras. False, with the reason, when the map has no room for one of them; the
 // caller tries another draw.
-bool AddExtras(Rng& rng, const LevelPlan& plan, const Layout& layout, Dressing& dressing, std::string& problem);
+bool AddExtras(Rng& rng, const LevelPlan& plan, const Layout& layout, Dressing& dressing,
+               std::string& problem);
 
 }  // namespace levelgen

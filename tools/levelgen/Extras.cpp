@@ -17,7 +17,9 @@ struct Cell {
     int x, y;
 };
 
-bool IsSteel(const Brick* b) { return b && b->shape == BRICK_SHAPE::unbreakable; }
+bool IsSteel(const Brick* b) {
+    return b && b->shape == BRICK_SHAPE::unbreakable;
+}
 
 // A one-cell brick that can take an event: any breakable shape but dynamite, without an event yet.
 bool CanCarry(const Brick* b) {
@@ -55,9 +57,9 @@ void SetEvent(Brick& b, E event, int hpPercent = 100) {
 // on these levels.
 bool PlaceDynamite(Rng& rng, const LevelPlan& plan, const Layout& layout, Dressing& d) {
     LevelGrid& grid = d.grid;
-    const int kLow = std::max(7, layout.bottomRow + 3), kHigh = 11;
+    const int low = std::max(7, layout.bottomRow + 3), high = 11;
     if (plan.level >= 150 && rng.Percent(40)) {
-        auto origins = Cells(grid, kLow, kHigh - 1, [&](int x, int y) {
+        auto origins = Cells(grid, low, high - 1, [&](int x, int y) {
             if (x < 3 || x > 6) return false;
             for (int i = 0; i < 2; ++i)
                 for (int j = 0; j < 2; ++j)
@@ -75,7 +77,8 @@ bool PlaceDynamite(Rng& rng, const LevelPlan& plan, const Layout& layout, Dressi
             return grid.Add(bomb);
         }
     }
-    auto cells = Cells(grid, kLow, kHigh, [&](int x, int y) { return x >= 3 && x <= 7 && CanCarry(grid.BrickAt(x, y)); });
+    auto cells = Cells(grid, low, high,
+                       [&](int x, int y) { return x >= 3 && x <= 7 && CanCarry(grid.BrickAt(x, y)); });
     if (cells.empty()) return false;
     const Cell at = rng.Pick(cells);
     Brick& b = *grid.BrickAt(at.x, at.y);
@@ -96,7 +99,10 @@ bool PlaceLocks(Rng& rng, const LevelPlan& plan, const Layout& layout, Dressing&
     if (cells.size() < 4) return false;
     const Cell anchor = rng.Pick(cells);
     std::stable_sort(cells.begin(), cells.end(), [&](Cell a, Cell b) {
-        auto dist = [&](Cell c) { return std::abs(std::min(c.x, Mirror(c.x)) - std::min(anchor.x, Mirror(anchor.x))) + std::abs(c.y - anchor.y); };
+        auto dist = [&](Cell c) {
+            return std::abs(std::min(c.x, Mirror(c.x)) - std::min(anchor.x, Mirror(anchor.x))) +
+                   std::abs(c.y - anchor.y);
+        };
         return dist(a) < dist(b);
     });
     const int wanted = plan.intro == Feature::LockKey ? 6 : 2 * rng.Range(2, 4);
@@ -127,11 +133,16 @@ struct EventChoice {
     int weight;
 };
 constexpr EventChoice kEvents[] = {
-    {Feature::Bomb, E::bomb, 10},          {Feature::RowBomb, E::bomb_left_right, 8},
-    {Feature::ColumnBomb, E::bomb_up_down, 8}, {Feature::CrossBomb, E::bomb_4direction, 6},
-    {Feature::XBomb, E::bomb_x, 6},        {Feature::Missile, E::missile, 8},
-    {Feature::Lightning, E::lightning, 8}, {Feature::Fix, E::fix, 5},
-    {Feature::Laser, E::laser, 7},         {Feature::Saw, E::saw_up, 6},
+    {Feature::Bomb, E::bomb, 10},
+    {Feature::RowBomb, E::bomb_left_right, 8},
+    {Feature::ColumnBomb, E::bomb_up_down, 8},
+    {Feature::CrossBomb, E::bomb_4direction, 6},
+    {Feature::XBomb, E::bomb_x, 6},
+    {Feature::Missile, E::missile, 8},
+    {Feature::Lightning, E::lightning, 8},
+    {Feature::Fix, E::fix, 5},
+    {Feature::Laser, E::laser, 7},
+    {Feature::Saw, E::saw_up, 6},
 };
 
 E PickSaw(Rng& rng) {
@@ -157,7 +168,9 @@ int PlaceEvent(Rng& rng, const Layout& layout, LevelGrid& grid, E event, bool al
         if (layout.At(c.x, c.y) == Role::Hot) hot.push_back(c);
         if (grid.BrickAt(c.x, c.y)->shape == BRICK_SHAPE::square) plain.push_back(c);
     }
-    const Cell at = !hot.empty() && rng.Percent(70) ? rng.Pick(hot) : !plain.empty() && rng.Percent(70) ? rng.Pick(plain) : rng.Pick(cells);
+    const Cell at = !hot.empty() && rng.Percent(70)     ? rng.Pick(hot)
+                    : !plain.empty() && rng.Percent(70) ? rng.Pick(plain)
+                                                        : rng.Pick(cells);
     SetEvent(*grid.BrickAt(at.x, at.y), event, event == E::fix ? 120 : 100);
     if (allowTwin && at.x != kCenter && ok(Mirror(at.x), at.y) && rng.Percent(60)) {
         SetEvent(*grid.BrickAt(Mirror(at.x), at.y), MirroredEvent(event), event == E::fix ? 120 : 100);
@@ -190,7 +203,8 @@ bool PlaceEvents(Rng& rng, const LevelPlan& plan, const Layout& layout, LevelGri
 // --- buff tiles ------------------------------------------------------------------------------
 
 bool IsMove(B type) {
-    return type == B::MOVE_LEFT_UP || type == B::MOVE_RIGHT_UP || type == B::MOVE_RIGHT_DOWN || type == B::MOVE_LEFT_DOWN;
+    return type == B::MOVE_LEFT_UP || type == B::MOVE_RIGHT_UP || type == B::MOVE_RIGHT_DOWN ||
+           type == B::MOVE_LEFT_DOWN;
 }
 
 // Tiles no ball uses up: they leave the field only through the death row.
@@ -218,10 +232,10 @@ int BrickNeighbours(const LevelGrid& grid, int x, int y) {
 }
 
 // A tile on a free cell of the content rows (or the row just under them), preferably a cell a
-// pattern kept for it, else one next to bricks; often with its mirror twin, but never for arrows:
-// a ball sent at 45 degrees from one arrow reaches its mirror image by the mirrored path and is
-// sent back, round and round. Tiles that stay on the field for good never stand above steel,
-// where they would rest for ever and could block their column.
+// pattern kept for it, else one next to bricks; often with its mirror twin, but arrows come alone
+// (on a mirrored field, mirrored arrows send balls along mirrored paths, which easily lead into
+// each other). Tiles that stay on the field for good never stand above steel, where they would
+// rest for ever and could block their column.
 int PlaceTile(Rng& rng, const Layout& layout, LevelGrid& grid, B type, bool allowTwin) {
     auto ok = [&](int x, int y) {
         return grid.IsFree(x, y) && (!IsPermanent(type) || !SteelBelow(grid, x, y));
@@ -234,7 +248,9 @@ int PlaceTile(Rng& rng, const Layout& layout, LevelGrid& grid, B type, bool allo
         if (layout.At(c.x, c.y) == Role::Slot) slots.push_back(c);
         if (BrickNeighbours(grid, c.x, c.y) >= 2) near.push_back(c);
     }
-    const Cell at = !slots.empty() && rng.Percent(60) ? rng.Pick(slots) : !near.empty() && rng.Percent(80) ? rng.Pick(near) : rng.Pick(cells);
+    const Cell at = !slots.empty() && rng.Percent(60)  ? rng.Pick(slots)
+                    : !near.empty() && rng.Percent(80) ? rng.Pick(near)
+                                                       : rng.Pick(cells);
     const B placed = IsMove(type) ? MoveFor(rng, at.x) : type;
     grid.Add(Buff{at.x, at.y, placed});
     if (allowTwin && !IsMove(placed) && at.x != kCenter && ok(Mirror(at.x), at.y) && rng.Percent(50)) {
@@ -250,11 +266,16 @@ struct TileChoice {
     int weight;
 };
 constexpr TileChoice kTiles[] = {
-    {Feature::LaserColumn, B::LASER_UPDOWN, 8}, {Feature::LaserRow, B::LASER_LEFTRIGHT, 8},
-    {Feature::LaserCross, B::LASER_CROSS, 6},   {Feature::LaserX, B::LASER_X, 6},
-    {Feature::Pulse, B::LASER_CIRCLE, 6},       {Feature::Swing, B::RANDOM_90, 5},
-    {Feature::Spinner, B::RANDOM_360, 5},       {Feature::SplashEnergy, B::SPLASH_ENERGY, 6},
-    {Feature::SplashBall, B::SPLASH_BALL, 5},   {Feature::Move, B::MOVE_RIGHT_UP, 5},  // direction chosen where placed
+    {Feature::LaserColumn, B::LASER_UPDOWN, 8},
+    {Feature::LaserRow, B::LASER_LEFTRIGHT, 8},
+    {Feature::LaserCross, B::LASER_CROSS, 6},
+    {Feature::LaserX, B::LASER_X, 6},
+    {Feature::Pulse, B::LASER_CIRCLE, 6},
+    {Feature::Swing, B::RANDOM_90, 5},
+    {Feature::Spinner, B::RANDOM_360, 5},
+    {Feature::SplashEnergy, B::SPLASH_ENERGY, 6},
+    {Feature::SplashBall, B::SPLASH_BALL, 5},
+    {Feature::Move, B::MOVE_RIGHT_UP, 5},  // direction chosen where placed
 };
 
 // Extra-ball tiles: +1 at first, larger ones once introduced.
@@ -325,10 +346,13 @@ bool PlaceGates(Rng& rng, const LevelPlan& plan, const Layout& layout, LevelGrid
 }  // namespace
 
 bool AddExtras(Rng& rng, const LevelPlan& plan, const Layout& layout, Dressing& d, std::string& problem) {
-    if (plan.dynamite && !PlaceDynamite(rng, plan, layout, d)) return problem = "no brick for the dynamite", false;
-    if (plan.locks && !PlaceLocks(rng, plan, layout, d)) return problem = "no room for locks and a key", false;
+    if (plan.dynamite && !PlaceDynamite(rng, plan, layout, d))
+        return problem = "no brick for the dynamite", false;
+    if (plan.locks && !PlaceLocks(rng, plan, layout, d))
+        return problem = "no room for locks and a key", false;
     if (!PlaceEvents(rng, plan, layout, d.grid)) return problem = "no brick for an event", false;
-    if (plan.gates && !PlaceGates(rng, plan, layout, d.grid)) return problem = "no ledge for a gate exit", false;
+    if (plan.gates && !PlaceGates(rng, plan, layout, d.grid))
+        return problem = "no ledge for a gate exit", false;
     if (!PlaceTiles(rng, plan, layout, d.grid)) return problem = "no cell for a buff tile", false;
     return true;
 }

@@ -78,34 +78,56 @@ std::optional<Feature> FeatureOf(const Brick& brick) {
         case S::square:
             if (brick.IsBlock()) return Feature::Big;
             switch (brick.event) {
-                case E::NONE: return Feature::Square;
-                case E::bomb: return Feature::Bomb;
-                case E::bomb_left_right: return Feature::RowBomb;
-                case E::bomb_up_down: return Feature::ColumnBomb;
-                case E::bomb_4direction: return Feature::CrossBomb;
-                case E::bomb_x: return Feature::XBomb;
-                case E::missile: return Feature::Missile;
-                case E::lightning: return Feature::Lightning;
-                case E::gems: return Feature::Gems;
-                case E::fix: return Feature::Fix;
-                case E::laser: return Feature::Laser;
+                case E::NONE:
+                    return Feature::Square;
+                case E::bomb:
+                    return Feature::Bomb;
+                case E::bomb_left_right:
+                    return Feature::RowBomb;
+                case E::bomb_up_down:
+                    return Feature::ColumnBomb;
+                case E::bomb_4direction:
+                    return Feature::CrossBomb;
+                case E::bomb_x:
+                    return Feature::XBomb;
+                case E::missile:
+                    return Feature::Missile;
+                case E::lightning:
+                    return Feature::Lightning;
+                case E::gems:
+                    return Feature::Gems;
+                case E::fix:
+                    return Feature::Fix;
+                case E::laser:
+                    return Feature::Laser;
                 case E::locks:
-                case E::key: return Feature::LockKey;
+                case E::key:
+                    return Feature::LockKey;
                 case E::saw_up:
                 case E::saw_right:
                 case E::saw_down:
-                case E::saw_left: return Feature::Saw;
-                case E::gift: return std::nullopt;
+                case E::saw_left:
+                    return Feature::Saw;
+                case E::gift:
+                    return std::nullopt;
             }
             return std::nullopt;
-        case S::triangle: return Feature::Triangle;
-        case S::regular_triangle: return Feature::RegularTriangle;
-        case S::diamond: return Feature::Diamond;
-        case S::circle: return Feature::Circle;
-        case S::open_and_close: return Feature::OpenClose;
-        case S::unbreakable: return Feature::Unbreakable;
-        case S::transparency: return Feature::Transparent;
-        case S::bomb: return Feature::Dynamite;
+        case S::triangle:
+            return Feature::Triangle;
+        case S::regular_triangle:
+            return Feature::RegularTriangle;
+        case S::diamond:
+            return Feature::Diamond;
+        case S::circle:
+            return Feature::Circle;
+        case S::open_and_close:
+            return Feature::OpenClose;
+        case S::unbreakable:
+            return Feature::Unbreakable;
+        case S::transparency:
+            return Feature::Transparent;
+        case S::bomb:
+            return Feature::Dynamite;
     }
     return std::nullopt;
 }
@@ -113,32 +135,47 @@ std::optional<Feature> FeatureOf(const Brick& brick) {
 std::optional<Feature> FeatureOf(const Buff& buff) {
     using B = BUFF_TYPE;
     switch (buff.type) {
-        case B::ADD_BALL_1: return Feature::AddBall;
+        case B::ADD_BALL_1:
+            return Feature::AddBall;
         case B::ADD_BALL_2:
-        case B::ADD_BALL_3: return Feature::AddBallMore;
+        case B::ADD_BALL_3:
+            return Feature::AddBallMore;
         case B::ADD_BALL_4:
-        case B::ADD_BALL_5: return Feature::AddBallMax;
-        case B::LASER_UPDOWN: return Feature::LaserColumn;
-        case B::LASER_LEFTRIGHT: return Feature::LaserRow;
-        case B::LASER_CROSS: return Feature::LaserCross;
-        case B::LASER_X: return Feature::LaserX;
-        case B::LASER_CIRCLE: return Feature::Pulse;
-        case B::RANDOM_90: return Feature::Swing;
-        case B::RANDOM_360: return Feature::Spinner;
-        case B::SPLASH_ENERGY: return Feature::SplashEnergy;
+        case B::ADD_BALL_5:
+            return Feature::AddBallMax;
+        case B::LASER_UPDOWN:
+            return Feature::LaserColumn;
+        case B::LASER_LEFTRIGHT:
+            return Feature::LaserRow;
+        case B::LASER_CROSS:
+            return Feature::LaserCross;
+        case B::LASER_X:
+            return Feature::LaserX;
+        case B::LASER_CIRCLE:
+            return Feature::Pulse;
+        case B::RANDOM_90:
+            return Feature::Swing;
+        case B::RANDOM_360:
+            return Feature::Spinner;
+        case B::SPLASH_ENERGY:
+            return Feature::SplashEnergy;
         case B::GATE_01_ENTER:
         case B::GATE_01_EXIT:
         case B::GATE_02_ENTER:
         case B::GATE_02_EXIT:
         case B::GATE_03_ENTER:
-        case B::GATE_03_EXIT: return Feature::Gate;
+        case B::GATE_03_EXIT:
+            return Feature::Gate;
         case B::MOVE_LEFT_UP:
         case B::MOVE_RIGHT_UP:
         case B::MOVE_RIGHT_DOWN:
-        case B::MOVE_LEFT_DOWN: return Feature::Move;
-        case B::SPLASH_BALL: return Feature::SplashBall;
+        case B::MOVE_LEFT_DOWN:
+            return Feature::Move;
+        case B::SPLASH_BALL:
+            return Feature::SplashBall;
         case B::MOVING_BAR:
-        case B::NONE: return std::nullopt;
+        case B::NONE:
+            return std::nullopt;
     }
     return std::nullopt;
 }

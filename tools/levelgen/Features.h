@@ -12,21 +12,53 @@ namespace levelgen {
 
 enum class Feature : int {
     // brick kinds
-    Square, Triangle, RegularTriangle, Diamond, Circle, Big, OpenClose, Unbreakable, Transparent, Dynamite,
+    Square,
+    Triangle,
+    RegularTriangle,
+    Diamond,
+    Circle,
+    Big,
+    OpenClose,
+    Unbreakable,
+    Transparent,
+    Dynamite,
     // brick events
-    Bomb, RowBomb, ColumnBomb, CrossBomb, XBomb, Missile, Lightning, Gems, Fix, Laser, LockKey, Saw,
+    Bomb,
+    RowBomb,
+    ColumnBomb,
+    CrossBomb,
+    XBomb,
+    Missile,
+    Lightning,
+    Gems,
+    Fix,
+    Laser,
+    LockKey,
+    Saw,
     // buff tiles
-    AddBall, AddBallMore, AddBallMax, LaserColumn, LaserRow, LaserCross, LaserX, Pulse, Swing, Spinner,
-    SplashEnergy, Gate, Move, SplashBall,
+    AddBall,
+    AddBallMore,
+    AddBallMax,
+    LaserColumn,
+    LaserRow,
+    LaserCross,
+    LaserX,
+    Pulse,
+    Swing,
+    Spinner,
+    SplashEnergy,
+    Gate,
+    Move,
+    SplashBall,
     Count
 };
 inline constexpr int kFeatureCount = int(Feature::Count);
 
 struct FeatureInfo {
     Feature feature;
-    const char* name;                     // for the summary and docs
-    std::vector<const char*> helpPages;   // the help pages that explain it
-    int introLevel;                       // the first level that shows it
+    const char* name;                    // for the summary and docs
+    std::vector<const char*> helpPages;  // the help pages that explain it
+    int introLevel;                      // the first level that shows it
 };
 
 // Every feature in enumeration order. Levels 1-10 are drawn by tools/tablegen; the introduction

@@ -41,8 +41,8 @@ GameFacts LoadGameFacts(const std::filesystem::path& repoRoot) {
     facts.hard.assign(size_t(facts.levelCount) + 1, false);
     for (size_t i = 0; i < levels.size(); ++i) {
         if (IntField(levels[i], "lv", "level") != int(i) + 1)
-            throw std::runtime_error("resources/Table/level.json: row " + std::to_string(i) + " is not level " +
-                                     std::to_string(i + 1));
+            throw std::runtime_error("resources/Table/level.json: row " + std::to_string(i) +
+                                     " is not level " + std::to_string(i + 1));
         facts.hard[i + 1] = IntField(levels[i], "hard", "level") != 0;
     }
 
@@ -52,10 +52,15 @@ GameFacts LoadGameFacts(const std::filesystem::path& repoRoot) {
         const int level = IntField(row, "openLevel", "startItem");
         facts.itemOpenings[level] = row.value("name", "start item");
         switch (IntField(row, "index", "startItem")) {
-            case kStartItemRocket: facts.rocketLevel = level; break;
+            case kStartItemRocket:
+                facts.rocketLevel = level;
+                break;
             case kStartItemLaser:
-            case kStartItemSplash: facts.tileStartItemLevels.push_back(level); break;
-            default: break;
+            case kStartItemSplash:
+                facts.tileStartItemLevels.push_back(level);
+                break;
+            default:
+                break;
         }
     }
 

@@ -23,16 +23,23 @@ enum class Role : uint8_t {
     Big,     // a cell of a big brick
 };
 
-inline bool IsBrickRole(Role r) { return r != Role::Empty && r != Role::Slot; }
+inline bool IsBrickRole(Role r) {
+    return r != Role::Empty && r != Role::Slot;
+}
 
 // The role of the mirror image of a cell: slopes turn over, everything else stays.
 inline Role Mirrored(Role r) {
     switch (r) {
-        case Role::Slope0: return Role::Slope1;
-        case Role::Slope1: return Role::Slope0;
-        case Role::Slope2: return Role::Slope3;
-        case Role::Slope3: return Role::Slope2;
-        default: return r;
+        case Role::Slope0:
+            return Role::Slope1;
+        case Role::Slope1:
+            return Role::Slope0;
+        case Role::Slope2:
+            return Role::Slope3;
+        case Role::Slope3:
+            return Role::Slope2;
+        default:
+            return r;
     }
 }
 
@@ -68,7 +75,7 @@ struct Section {
 
 struct PlacedSection {
     std::string pattern;
-    int y = 0;     // map row of its bottom
+    int y = 0;  // map row of its bottom
     int rows = 0;
 };
 

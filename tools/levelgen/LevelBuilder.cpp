@@ -12,7 +12,7 @@ namespace levelgen {
 namespace {
 
 constexpr int kAttempts = 80;
-constexpr int kDensityTolerance = 5;     // percentage points a map may miss its planned density by
+constexpr int kDensityTolerance = 5;           // percentage points a map may miss its planned density by
 constexpr uint32_t kMakePurpose = 0x4d414b45;  // "MAKE"
 
 }  // namespace
@@ -37,11 +37,13 @@ BuiltLevel BuildLevel(int level, const GameFacts& facts) {
         BuiltLevel built{plan, std::move(dressing.grid), {}, attempt};
         built.metrics = Measure(built.grid, plan.bottomRow);
         const int miss = std::abs(built.metrics.densityPercent - plan.densityPercent);
-        if (!best || miss < std::abs(best->metrics.densityPercent - plan.densityPercent)) best = std::move(built);
+        if (!best || miss < std::abs(best->metrics.densityPercent - plan.densityPercent))
+            best = std::move(built);
         if (miss <= kDensityTolerance) break;
     }
-    if (!best) throw std::runtime_error("level " + std::to_string(level) + ": no map keeps the rules after " +
-                                        std::to_string(kAttempts) + " draws; the last: " + lastProblem);
+    if (!best)
+        throw std::runtime_error("level " + std::to_string(level) + ": no map keeps the rules after " +
+                                 std::to_string(kAttempts) + " draws; the last: " + lastProblem);
     return std::move(*best);
 }
 

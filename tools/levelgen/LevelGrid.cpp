@@ -8,7 +8,9 @@ namespace levelgen {
 
 LevelGrid::LevelGrid(int height) : m_height(height), m_owner(size_t(height * kWidth), -1) {}
 
-bool LevelGrid::IsFree(int x, int y) const { return Inside(x, y) && Owner(x, y) == -1; }
+bool LevelGrid::IsFree(int x, int y) const {
+    return Inside(x, y) && Owner(x, y) == -1;
+}
 
 bool LevelGrid::IsFree(int x, int y, int w, int h) const {
     for (int i = 0; i < w; ++i)
@@ -60,17 +62,15 @@ std::vector<Brick> LevelGrid::Bricks() const {
     std::vector<Brick> out;
     for (const auto& slot : m_bricks)
         if (slot) out.push_back(*slot);
-    std::stable_sort(out.begin(), out.end(), [](const Brick& a, const Brick& b) {
-        return a.y != b.y ? a.y < b.y : a.x < b.x;
-    });
+    std::stable_sort(out.begin(), out.end(),
+                     [](const Brick& a, const Brick& b) { return a.y != b.y ? a.y < b.y : a.x < b.x; });
     return out;
 }
 
 std::vector<Buff> LevelGrid::Buffs() const {
     std::vector<Buff> out = m_buffs;
-    std::stable_sort(out.begin(), out.end(), [](const Buff& a, const Buff& b) {
-        return a.y != b.y ? a.y < b.y : a.x < b.x;
-    });
+    std::stable_sort(out.begin(), out.end(),
+                     [](const Buff& a, const Buff& b) { return a.y != b.y ? a.y < b.y : a.x < b.x; });
     return out;
 }
 

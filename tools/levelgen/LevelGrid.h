@@ -22,7 +22,9 @@ inline constexpr int kLaunchGapRows = 3;  // map rows 0-2 stay empty: a brick th
 // column keeps room to take new bricks, and a gate exit on a steel ledge stays below the top row.
 inline constexpr int kSteelTopRow = 10;
 
-inline int Mirror(int x) { return kWidth - 1 - x; }
+inline int Mirror(int x) {
+    return kWidth - 1 - x;
+}
 
 struct Brick {
     int x = 0, y = 0;  // origin (bottom-left) cell
@@ -36,7 +38,9 @@ struct Brick {
     bool IsBlock() const { return w > 1 || h > 1; }
     // Every brick but steel must break to clear the level.
     bool IsMission() const { return shape != BRICK_SHAPE::unbreakable; }
-    bool IsPlainSquare() const { return shape == BRICK_SHAPE::square && !IsBlock() && event == BRICK_EVENT_TYPE::NONE; }
+    bool IsPlainSquare() const {
+        return shape == BRICK_SHAPE::square && !IsBlock() && event == BRICK_EVENT_TYPE::NONE;
+    }
 };
 
 struct Buff {

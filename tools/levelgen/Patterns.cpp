@@ -6,7 +6,9 @@
 namespace levelgen {
 namespace {
 
-bool SteelRowsFit(int y, int rows) { return y >= kLaunchGapRows && y + rows - 1 <= kSteelTopRow; }
+bool SteelRowsFit(int y, int rows) {
+    return y >= kLaunchGapRows && y + rows - 1 <= kSteelTopRow;
+}
 
 // A full line from column `from` to its mirror image.
 void Line(Section& s, int row, int from, Role role = Role::Body) {
@@ -135,7 +137,9 @@ Section Wall(Rng& rng, int rows, const PatternContext&) {
 }
 
 // A steel wall stands above a line or two of bricks, not under everything as the lowest line.
-bool WallFits(const PatternContext& c, int) { return !c.steel || (SteelRowsFit(c.y, 1) && c.y >= c.bottomRow + 2); }
+bool WallFits(const PatternContext& c, int) {
+    return !c.steel || (SteelRowsFit(c.y, 1) && c.y >= c.bottomRow + 2);
+}
 
 // Two arms meeting in the middle: a V that opens upwards or a roof that opens downwards.
 Section Chevron(Rng& rng, int rows, const PatternContext&) {
@@ -184,7 +188,9 @@ Section Bigs(Rng& rng, int rows, const PatternContext&) {
     return s;
 }
 
-bool BigsFit(const PatternContext& c, int rows) { return c.y + rows <= kFieldRows; }
+bool BigsFit(const PatternContext& c, int rows) {
+    return c.y + rows <= kFieldRows;
+}
 
 // A scatter of single bricks with air between them.
 Section Dots(Rng& rng, int rows, const PatternContext&) {
@@ -251,7 +257,9 @@ Section Frets(Rng& rng, int rows, const PatternContext&) {
     return s;
 }
 
-bool FretsFit(const PatternContext& c, int rows) { return SteelRowsFit(c.y, rows - 1); }
+bool FretsFit(const PatternContext& c, int rows) {
+    return SteelRowsFit(c.y, rows - 1);
+}
 
 // A band with two or three steel ledges, the cell on each ledge kept free for a gate exit.
 Section Ledges(Rng& rng, int rows, const PatternContext&) {
@@ -267,7 +275,9 @@ Section Ledges(Rng& rng, int rows, const PatternContext&) {
     return s;
 }
 
-bool LedgesFit(const PatternContext& c, int) { return SteelRowsFit(c.y, 1); }
+bool LedgesFit(const PatternContext& c, int) {
+    return SteelRowsFit(c.y, 1);
+}
 
 }  // namespace
 

@@ -10,12 +10,20 @@ namespace {
 using B = BUFF_TYPE;
 using E = BRICK_EVENT_TYPE;
 
-std::string At(int x, int y) { return "(" + std::to_string(x) + ", " + std::to_string(y) + ")"; }
+std::string At(int x, int y) {
+    return "(" + std::to_string(x) + ", " + std::to_string(y) + ")";
+}
 
-bool IsSteel(const Brick* b) { return b && b->shape == BRICK_SHAPE::unbreakable; }
+bool IsSteel(const Brick* b) {
+    return b && b->shape == BRICK_SHAPE::unbreakable;
+}
 
-bool IsEntry(B t) { return t == B::GATE_01_ENTER || t == B::GATE_02_ENTER || t == B::GATE_03_ENTER; }
-bool IsExit(B t) { return t == B::GATE_01_EXIT || t == B::GATE_02_EXIT || t == B::GATE_03_EXIT; }
+bool IsEntry(B t) {
+    return t == B::GATE_01_ENTER || t == B::GATE_02_ENTER || t == B::GATE_03_ENTER;
+}
+bool IsExit(B t) {
+    return t == B::GATE_01_EXIT || t == B::GATE_02_EXIT || t == B::GATE_03_EXIT;
+}
 bool IsPermanent(B t) {
     return IsEntry(t) || t == B::MOVE_LEFT_UP || t == B::MOVE_RIGHT_UP || t == B::MOVE_RIGHT_DOWN ||
            t == B::MOVE_LEFT_DOWN;
@@ -30,11 +38,13 @@ void CheckBricks(const LevelGrid& grid, std::vector<std::string>& out) {
         if (b.hp < 1) out.push_back(where + ": no hit points");
         if (b.IsBlock() && b.shape != BRICK_SHAPE::square && b.shape != BRICK_SHAPE::bomb)
             out.push_back(where + ": only squares and dynamite span several cells");
-        if (b.IsBlock() && b.y + b.h > kFieldRows) out.push_back(where + ": a block must lie within the first field rows");
+        if (b.IsBlock() && b.y + b.h > kFieldRows)
+            out.push_back(where + ": a block must lie within the first field rows");
         if (b.event != E::NONE && (b.shape != BRICK_SHAPE::square || b.IsBlock()))
             out.push_back(where + ": events are shown on one-cell squares only");
         if (b.event == E::gift) out.push_back(where + ": the gift event does nothing");
-        if (IsSteel(&b) && (b.y > kSteelTopRow || b.IsBlock())) out.push_back(where + ": steel stands in map rows 3-10, one cell each");
+        if (IsSteel(&b) && (b.y > kSteelTopRow || b.IsBlock()))
+            out.push_back(where + ": steel stands in map rows 3-10, one cell each");
         if ((b.event == E::locks || b.event == E::fix) && b.y >= kFieldRows)
             out.push_back(where + ": locks and anchored bricks stand in the first field rows");
         locks |= b.event == E::locks;
@@ -50,7 +60,8 @@ void CheckBricks(const LevelGrid& grid, std::vector<std::string>& out) {
 void CheckPockets(const LevelGrid& grid, std::vector<std::string>& out) {
     std::array<std::array<bool, kFieldRows>, kWidth> steel{}, reached{};
     for (int x = 0; x < kWidth; ++x)
-        for (int y = 0; y < std::min(kFieldRows, grid.Height()); ++y) steel[x][y] = IsSteel(grid.BrickAt(x, y));
+        for (int y = 0; y < std::min(kFieldRows, grid.Height()); ++y)
+            steel[x][y] = IsSteel(grid.BrickAt(x, y));
     std::queue<std::pair<int, int>> open;
     for (int x = 0; x < kWidth; ++x)
         if (!steel[x][0]) reached[x][0] = true, open.push({x, 0});
@@ -60,7 +71,8 @@ void CheckPockets(const LevelGrid& grid, std::vector<std::string>& out) {
         constexpr int dx[] = {1, -1, 0, 0}, dy[] = {0, 0, 1, -1};
         for (int k = 0; k < 4; ++k) {
             const int nx = x + dx[k], ny = y + dy[k];
-            if (nx < 0 || nx >= kWidth || ny < 0 || ny >= kFieldRows || steel[nx][ny] || reached[nx][ny]) continue;
+            if (nx < 0 || nx >= kWidth || ny < 0 || ny >= kFieldRows || steel[nx][ny] || reached[nx][ny])
+                continue;
             reached[nx][ny] = true;
             open.push({nx, ny});
         }
@@ -89,7 +101,8 @@ void CheckBuffs(const LevelGrid& grid, std::vector<std::string>& out) {
     for (B enter : {B::GATE_01_ENTER, B::GATE_02_ENTER, B::GATE_03_ENTER}) {
         const B exit = B(int(enter) + 1);
         if (count[enter] > 1 || count[exit] > 1) out.push_back("two gates of one colour");
-        if (count[enter] != count[exit]) out.push_back("a gate entry without its exit or an exit without its entry");
+        if (count[enter] != count[exit])
+            out.push_back("a gate entry without its exit or an exit without its entry");
     }
 }
 
@@ -97,15 +110,18 @@ void CheckSchedule(const LevelGrid& grid, int level, const GameFacts& facts, std
     const MapMetrics m = Measure(grid, 0);
     for (Feature f : m.features)
         if (Info(f).introLevel > level)
-            out.push_back(std::string(Info(f).name) + " before their level " + std::to_string(Info(f).introLevel));
+            out.push_back(std::string(Info(f).name) + " before their level " +
+                          std::to_string(Info(f).introLevel));
     if (auto intro = IntroducedOn(level); intro && !m.features.count(*intro))
         out.push_back(std::string("the level that introduces ") + Info(*intro).name + " shows none");
     for (Feature f : m.features)
         for (const char* page : Info(f).helpPages)
-            if (!facts.helpPages.count(page)) out.push_back(std::string(Info(f).name) + " have no help page " + page);
+            if (!facts.helpPages.count(page))
+                out.push_back(std::string(Info(f).name) + " have no help page " + page);
 
     if (facts.OpensItem(level) && m.dynamite)
-        out.push_back("dynamite on the level that opens " + facts.itemOpenings.at(level) + " (items are refused there)");
+        out.push_back("dynamite on the level that opens " + facts.itemOpenings.at(level) +
+                      " (items are refused there)");
     int plainSquares = 0, freeCells = 0;
     for (int y = 5; y < std::min(kFieldRows, grid.Height()); ++y)
         for (int x = 0; x < kWidth; ++x) {
@@ -117,7 +133,8 @@ void CheckSchedule(const LevelGrid& grid, int level, const GameFacts& facts, std
     if (level == facts.rocketLevel && plainSquares < 5)
         out.push_back("the Rockets level needs five eventless squares in map rows 5-12");
     for (int opening : facts.tileStartItemLevels)
-        if (level == opening && freeCells < 2) out.push_back("the start item of this level needs two free cells in map rows 5-12");
+        if (level == opening && freeCells < 2)
+            out.push_back("the start item of this level needs two free cells in map rows 5-12");
 }
 
 }  // namespace

@@ -31,9 +31,9 @@ namespace levelgen {
 std::vector<std::string> CheckMap(const LevelGrid& grid, int level, const GameFacts& facts);
 
 struct MapMetrics {
-    int rows = 0;          // map rows
-    int bricks = 0;        // bricks to break (steel not counted)
-    int brickCells = 0;    // cells those bricks cover
+    int rows = 0;        // map rows
+    int bricks = 0;      // bricks to break (steel not counted)
+    int brickCells = 0;  // cells those bricks cover
     long long totalHp = 0;
     int densityPercent = 0;  // brick cells (steel included) per content cell
     bool dynamite = false;

@@ -51,25 +51,30 @@ std::string Fixed(long long x100) {
 std::string CurveSummary(const std::vector<BuiltLevel>& levels) {
     std::string out;
     out += "Averages per map; hard, dynamite, steel, locks and gates count the maps that have them.\n\n";
-    out += "| levels | balls | rows | bricks | hp per brick | hp per cell | hp per map | hard | dynamite | steel | locks | gates |\n";
+    out +=
+        "| levels | balls | rows | bricks | hp per brick | hp per cell | hp per map | hard | dynamite | "
+        "steel | locks | gates |\n";
     out += "|---|---|---|---|---|---|---|---|---|---|---|---|\n";
     const auto bands = Bands(levels);
     for (const auto& b : bands) {
         char line[256];
-        std::snprintf(line, sizeof line, "| %d-%d | %d-%d | %s | %s | %s | %s | %lld | %d | %d | %d | %d | %d |\n", b.first,
+        std::snprintf(line, sizeof line,
+                      "| %d-%d | %d-%d | %s | %s | %s | %s | %lld | %d | %d | %d | %d | %d |\n", b.first,
                       b.last, BallsAt(b.first), BallsAt(b.last), Fixed(b.rows * 100 / b.maps).c_str(),
                       Fixed(b.bricks * 100 / b.maps).c_str(), Fixed(b.hpPerBrickX100 / b.maps).c_str(),
-                      Fixed(b.hpPerCellX100 / b.maps).c_str(), b.totalHp / b.maps, b.hard, b.dynamite, b.steel, b.locks,
-                      b.gates);
+                      Fixed(b.hpPerCellX100 / b.maps).c_str(), b.totalHp / b.maps, b.hard, b.dynamite,
+                      b.steel, b.locks, b.gates);
         out += line;
     }
     out += "\nKinds, events and tiles in use per band:\n\n";
     for (const auto& b : bands) {
         std::string missing;
         for (const auto& info : Features())
-            if (!b.features.count(info.feature)) missing += (missing.empty() ? "" : ", ") + std::string(info.name);
-        out += "- " + std::to_string(b.first) + "-" + std::to_string(b.last) + ": " + std::to_string(b.features.size()) +
-               " of " + std::to_string(kFeatureCount) + (missing.empty() ? "" : " (not: " + missing + ")") + "\n";
+            if (!b.features.count(info.feature))
+                missing += (missing.empty() ? "" : ", ") + std::string(info.name);
+        out += "- " + std::to_string(b.first) + "-" + std::to_string(b.last) + ": " +
+               std::to_string(b.features.size()) + " of " + std::to_string(kFeatureCount) +
+               (missing.empty() ? "" : " (not: " + missing + ")") + "\n";
     }
     return out;
 }
@@ -80,14 +85,17 @@ std::vector<std::string> CheckCurve(const std::vector<BuiltLevel>& levels) {
     for (size_t i = 1; i < bands.size(); ++i) {
         const Band &a = bands[i - 1], &b = bands[i];
         if (b.hpPerCellX100 * a.maps < a.hpPerCellX100 * b.maps)
-            out.push_back("hit points per cell fall from levels " + std::to_string(a.first) + "-" + std::to_string(a.last) +
-                          " to " + std::to_string(b.first) + "-" + std::to_string(b.last));
+            out.push_back("hit points per cell fall from levels " + std::to_string(a.first) + "-" +
+                          std::to_string(a.last) + " to " + std::to_string(b.first) + "-" +
+                          std::to_string(b.last));
         if (b.rows * a.maps < a.rows * b.maps)
-            out.push_back("maps get shorter from levels " + std::to_string(a.first) + "-" + std::to_string(a.last) +
-                          " to " + std::to_string(b.first) + "-" + std::to_string(b.last));
+            out.push_back("maps get shorter from levels " + std::to_string(a.first) + "-" +
+                          std::to_string(a.last) + " to " + std::to_string(b.first) + "-" +
+                          std::to_string(b.last));
         if (b.totalHp * a.maps < a.totalHp * b.maps)
-            out.push_back("hit points per map fall from levels " + std::to_string(a.first) + "-" + std::to_string(a.last) +
-                          " to " + std::to_string(b.first) + "-" + std::to_string(b.last));
+            out.push_back("hit points per map fall from levels " + std::to_string(a.first) + "-" +
+                          std::to_string(a.last) + " to " + std::to_string(b.first) + "-" +
+                          std::to_string(b.last));
     }
     return out;
 }
@@ -95,9 +103,11 @@ std::vector<std::string> CheckCurve(const std::vector<BuiltLevel>& levels) {
 std::string IntroductionTable() {
     std::vector<const FeatureInfo*> order;
     for (const auto& info : Features()) order.push_back(&info);
-    std::stable_sort(order.begin(), order.end(), [](auto* a, auto* b) { return a->introLevel < b->introLevel; });
+    std::stable_sort(order.begin(), order.end(),
+                     [](auto* a, auto* b) { return a->introLevel < b->introLevel; });
     std::string out = "| level | new |\n|---|---|\n";
-    for (const auto* info : order) out += "| " + std::to_string(info->introLevel) + " | " + info->name + " |\n";
+    for (const auto* info : order)
+        out += "| " + std::to_string(info->introLevel) + " | " + info->name + " |\n";
     return out;
 }
 

@@ -68,7 +68,8 @@ int main(int argc, char** argv) {
         }
     }
     if (!fs::is_directory(root / "resources/Table")) {
-        std::cerr << "levelgen: " << root << " has no resources/Table folder; pass the repository root with --root\n";
+        std::cerr << "levelgen: " << root
+                  << " has no resources/Table folder; pass the repository root with --root\n";
         return 2;
     }
     try {
