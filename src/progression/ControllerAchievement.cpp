@@ -8,8 +8,7 @@ namespace Controller::Achievement {
 platform::ListenerList<> m_eventChangeAchievement;
 
 const std::string& GetLeaderboardID() {
-    static const std::string id = "riffbreak.leaderboard.highest_level";
-    return id;
+    return Data::Achievement().GetLeaderboardID();
 }
 
 void AchieveGameservice(int32_t clearLevel) {

@@ -10,7 +10,8 @@ namespace Controller::Achievement {
 
 extern platform::ListenerList<> m_eventChangeAchievement;  // kept for screens; nothing changes it
 
-// The ranking leaderboard's id on the game service.
+// The ranking leaderboard's id on the game service: Data::Achievement().GetLeaderboardID(), for
+// the callers that already reach the achievement controller.
 const std::string& GetLeaderboardID();
 
 // Reports every achievement earned by clearing exactly this level (each first clear).

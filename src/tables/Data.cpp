@@ -84,6 +84,11 @@ UserHolder& User() {
     return Current().user;
 }
 
+const std::string& AchievementHolder::GetLeaderboardID() const {
+    static const std::string id = "riffbreak.leaderboard.highest_level";
+    return id;
+}
+
 BallData* BallHolder::GetBallData(int32_t index) {
     return FindFirst(ballDatas, [&](const BallData& b) { return b.index == index; });
 }

@@ -15,6 +15,9 @@ namespace Data {
 
 struct AchievementHolder {
     std::vector<AchievementGameServiceData> achievementGameServiceDatas;
+
+    // The ranking leaderboard's id on the game service (its score is the highest cleared level).
+    const std::string& GetLeaderboardID() const;
 };
 
 struct BallHolder {
