@@ -82,7 +82,11 @@ bool GetReward() {
     const float bonus = bank.bonus;
 
     AddIndex();
-    AddCoin(-paid);  // capped by the new row's capacity
+    // The expiry belonged to the fill just paid out. Left standing, a bank filled again before
+    // that moment would neither start its own day nor show the full popup, and would empty
+    // early at the old moment.
+    BankSave().deleteTime = DateTime::MinValue();
+    AddCoin(-paid);  // capped by the new row's capacity; a bank still full starts a new day
     SetPrevCoin(BankSave().coin);
     const int32_t gems = paid + RoundHalfEven(bonus * static_cast<float>(paid) / 100.f);
     Controller::User::AddPrevGem(gems);

@@ -22,7 +22,8 @@ void CheckDeleteTime();
 bool EnableReward();
 // Breaks the bank when EnableReward(): pays the highest target reached plus the row's bonus as
 // pending gems (Data::CoinPig().coinReward), keeps the remaining coins and moves to the next row.
-// Returns false (and changes nothing) when the bank cannot be broken.
+// The paid-out fill's expiry ends with it, so the next fill gets a day of its own. Returns false
+// (and changes nothing) when the bank cannot be broken.
 bool GetReward();
 // The next level row, up to the last one; notifies.
 void AddIndex();

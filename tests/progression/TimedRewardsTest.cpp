@@ -201,6 +201,31 @@ TEST_F(TimedRewardsTest, FullPiggyBankExpiresOneDayAfterFilling) {
     EXPECT_EQ(Data::CoinPig().coinPigData.prevCoin, 0);
 }
 
+TEST_F(TimedRewardsTest, ABankFilledAgainAfterABreakHasADayOfItsOwn) {
+    Bank().coin = 290;
+    Controller::CoinPig::SetPrevCoin(290);
+    Controller::CoinPig::AddCoin(10);  // full at noon on the 10th: expires noon on the 11th
+    ASSERT_EQ(Bank().deleteTime.ticks, At(11, 12).ticks);
+    Bank().isEnableShowFullPopup = false;  // the result screen has shown it
+
+    services::Clock::SetFixedNow(At(10, 13));
+    ASSERT_TRUE(Controller::CoinPig::GetReward());  // pays the 300; the next row holds 400
+    ASSERT_EQ(Bank().coin, 0);
+
+    services::Clock::SetFixedNow(At(10, 20));
+    Controller::CoinPig::SetPrevCoin(0);
+    Controller::CoinPig::AddCoin(400);
+    EXPECT_TRUE(Bank().isEnableShowFullPopup) << "the second fill is announced too";
+    EXPECT_EQ(Bank().deleteTime.ticks, At(11, 20).ticks);
+
+    services::Clock::SetFixedNow(At(11, 13));
+    QuitAndRestart();
+    EXPECT_EQ(Bank().coin, 400) << "a day after the second fill, not after the first";
+    services::Clock::SetFixedNow(At(11, 20));
+    QuitAndRestart();
+    EXPECT_EQ(Bank().coin, 0);
+}
+
 TEST_F(TimedRewardsTest, PiggyBankAlertsWhenATargetIsCrossed) {
     struct Case {
         int before, add;
