@@ -36,6 +36,7 @@ std::string ToJsonLine(const LevelResult& r) {
     line["stars"] = r.stars;
     line["secondStarScore"] = r.secondStarScore;
     line["maxStarScore"] = r.maxStarScore;
+    line["hard"] = r.hard;
     line["mapX"] = r.mapX;
     line["mapRows"] = r.mapRows;
     line["bricks"] = r.bricks;

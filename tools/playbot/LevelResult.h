@@ -21,6 +21,7 @@ const char* OutcomeName(Outcome outcome);
 struct LevelResult {
     int32_t level = 0;
     Outcome outcome = Outcome::NoLevel;
+    bool hard = false;          // the level table's hard flag
     int32_t mapX = 0;           // columns of the field
     int32_t mapRows = 0;        // rows of the map (lines that enter the field)
     int32_t bricks = 0;         // mission bricks at the start

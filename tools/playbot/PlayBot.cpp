@@ -338,12 +338,15 @@ LevelResult PlayBot::PlayLevel(int32_t level) {
     platform::Random::Seed(LevelSeed(m_settings.seed, level));
     m_planner.Seed(LevelSeed(m_settings.seed ^ kAimSalt, level));
     Ingame::SetLevel(level);
-    if (Data::Ingame().level != level || !Data::Level().GetLevelData(level)) {
+    const LevelData* levelData = Data::Ingame().level == level ? Data::Level().GetLevelData(level) : nullptr;
+    if (!levelData) {
         result.anomalies.push_back("level " + std::to_string(level) + " is not in the level table");
-    } else if (!Ingame::InitData()) {
-        result.anomalies.push_back("level " + std::to_string(level) + " could not be prepared");
     } else {
-        Round(*this, result).Play();
+        result.hard = levelData->isHard;
+        if (Ingame::InitData())
+            Round(*this, result).Play();
+        else
+            result.anomalies.push_back("level " + std::to_string(level) + " could not be prepared");
     }
     ResetWorld();
     tap.Stop();
