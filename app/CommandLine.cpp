@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include "ShowcaseScene.h"
+
 namespace app {
 namespace {
 
@@ -32,6 +34,8 @@ std::string Usage() {
            "  --script FILE      drive the game by a script, one command per line (wait, press, waitfor,\n"
            "                     touch, back, clock, screenshot, dump); the game quits after it\n"
            "  --demo             start the developer scene: the field with bouncing balls\n"
+           "  --showcase[=PAGE]  show every brick kind, colour, event mark and buff tile on a still field\n"
+           "                     (page 1: bricks, page 2: buff tiles)\n"
            "  --level N          play level N directly, without the lobby (a developer's entry)\n"
            "  --no-ads-fill      no advert ever loads (play the \"no advert ready\" paths)\n"
            "  --no-signin        every game-service sign-in fails\n"
@@ -65,6 +69,12 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
             flag(o.headless);
         } else if (name == "--demo") {
             flag(o.demo);
+        } else if (name == "--showcase") {
+            o.showcase = 1;
+            if (inlineValue && (!ParseNumber(*inlineValue, o.showcase) || o.showcase < 1 ||
+                                o.showcase > ShowcaseScene::kPageCount))
+                r.error = "--showcase takes a page from 1 to " + std::to_string(ShowcaseScene::kPageCount) +
+                          ", not '" + *inlineValue + "'";
         } else if (name == "--help" || name == "-h") {
             flag(o.help);
         } else if (name == "--data-dir") {

@@ -11,6 +11,7 @@ namespace app {
 struct Options {
     bool headless = false;
     bool demo = false;
+    int showcase = 0;  // --showcase[=PAGE]: the art showcase page; 0 = off
     bool help = false;
     std::optional<std::filesystem::path> dataDir;
     std::optional<uint64_t> seed;

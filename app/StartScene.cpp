@@ -3,6 +3,7 @@
 #include <string>
 
 #include "DemoScene.h"
+#include "ShowcaseScene.h"
 #include "platform/Log.h"
 #include "round/DeveloperRound.h"
 #include "screens/lobby/LobbyMenuScreens.h"
@@ -24,6 +25,11 @@ void BuildStartScene(const Options& options) {
     if (options.demo) {
         DemoScene::Build();
         return;
+    }
+    if (options.showcase) {
+        if (ShowcaseScene::Build(options.showcase)) return;
+        platform::Log::Error("Showcase page " + std::to_string(options.showcase) +
+                             " cannot be built; starting the game");
     }
     RegisterScreens();
     if (options.level) {
