@@ -484,8 +484,16 @@ void GameBrickManager::CreateNewTopBlock() {
 
 void GameBrickManager::RemoveEndlineBuff() {
     const auto& data = Data::Ingame();
-    for (int32_t x = 0; x < data.mapX; ++x)
-        if (auto buff = std::dynamic_pointer_cast<GameBuffData>(GetTile(x, 0))) RemoveBuffWithEffect(buff);
+    bool removed = false;
+    for (int32_t x = 0; x < data.mapX; ++x) {
+        if (auto buff = std::dynamic_pointer_cast<GameBuffData>(GetTile(x, 0))) {
+            RemoveBuffWithEffect(buff);
+            removed = true;
+        }
+    }
+    // The gates were linked by the new top row just before; an exit that left here must not stay
+    // an entry's target, or its recycled object would send balls to wherever it is reused.
+    if (removed) SetBuffGateData();
 }
 
 platform::Routine GameBrickManager::MoveDownBlock() {

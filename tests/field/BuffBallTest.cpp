@@ -188,6 +188,19 @@ TEST_F(BuffBallTest, AGateSendsABallThroughOncePerColour) {
     EXPECT_EQ(ball->node()->tag(), "g1/g2/");
 }
 
+TEST_F(BuffBallTest, AnEntryWhoseExitLeftAtTheBottomRowSendsNoBallAway) {
+    // The exit reaches row 0 and fades out in the advance that also links the gates anew.
+    StartRound(11, 15, {}, {Buff(1, 5, BUFF_TYPE::GATE_03_ENTER), Buff(9, 1, BUFF_TYPE::GATE_03_EXIT)});
+    AdvanceTurn();
+    ASSERT_TRUE(RecordAt<GameBuffData>(1, 4));
+    ASSERT_FALSE(Tile(9, 0));
+    GameBallItem* ball = FireInto(1, 4);
+    RunUntil([&] { return ball->node()->position().y > Centre(1, 4).y + 0.6f; }, 30);
+    ASSERT_FALSE(touched.empty());
+    EXPECT_NEAR(ball->node()->position().x, Centre(1, 4).x, 1e-3f) << "no exit, no teleport";
+    EXPECT_EQ(ball->node()->tag(), "Untagged");
+}
+
 TEST_F(BuffBallTest, GateRecordsOnlyEverGrow) {
     struct Case {
         const char* tag;
