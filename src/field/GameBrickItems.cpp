@@ -112,6 +112,9 @@ void GameBrickManager::ApplyItem(ITEM_TYPE type, Vec3 ballPosi) {
                     if (brick->hp > kReduceHpBreakLimit) {
                         const int32_t loss = brick->hp / 2;
                         brick->hp -= loss;
+                        // Used while aiming, the item is part of the field the next volley is
+                        // fired at: an undo of that volley keeps the halved hit points.
+                        brick->prevHp = brick->hp;
                         if (GameEffectManager* effects = effectManager())
                             effects->ShowReduceHpEffect(*brick, loss);
                         if (GameBrickItem* item = brick->brickItem.get()) {

@@ -77,6 +77,21 @@ TEST_F(ItemFieldTest, ReduceHpHalvesStrongBricksBreaksWeakOnesAndSparesProtected
     EXPECT_EQ(ReduceHpTexts(), (std::multiset<std::string>{"-3", "-3", "-50", "-4"}));
 }
 
+TEST_F(ItemFieldTest, AnUndoAfterReduceHpKeepsWhatTheItemTook) {
+    // The item is used while aiming; the volley fired after it is undone.
+    Start({Brick(1, 2, 100), Brick(2, 2, 4), Brick(3, 2, 9)});
+    field->ApplyItem(ITEM_TYPE::REDUCE_HP, {});
+    field->ShotBall();
+    Hit(1, 2, 3);
+    Hit(3, 2);
+    ASSERT_EQ(HpAt(1, 2), 47);
+    field->RestoreStage();
+    EXPECT_EQ(HpAt(1, 2), 50) << "back to the moment the volley was fired";
+    EXPECT_EQ(HpAt(3, 2), 5);
+    EXPECT_EQ(BrickAt(1, 2)->brickItem->m_textHP->text(), "50");
+    EXPECT_FALSE(BrickAt(2, 2)) << "the brick the item broke stays broken";
+}
+
 TEST_F(ItemFieldTest, RemoveLastLineBreaksTheLowestBreakableRowWithASweep) {
     Start({Shape(3, 1, 9, BRICK_SHAPE::unbreakable), Brick(0, 2, 90, BRICK_EVENT_TYPE::locks),
            Brick(9, 2, 90), Brick(4, 5, 3)},
