@@ -21,7 +21,7 @@ namespace Save::detail {
 
 // The library record that names the game's code module in every file.
 inline constexpr std::string_view kRecordLibrary =
-    "Assembly-CSharp, Version=0.0.0.0, Culture=neutral, PublicKeyToken=null";
+    "Riffbreak, Version=1.0.0.0, Culture=neutral, PublicKeyToken=null";
 
 template <class T>
 nrbf::DeclaredType FieldType() {

@@ -35,7 +35,7 @@ struct TypeArg {
         return {Kind::Class, PrimitiveType::Null, std::move(name), std::move(library)};
     }
 
-    std::string QualifiedName() const;    // "System.Int32, mscorlib, ..." / "SaveLevel, Assembly-CSharp, ..."
+    std::string QualifiedName() const;    // "System.Int32, mscorlib, ..." / "SaveLevel, Riffbreak, ..."
     DeclaredType AsMember() const;        // a member of this type
     DeclaredType AsArrayMember() const;   // a member holding an array of this type
     DeclaredType AsArrayElement() const;  // the element type of such an array
