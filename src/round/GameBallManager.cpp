@@ -52,7 +52,7 @@ void GameBallManager::Init(std::function<void()> actionBallArrive) {
     m_startBallPosi = launch;
     m_arriveBallPosi = launch;
     m_isSplashBall = false;
-    m_isArrivalRaised = true;  // no volley yet: nothing to end
+    m_isArrivalRaised = true;  // no turn yet (SetFirst begins the first): nothing to end
     m_addBallByClearLevel = Controller::Ingame::GetAddballCountByClearLevel();
     if (m_ballLine) m_ballLine->ChangeDistance();
     SetWaitBall();
@@ -134,6 +134,7 @@ void GameBallManager::SetFirst() {
 
 void GameBallManager::SetReady() {
     m_isArriveBall = false;
+    m_isArrivalRaised = false;  // a new turn
     auto toWait = [this](auto& collection) {
         for (auto& ref : collection)
             if (GameBallItem* ball = ref.get()) {
@@ -145,12 +146,8 @@ void GameBallManager::SetReady() {
     };
     toWait(m_queueArriveBalls);
     toWait(m_listShotBalls);
-    // Waiting balls keep no move of an earlier collection either.
-    for (auto& ref : m_queueWaitBalls)
-        if (GameBallItem* ball = ref.get()) {
-            StopMove(ball);
-            ball->node()->SetActive(false);
-        }
+    // Balls collected by a replay of the turn may still be gliding back to the launch point; they
+    // finish their move while the player aims (a new volley cuts it, see ShotBall).
     SetWaitBall();
     ChangeBallCount();
     ShowMarker(m_transdummyStartBall, true, m_startBallPosi);
@@ -199,6 +196,12 @@ void GameBallManager::ShotBall(Vec3 target) {
     m_isArrivalRaised = false;
     StopRoutine(m_coroutineArriveLater);
     StopRoutine(m_coroutineShot);
+    // A collect move still running ends here, so its completion cannot mark this volley collected.
+    for (auto& ref : m_queueWaitBalls)
+        if (GameBallItem* ball = ref.get(); ball && m_moveRoutines.count(ball)) {
+            StopMove(ball);
+            ball->node()->SetActive(false);
+        }
     m_coroutineShot = StartRoutine(ShotBallRoutine());
 }
 
@@ -240,7 +243,8 @@ void GameBallManager::CallbackOnCollisionEnd(GameBallItem* ball, float posiX) {
     Vec3 p = n->position();
     n->SetPosition({posiX, p.y, p.z});
 
-    // The first landing of the volley fixes the next launch point.
+    // The first landing of the volley fixes the next launch point. Sawn balls are already in the
+    // arrive queue but never count as landed, so the test is the flag, not an empty queue.
     if (!m_isArriveBall) {
         m_isArriveBall = true;
         const float y = m_transRootBall ? m_transRootBall->position().y : p.y;
@@ -271,8 +275,6 @@ void GameBallManager::CallbackOnCollisionSawtooth(GameBallItem* ball) {
 }
 
 void GameBallManager::RaiseArrive() {
-    // One arrival per volley: a retrieval after the key brick's delayed one, or a second press of
-    // the retrieve button, must not end the turn twice.
     StopRoutine(m_coroutineArriveLater);
     if (m_isArrivalRaised) return;
     m_isArrivalRaised = true;

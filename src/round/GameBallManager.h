@@ -158,7 +158,10 @@ private:
     std::deque<platform::Ref<GameBallItem>> m_queueWaitBalls;
     std::vector<platform::Ref<GameBallItem>> m_listShotBalls;
     std::deque<platform::Ref<GameBallItem>> m_queueArriveBalls;
-    // The arrival action has been raised for this volley (it is raised once).
+    // The arrival action has been raised for this turn. It is raised once per turn; a turn begins
+    // when the balls wait for the aim (SetReady), so an item that breaks the last brick while the
+    // player aims still ends the turn, and a retrieve after the key brick's delayed arrival, or a
+    // second press of the retrieve button, does not end it twice.
     bool m_isArrivalRaised = false;
     // The running landing or collecting move of each ball; a ball fired again leaves its move.
     std::unordered_map<const GameBallItem*, platform::RoutineHandle> m_moveRoutines;

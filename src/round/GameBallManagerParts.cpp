@@ -54,6 +54,8 @@ void GameBallManager::RestoreStage() {
     StopRoutine(m_coroutineArriveLater);
     m_arriveBallPosi = m_startBallPosi;
     CollectBall();
+    // The undone turn's splash tiles are back on the field: its balls are plain balls again.
+    SetDisableSplashBall();
 }
 
 void GameBallManager::CollectBall() {

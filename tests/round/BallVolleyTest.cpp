@@ -1,9 +1,10 @@
 // The ball volley inside a round: spacing of the shots, the launch point rule, saws, the aim
-// clamp, the add-ball item, retrieving and the count label.
+// clamp, the add-ball item, retrieving, the replay of a turn and the count label.
 #include "platform/ColliderShapes.h"
 #include "platform/TextRenderer.h"
 #include "progression/ControllerShop.h"
 #include "round/GameBallItem.h"
+#include "round/GameLayers.h"
 #include "round/RoundFixture.h"
 #include "tables/ItemTypes.h"
 
@@ -47,7 +48,13 @@ TEST_F(BallVolleyTest, TheAimIsClampedToTheFlattestAllowedDirection) {
 
 TEST_F(BallVolleyTest, TheFirstLandingFixesTheNextLaunchPointWithinTheField) {
     ShootUp();
-    ASSERT_GE(Balls().ShotCount(), 1u);
+    Frames(4);
+    ASSERT_GE(Balls().ShotCount(), 2u);
+    // A sawn ball sets nothing, and the landing after it is still the first one.
+    GameBallItem* sawn = Balls().shotBalls().front().get();
+    sawn->SetActivePhysics(false);
+    Balls().CallbackOnCollisionSawtooth(sawn);
+    EXPECT_FALSE(Balls().isArriveBall());
     GameBallItem* first = Balls().shotBalls().front().get();
     first->SetActivePhysics(false);
     Balls().CallbackOnCollisionEnd(first, 5.0f);
@@ -119,6 +126,44 @@ TEST_F(BallVolleyTest, RetrievingCollectsTheWaitingBallsAndTheCountComesBackAtTh
     platform::TextRenderer* label = Balls().m_textBallCount;
     EXPECT_TRUE(label->node()->activeSelf());
     EXPECT_EQ(label->text(), "x50");
+}
+
+TEST_F(BallVolleyTest, AReplayedTurnGlidesItsBallsBackAsPlainBalls) {
+    const Vec3 launch = Balls().GetStartBallPosi();
+    ShootUp();
+    Frames(20);
+    ASSERT_GE(Balls().ShotCount(), 3u);
+    GameBallItem* flying = Balls().shotBalls().front().get();
+    flying->node()->SetLayer(GameLayers::ballSplash);  // as a splash-ball tile leaves it
+    const float height = flying->node()->position().y - launch.y;
+    ASSERT_GT(height, 1.f);
+
+    parts.gameManager->RestoreStage();
+    ASSERT_EQ(Data::Ingame().m_state, GAME_STATE::READY);
+    EXPECT_EQ(flying->node()->layer(), GameLayers::ball) << "the undone turn's splash is gone";
+    EXPECT_FALSE(flying->IsPhysicsActive());
+    Frames(12);  // a fifth of a second: half way home
+    EXPECT_TRUE(flying->node()->activeSelf()) << "it glides back rather than vanishing";
+    const float left = flying->node()->position().y - launch.y;
+    EXPECT_GT(left, 0.3f * height);
+    EXPECT_LT(left, 0.7f * height);
+    Frames(14);
+    EXPECT_FALSE(flying->node()->activeSelf());
+    EXPECT_NEAR(flying->node()->position().y, launch.y, 1e-4f);
+    EXPECT_TRUE(Balls().m_isCollectComplete);
+
+    // A volley fired while the balls still glide home is not marked collected by their moves.
+    ShootUp();
+    Frames(20);
+    parts.gameManager->RestoreStage();
+    Frames(2);
+    ShootUp();
+    Frames(30);
+    EXPECT_EQ(Data::Ingame().m_state, GAME_STATE::SHOT);
+    EXPECT_FALSE(Balls().m_isCollectComplete);
+    for (const auto& ref : Balls().shotBalls()) EXPECT_TRUE(ref->IsPhysicsActive());
+    ASSERT_TRUE(RunUntilState(GAME_STATE::READY, 60));
+    EXPECT_EQ(Balls().TotalCount(), 50u);
 }
 
 TEST_F(BallVolleyTest, TheCountLabelSitsBesideTheLaunchPointOnTheSideWithRoom) {

@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "field/GameBrickManager.h"
@@ -76,6 +77,18 @@ struct RecordingScreens : IRoundScreens {
     bool Opened(const std::string& name) const {
         return std::find(log.begin(), log.end(), "open " + name) != log.end();
     }
+    // A track's announcement ("open UIPopupOpenMusic 2") stays open until CloseOpenMusic.
+    std::function<void()> onCloseMusic;
+    bool OpenOpenMusic(MusicData* music, PopupBackdrop backdrop, std::function<void()> onClose) override {
+        OpenPopup("UIPopupOpenMusic", backdrop);
+        log.back() += " " + std::to_string(music->index);
+        onCloseMusic = std::move(onClose);
+        return true;
+    }
+    void CloseOpenMusic() {
+        ClosePopup("UIPopupOpenMusic");
+        if (auto next = std::exchange(onCloseMusic, nullptr)) next();
+    }
 };
 
 struct RecordingAnalytics : IAnalytics {
@@ -91,7 +104,12 @@ struct RecordingAnalytics : IAnalytics {
 
 struct RecordingSound : ISoundManager {
     std::vector<SOUND_EFFECT_TYPE> effects;
+    std::vector<SOUND_BGM_TYPE> bgm;
     void PlayEffectSound(SOUND_EFFECT_TYPE type) override { effects.push_back(type); }
+    void PlayBGM(SOUND_BGM_TYPE type) override { bgm.push_back(type); }
+    int Count(SOUND_EFFECT_TYPE type) const {
+        return static_cast<int>(std::count(effects.begin(), effects.end(), type));
+    }
 };
 
 class RoundTest : public ::testing::Test {

@@ -1,5 +1,5 @@
-// Whole rounds on the fixture maps: a clear, a loss with a continue, the replay of a turn, the
-// key brick and the opening sequence.
+// Whole rounds on the fixture maps: a clear (by a volley or by an item while aiming) with its
+// announcements, a loss with a continue, the replay of a turn, the key brick and the opening.
 #include "progression/ControllerUser.h"
 #include "round/RoundFixture.h"
 
@@ -52,6 +52,58 @@ TEST_F(RoundTest, AClearedLevelGoesFromInitToClearAndRecordsItsStars) {
     EXPECT_EQ(CountState(states, GAME_STATE::NEXT_ROUND), 1) << "the ignored arrival of the clear";
 }
 
+TEST_F(RoundTest, AnItemThatBreaksTheLastBrickWhileAimingClearsTheLevel) {
+    for (bool afterAVolley : {false, true}) {
+        SCOPED_TRACE(afterAVolley ? "after a volley" : "in the first turn");
+        screens.log.clear();
+        screens.open.clear();
+        StartLevel(7);  // three one-hit bricks
+        ASSERT_TRUE(RunUntilState(GAME_STATE::READY, 10));
+        if (afterAVolley) {
+            ShootUp();
+            parts.gameManager->RetrieveBall();  // before a ball reaches the bricks
+            ASSERT_TRUE(RunUntilState(GAME_STATE::READY, 10));
+            ASSERT_EQ(Data::Ingame().m_listMissionBrick.size(), 3u);
+        }
+        ItemData& reduce = *Data::Item().GetItemData(ITEM_TYPE::REDUCE_HP);
+        reduce.saveData->state = LOCK_STATE::COMPLETE;
+        reduce.saveData->count = 1;
+        states.clear();
+        parts.gameManager->UseItem(reduce);  // bricks of five hit points or fewer break
+        EXPECT_TRUE(Data::Ingame().m_listMissionBrick.empty());
+        EXPECT_EQ(Data::Ingame().score, 10 + 20 + 30);
+
+        ASSERT_TRUE(RunUntil([&] { return screens.Opened("UIPopupResult"); }, 10)) << "no volley needed";
+        const std::vector<GAME_STATE> end{GAME_STATE::NEXT_ROUND, GAME_STATE::CHECK, GAME_STATE::CLEAR};
+        EXPECT_EQ(states, end);
+        EXPECT_EQ(parts.ballManager->WaitCount(), 50u);
+        platform::World::Get().UnloadScene();
+    }
+}
+
+TEST_F(RoundTest, AClearAnnouncesEveryOpenedTrackBeforeTheResult) {
+    for (MusicData& track : Data::Music().musicDatas)
+        if (track.index == 1 || track.index == 2) track.openLevel = 7;  // both open with level 7
+    StartLevel(7);
+    ASSERT_TRUE(RunUntilState(GAME_STATE::READY, 10));
+    ShootUp();
+    ASSERT_TRUE(RunUntil([&] { return screens.IsOpen("UIPopupOpenMusic"); }, 30));
+    EXPECT_EQ(Data::Ingame().m_state, GAME_STATE::CLEAR);
+    Frames(30);
+    EXPECT_FALSE(screens.Opened("UIPopupResult")) << "each announcement waits for its close";
+    EXPECT_TRUE(sound.bgm.empty());
+    screens.CloseOpenMusic();
+    screens.CloseOpenMusic();
+    const std::vector<std::string> shown(screens.log.end() - 5, screens.log.end());
+    const std::vector<std::string> expected{"open UIPopupOpenMusic 1", "close UIPopupOpenMusic",
+                                            "open UIPopupOpenMusic 2", "close UIPopupOpenMusic",
+                                            "open UIPopupResult"};
+    EXPECT_EQ(shown, expected);
+    EXPECT_EQ(sound.bgm, std::vector<SOUND_BGM_TYPE>{SOUND_BGM_TYPE::NONE})
+        << "the music stops for the result";
+    EXPECT_TRUE(Data::Music().listOpenMusic.empty());
+}
+
 TEST_F(RoundTest, ALostLevelOffersAContinueThatRemovesThreeLines) {
     StartLevel(8);  // strong bricks in column 0, rows 1 to 4
     ASSERT_TRUE(RunUntilState(GAME_STATE::READY, 10));
@@ -60,6 +112,7 @@ TEST_F(RoundTest, ALostLevelOffersAContinueThatRemovesThreeLines) {
     for (int y = 0; y < 4; ++y) EXPECT_NE(BrickAt(0, y), nullptr) << "row " << y;
     EXPECT_FALSE(screens.Opened("UIPopupContinue")) << "the continue waits one second";
     ASSERT_TRUE(RunUntil([&] { return screens.Opened("UIPopupContinue"); }, 2));
+    EXPECT_EQ(sound.bgm, std::vector<SOUND_BGM_TYPE>{SOUND_BGM_TYPE::NONE});
 
     // What the continue popup does after the gems are paid.
     Ingame::Continue(false);
