@@ -6,42 +6,41 @@
 #include "round/GameField.h"
 #include "round/RoundScreens.h"
 #include "round/RoundTemplates.h"
-#include "screens/round/UIIngame.h"
 #include "services/AdManager.h"
 #include "shell/PopupByName.h"
 #include "shell/SceneLayout.h"
 
 namespace {
 
-// The round's screens, opened through the popup manager by class name (their classes belong
-// to the round screens' module).
-class PopupRoundScreens : public IRoundScreens {
-public:
-    bool OpenPopup(const std::string& className, PopupBackdrop backdrop) override {
-        return PopupByName::Open(className, backdrop.backAlpha, backdrop.isBackRaycastTarget, backdrop.isBackSort) !=
-               nullptr;
-    }
-    bool IsOpen(const std::string& className) override { return PopupByName::FindOpen(className) != nullptr; }
-    void ClosePopup(const std::string& className) override {
-        if (IsOpen(className)) PopupByName::Close(className);
-    }
-};
+SceneGame::HudBuilder& Hud() {
+    static SceneGame::HudBuilder build;
+    return build;
+}
 
-PopupRoundScreens& Screens() {
-    static PopupRoundScreens screens;
+IRoundScreens*& Screens() {
+    static IRoundScreens* screens = nullptr;
     return screens;
 }
 
 }  // namespace
 
+void SceneGame::SetHud(HudBuilder build) {
+    Hud() = std::move(build);
+}
+
+void SceneGame::SetRoundScreens(IRoundScreens* screens) {
+    Screens() = screens;
+}
+
 void SceneGame::BuildScene() {
     platform::World::ConstructionScope scope;
     RoundTemplates::PrepareGameScene();
-    // Reachable before the round manager wakes: its opening sequence shows a screen.
-    RoundScreens::Set(&Screens());
+    // In place before the field is built: the round's opening sequence shows a screen as soon as
+    // the round manager wakes.
+    RoundScreens::Set(Screens());
     platform::Node* root = platform::Node::Create(SceneName());
     GameField::Parts field = GameField::BuildGameField(root);
-    UIIngame::Build(field, root);
+    if (Hud()) Hud()(field, root);
     root->AddBehaviour<SceneGame>();
 }
 
@@ -51,12 +50,14 @@ void SceneGame::OnEnable() {
     else
         AdManager::Instance().HideBanner(BANNER_TYPE::NORMAL);
     SceneLayout::PlaySelectedMusic();
-    RoundScreens::Set(&Screens());
+    RoundScreens::Set(Screens());
     SceneBase::OnEnable();
 }
 
 void SceneGame::OnDisable() {
-    if (&RoundScreens::Get() == &Screens()) RoundScreens::Set(nullptr);
+    if (Screens() && &RoundScreens::Get() == Screens()) RoundScreens::Set(nullptr);
 }
 
-void SceneGame::AndroidBackKey() { PopupByName::Open("UIPopupPause"); }
+void SceneGame::AndroidBackKey() {
+    PopupByName::Open("UIPopupPause");
+}

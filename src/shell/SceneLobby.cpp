@@ -6,17 +6,27 @@
 #include "platform/ui/UiFactory.h"
 #include "progression/ControllerUser.h"
 #include "save/SaveHolders.h"
-#include "screens/lobby/UILobbyBottom.h"
-#include "screens/lobby/UIPopupExit.h"
 #include "services/AdManager.h"
 #include "shell/DGSafeAreaUI.h"
 #include "shell/PopupByName.h"
 #include "shell/SceneLayout.h"
 #include "shell/SoundFacade.h"
 #include "shell/UIGem.h"
-#include "shell/UIManager.h"
 
 using namespace platform;
+
+namespace {
+
+SceneLobby::BottomBarBuilder& BottomBar() {
+    static SceneLobby::BottomBarBuilder build;
+    return build;
+}
+
+}  // namespace
+
+void SceneLobby::SetBottomBar(BottomBarBuilder build) {
+    BottomBar() = std::move(build);
+}
 
 void SceneLobby::BuildScene() {
     World::ConstructionScope scope;
@@ -32,7 +42,7 @@ void SceneLobby::BuildScene() {
 
     auto* lobby = parts.root->AddBehaviour<SceneLobby>();
     lobby->m_uiGem = UIGem::Attach(gemAnchor, true);
-    lobby->m_uiLobbyBottom = UILobbyBottom::Build(safe);
+    if (BottomBar()) BottomBar()(safe);
 }
 
 void SceneLobby::OnEnable() {
@@ -47,5 +57,5 @@ void SceneLobby::OnEnable() {
 
 void SceneLobby::AndroidBackKey() {
     SoundFacade::Get().PlayEffectSound(SOUND_EFFECT_TYPE::button);
-    UIManager::Instance().OpenPopup<UIPopupExit>();
+    PopupByName::Open("UIPopupExit");
 }

@@ -1,7 +1,9 @@
 #include "screens/lobby/LobbyMenuScreens.h"
 
+#include "screens/lobby/UILobbyBottom.h"
 #include "screens/lobby/UIPopupCoinBank.h"
 #include "screens/lobby/UIPopupCoinBankInfo.h"
+#include "screens/lobby/UIPopupExit.h"
 #include "screens/lobby/UIPopupHelp.h"
 #include "screens/lobby/UIPopupLevelList.h"
 #include "screens/lobby/UIPopupMusic.h"
@@ -10,6 +12,7 @@
 #include "screens/lobby/UIPopupPremiumPass.h"
 #include "screens/lobby/UIPopupSetting.h"
 #include "shell/PopupBase.h"
+#include "shell/SceneLobby.h"
 
 namespace LobbyMenuScreens {
 
@@ -23,6 +26,9 @@ void Register() {
     EnsurePopupTemplate<UIPopupCoinBank>();
     EnsurePopupTemplate<UIPopupCoinBankInfo>();
     EnsurePopupTemplate<UIPopupPremiumPass>();
+    EnsurePopupTemplate<UIPopupExit>();
+
+    SceneLobby::SetBottomBar([](platform::Node* parent) { UILobbyBottom::Build(parent); });
 }
 
 }  // namespace LobbyMenuScreens

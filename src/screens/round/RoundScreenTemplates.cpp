@@ -1,7 +1,9 @@
 #include "screens/round/RoundScreenTemplates.h"
 
 #include "platform/Templates.h"
+#include "screens/round/RoundScreenPopups.h"
 #include "screens/round/UICoinPig.h"
+#include "screens/round/UIIngame.h"
 #include "screens/round/UIIngameBottom.h"
 #include "screens/round/UIIngameItem.h"
 #include "screens/round/UIIngameTop.h"
@@ -15,6 +17,7 @@
 #include "screens/round/UIPopupTutorials.h"
 #include "screens/round/UIReadyItem.h"
 #include "screens/round/UIReadyScrollBlocks.h"
+#include "shell/SceneGame.h"
 #include "shell/UIPopupExclamation.h"
 
 namespace RoundScreenTemplates {
@@ -52,6 +55,10 @@ void Register() {
     Add(UICoinPig::kTemplateName, &UICoinPig::BuildTemplate);
     Add(UIReadyItem::kTemplateName, &UIReadyItem::BuildTemplate);
     Add(UIReadyScrollBlocks::kTemplateName, &UIReadyScrollBlocks::BuildTemplate);
+
+    // The game scene shows the HUD over its field and opens the round's screens through these.
+    SceneGame::SetHud([](GameField::Parts& field, platform::Node* root) { UIIngame::Build(field, root); });
+    SceneGame::SetRoundScreens(&RoundScreenPopups::Instance());
 }
 
 }  // namespace RoundScreenTemplates
