@@ -1,9 +1,10 @@
 // The state machine's rules beyond the plain turn: the speed-up and retrieve-hint timers, the
-// exclamation for a large combo, in-round items, add-ball tiles, the opening sequence's timing
-// and the random tiles' angles.
+// exclamation for a large combo, in-round items, add-ball tiles, the opening sequence's timing,
+// the guides of the first turns, the laser sound's pace and the random tiles' angles.
 #include "platform/PhysicsBody.h"
 #include "round/GameBallItem.h"
 #include "round/RoundFixture.h"
+#include "round/TouchManager.h"
 
 namespace roundtest {
 namespace {
@@ -165,6 +166,73 @@ TEST_F(RoundTest, TheOpeningWaitsHalfASecondMoreOnlyWithStartItems) {
     const double plain = opening(false);
     const double withItem = opening(true);
     EXPECT_NEAR(withItem - plain, 0.5, 2.5 * kFrame);
+}
+
+TEST_F(RoundTest, TheFirstTurnsGuidesOpenOnceEndingTheTouchAndTheVolleyClosesThem) {
+    // A level that lends an item opens its tutorial and ends a touch held through the opening.
+    Ingame::SetLevel(9);
+    ASSERT_TRUE(Ingame::InitData());
+    Data::Ingame().freeItemInfo = FreeItemInfo(ITEM_TYPE::REDUCE_HP, false);
+    parts = GameField::BuildGameField();
+    const Vec3 aim{1, 0, 0};
+    platform::Input::QueuePointerDown(ScreenOf(aim));
+    Frame();
+    ASSERT_TRUE(parts.touchManager->isTouching());
+    ASSERT_TRUE(RunUntilState(GAME_STATE::READY, 10));
+    EXPECT_TRUE(screens.Opened("UIPopupTutorialItem"));
+    EXPECT_FALSE(screens.Opened("UIPopupGuideChangeBallSkin")) << "one guide at a time";
+    platform::Input::QueuePointerUp(ScreenOf(aim));
+    Frames(2);
+    EXPECT_EQ(Data::Ingame().m_state, GAME_STATE::READY) << "the ended touch fires nothing";
+    platform::World::Get().UnloadScene();
+
+    // Without one, the ball-skin guide opens once (levels above 2) and the volley closes it.
+    SaveLocalUserData& local = *Data::User().userData.saveLocalData;
+    for (bool firstTime : {true, false}) {
+        screens.log.clear();
+        StartLevel(9);
+        ASSERT_TRUE(RunUntilState(GAME_STATE::READY, 10));
+        EXPECT_EQ(screens.Opened("UIPopupGuideChangeBallSkin"), firstTime);
+        EXPECT_TRUE(local.isShowBallSkinPopup);
+        ShootUp();
+        EXPECT_FALSE(screens.IsOpen("UIPopupGuideChangeBallSkin"));
+        platform::World::Get().UnloadScene();
+    }
+
+    // Full splash energy at the aim opens the splash tutorial once, ending the touch.
+    StartLevel(9);
+    ASSERT_TRUE(RunUntilState(GAME_STATE::READY, 10));
+    const Vec3 below{1, -5.5f, 0};  // a release there never fires
+    for (bool firstTime : {true, false}) {
+        screens.log.clear();
+        ShootUp();
+        Data::Ingame().splashEnergyCount = 5;
+        platform::Input::QueuePointerDown(ScreenOf(below));
+        parts.gameManager->RetrieveBall();
+        ASSERT_TRUE(RunUntilState(GAME_STATE::READY, 5));
+        EXPECT_EQ(screens.Opened("UIPopupTutorialSplash"), firstTime);
+        EXPECT_EQ(parts.touchManager->isTouching(), !firstTime);
+        EXPECT_TRUE(local.isShowSplashTutorial);
+        platform::Input::QueuePointerUp(ScreenOf(below));
+        Frame();
+    }
+}
+
+TEST_F(RoundTest, LaserTilesSoundAtMostOncePerTenthOfASecondOfRealTime) {
+    StartLevel(9);
+    ASSERT_TRUE(RunUntilState(GAME_STATE::READY, 10));
+    auto laser = std::make_shared<GameBuffData>(3, 3, BUFF_TYPE::LASER_UPDOWN);
+    platform::Time::SetTimeScale(0);  // real time runs on while game time stands
+    sound.effects.clear();
+    auto touch = [&] { parts.gameManager->OnCollisionBuff(laser); };
+    touch();
+    touch();
+    Frames(5);  // 0.083 s
+    touch();
+    Frames(2);  // 0.117 s
+    touch();
+    platform::Time::SetTimeScale(1);
+    EXPECT_EQ(sound.Count(SOUND_EFFECT_TYPE::buffTouch), 2);
 }
 
 TEST_F(RoundTest, TheRandomTilesAnglesSweepAndTurn) {
