@@ -16,6 +16,10 @@ using Widgets::ToScreen;
 
 namespace {
 
+// The close button, in reference units.
+constexpr Vec2 kCloseCenter{360, 220};
+constexpr Vec2 kCloseSize{320, 100};
+
 void SetTextIfChanged(platform::TextRenderer* label, const std::string& text) {
     if (label->text() != text) label->SetText(text);
 }
@@ -36,6 +40,7 @@ void AdOverlayView::Awake() {
     m_countdown = Widgets::AddLabel(root, "Countdown", order);
     m_closeCard.Build(root, "CloseButton", order);
     m_closeLabel = Widgets::AddLabel(root, "CloseLabel", order);
+    m_shield.Build(root, order, kCloseCenter, kCloseSize, [this] { RequestClose(); });
     if (const AdSession* session = m_network ? m_network->session() : nullptr)
         m_guitar->SetSprite("music/guitar" + std::to_string(session->promotedTrack()));
     Layout();
@@ -43,12 +48,15 @@ void AdOverlayView::Awake() {
 }
 
 void AdOverlayView::OnEnable() {
-    platform::Input::onPointerUp.Subscribe(
-        this, [this](const platform::Input::PointerEvent& e) { OnPointerUp(e); });
+    Widgets::AddBackKeyTarget(this);
 }
 
 void AdOverlayView::OnDisable() {
-    platform::Input::onPointerUp.Unsubscribe(static_cast<const void*>(this));
+    Widgets::RemoveBackKeyTarget(this);
+}
+
+void AdOverlayView::OnBackKey() {
+    RequestClose();
 }
 
 void AdOverlayView::Update() {
@@ -74,8 +82,8 @@ void AdOverlayView::Layout() {
     Widgets::PlaceLabel(m_tagline, ToScreen({360, 560}), 30 * s, Widgets::kText, 520 * s);
     Widgets::PlaceLabel(m_countdown, ToScreen({360, 380}), 36 * s, Widgets::kText);
 
-    const Vec2 closeCenter = ToScreen({360, 220});
-    const Vec2 closeSize = ToPixels({320, 100});
+    const Vec2 closeCenter = ToScreen(kCloseCenter);
+    const Vec2 closeSize = ToPixels(kCloseSize);
     m_closeCard.Place(closeCenter, closeSize, Widgets::kCyan, 4 * s);
     Widgets::PlaceLabel(m_closeLabel, closeCenter, 40 * s, Widgets::kText);
     m_closeTarget.Set(closeCenter, closeSize);
@@ -105,9 +113,9 @@ void AdOverlayView::Refresh() {
     m_closeLabel->SetColor(canClose ? Widgets::kText : Widgets::kDimText);
 }
 
-void AdOverlayView::OnPointerUp(const platform::Input::PointerEvent& event) {
-    AdSession* session = m_network ? m_network->session() : nullptr;
-    if (session && m_closeTarget.Hit(event.screenPosition)) session->RequestClose();
+void AdOverlayView::RequestClose() {
+    // Ignored by the session while the advert cannot be closed yet.
+    if (AdSession* session = m_network ? m_network->session() : nullptr) session->RequestClose();
 }
 
 }  // namespace services

@@ -1,12 +1,12 @@
 #pragma once
 // The look of a full-screen advert of the local provider: the game dimmed, a neon card that
-// promotes one of the game's music tracks, the countdown and a close button that takes a tap
-// (pointer-up inside it). It only draws the provider's current AdSession and passes the close tap
-// on; the advert's rules live in the session.
+// promotes one of the game's music tracks, the countdown and a close button. While it is open its
+// input shield takes every touch (nothing of the game beneath reacts) and the back key does what
+// the close button does. It only draws the provider's current AdSession and passes the close
+// request on; the advert's rules live in the session.
 #include <string>
 
 #include "platform/Behaviour.h"
-#include "platform/Input.h"
 #include "platform/Lifetime.h"
 #include "services/ScreenWidgets.h"
 
@@ -14,7 +14,7 @@ namespace services {
 
 class LocalAdNetwork;
 
-class AdOverlayView : public platform::Behaviour {
+class AdOverlayView : public platform::Behaviour, public Widgets::BackKeyTarget {
 public:
     explicit AdOverlayView(LocalAdNetwork* network);
 
@@ -22,6 +22,7 @@ public:
     void OnEnable() override;
     void OnDisable() override;
     void Update() override;
+    void OnBackKey() override;
 
     // The close button's rectangle on the screen, in pixels.
     const Widgets::TapTarget& closeButton() const { return m_closeTarget; }
@@ -29,7 +30,7 @@ public:
 private:
     void Layout();
     void Refresh();
-    void OnPointerUp(const platform::Input::PointerEvent& event);
+    void RequestClose();
 
     platform::Ref<LocalAdNetwork> m_network;
     platform::SpriteRenderer* m_dim = nullptr;
@@ -42,6 +43,7 @@ private:
     Widgets::NeonCard m_closeCard;
     platform::TextRenderer* m_closeLabel = nullptr;
     Widgets::TapTarget m_closeTarget;
+    Widgets::InputShield m_shield;
     int m_layoutWidth = -1;
     int m_layoutHeight = -1;
 };

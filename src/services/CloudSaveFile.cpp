@@ -159,6 +159,39 @@ OpenResult Open(const std::filesystem::path& folder) {
     return result;
 }
 
+FolderState CheckFolder(const std::filesystem::path& folder, bool mustExist, std::string* error) {
+    namespace fs = std::filesystem;
+    auto fail = [error](FolderState state, std::string why) {
+        if (error) *error = std::move(why);
+        return state;
+    };
+    std::error_code ec;
+    const auto status = fs::status(folder, ec);
+    if (!fs::exists(status)) {
+        // Below a file, or behind a folder that may not be entered: there, but out of reach.
+        if (ec && ec != std::errc::no_such_file_or_directory)
+            return fail(FolderState::Unreachable, folder.string() + " cannot be reached: " + ec.message());
+        if (mustExist) return fail(FolderState::NotSetUp, folder.string() + " does not exist");
+        // The default folder is made on the first save; it only has to be makeable.
+        fs::path existing = folder.parent_path();
+        while (!existing.empty() && !fs::exists(existing, ec) && existing != existing.parent_path())
+            existing = existing.parent_path();
+        if (existing.empty() || !fs::is_directory(existing, ec))
+            return fail(FolderState::Unreachable, folder.string() + " cannot be made");
+        return FolderState::Ready;
+    }
+    if (!fs::is_directory(status))
+        return fail(FolderState::Unreachable, folder.string() + " is not a folder");
+    fs::directory_iterator listing(folder, ec);
+    if (ec) return fail(FolderState::Unreachable, folder.string() + " cannot be read: " + ec.message());
+    // Writing is tried for real: permissions alone do not tell (read-only mounts, other owners).
+    const fs::path probe = folder / ".riffbreak-write-check";
+    if (!platform::DataFolder::WriteFileAtomic(probe, std::string_view("ok")))
+        return fail(FolderState::Unreachable, folder.string() + " cannot be written");
+    fs::remove(probe, ec);
+    return FolderState::Ready;
+}
+
 bool Write(const std::filesystem::path& folder, const std::vector<uint8_t>& data, const DateTime& modified,
            std::string* error) {
     Json root = Json::object();

@@ -45,6 +45,16 @@ bool Write(const std::filesystem::path& folder, const std::vector<uint8_t>& data
 // missing, unreadable or corrupt copy.
 std::optional<std::vector<uint8_t>> Read(const std::filesystem::path& folder, std::string* error);
 
+// Whether the cloud copy can be kept in the folder before anything is asked of it.
+enum class FolderState {
+    Ready,        // a folder that can be read and written (or, when it may be made, can be made)
+    NotSetUp,     // a folder that must already be there (one the player chose) is missing
+    Unreachable,  // it is not a folder, or it cannot be read, written or made
+};
+// mustExist: the folder was chosen by the player (a synced folder), so a missing one is not made.
+// error receives the reason for anything but Ready. Nothing is left behind in the folder.
+FolderState CheckFolder(const std::filesystem::path& folder, bool mustExist, std::string* error);
+
 // "2026-03-10 12:00:00"
 std::string DescribeTime(const DateTime& time);
 

@@ -24,7 +24,8 @@ constexpr size_t kMaxRankRows = 3;
 constexpr float kAchievementGap = 90;
 constexpr float kAchievementStep = 46;
 constexpr float kLowestRowY = 230;
-constexpr float kCloseY = 130;
+constexpr Vec2 kCloseCenter{360, 130};
+constexpr Vec2 kCloseSize{300, 90};
 
 // The achievements heading sits below the leaderboard rows (or the empty line).
 float AchievementTitleY(size_t rankRows) {
@@ -77,16 +78,20 @@ void GameServiceScreen::Awake() {
     m_closeCard.Build(root, "CloseButton", order);
     m_closeLabel = Widgets::AddLabel(root, "CloseLabel", order);
     m_closeLabel->SetText(Texts::Get(Texts::kClose));
+    m_shield.Build(root, order, kCloseCenter, kCloseSize, [this] { Close(); });
     Layout();
 }
 
 void GameServiceScreen::OnEnable() {
-    platform::Input::onPointerUp.Subscribe(
-        this, [this](const platform::Input::PointerEvent& e) { OnPointerUp(e); });
+    Widgets::AddBackKeyTarget(this);
 }
 
 void GameServiceScreen::OnDisable() {
-    platform::Input::onPointerUp.Unsubscribe(static_cast<const void*>(this));
+    Widgets::RemoveBackKeyTarget(this);
+}
+
+void GameServiceScreen::Close() {
+    node()->Destroy();
 }
 
 void GameServiceScreen::Update() {
@@ -124,15 +129,11 @@ void GameServiceScreen::Layout() {
                             row.unlocked ? Widgets::kYellow : Widgets::kDimText);
     }
 
-    const Vec2 closeCenter = ToScreen({360, kCloseY});
-    const Vec2 closeSize = ToPixels({300, 90});
+    const Vec2 closeCenter = ToScreen(kCloseCenter);
+    const Vec2 closeSize = ToPixels(kCloseSize);
     m_closeCard.Place(closeCenter, closeSize, Widgets::kCyan, 4 * s);
     Widgets::PlaceLabel(m_closeLabel, closeCenter, 38 * s, Widgets::kText);
     m_closeTarget.Set(closeCenter, closeSize);
-}
-
-void GameServiceScreen::OnPointerUp(const platform::Input::PointerEvent& event) {
-    if (m_closeTarget.Hit(event.screenPosition)) node()->Destroy();
 }
 
 }  // namespace services

@@ -1,17 +1,18 @@
 #pragma once
 // The local game service's own screen, opened by ShowLeaderboard / ShowAchievement: the game
 // dimmed, a neon card with the leaderboard rows and the achievements with their unlocked marks,
-// and a close button that takes a tap. It draws a GameServiceBoard and closes itself.
+// and a close button. While it is open its input shield takes every touch (nothing of the game
+// beneath reacts); the close button and the back key close it. It draws a GameServiceBoard and
+// closes itself.
 #include <vector>
 
 #include "platform/Behaviour.h"
-#include "platform/Input.h"
 #include "services/GameServiceBoard.h"
 #include "services/ScreenWidgets.h"
 
 namespace services {
 
-class GameServiceScreen : public platform::Behaviour {
+class GameServiceScreen : public platform::Behaviour, public Widgets::BackKeyTarget {
 public:
     explicit GameServiceScreen(GameServiceBoard board) : m_board(std::move(board)) {}
 
@@ -19,6 +20,8 @@ public:
     void OnEnable() override;
     void OnDisable() override;
     void Update() override;
+    void OnBackKey() override { Close(); }
+    void Close();
 
     const GameServiceBoard& board() const { return m_board; }
     const Widgets::TapTarget& closeButton() const { return m_closeTarget; }
@@ -32,7 +35,6 @@ private:
         bool unlocked = false;
     };
     void Layout();
-    void OnPointerUp(const platform::Input::PointerEvent& event);
 
     GameServiceBoard m_board;
     platform::SpriteRenderer* m_dim = nullptr;
@@ -46,6 +48,7 @@ private:
     Widgets::NeonCard m_closeCard;
     platform::TextRenderer* m_closeLabel = nullptr;
     Widgets::TapTarget m_closeTarget;
+    Widgets::InputShield m_shield;
     int m_layoutWidth = -1;
     int m_layoutHeight = -1;
 };

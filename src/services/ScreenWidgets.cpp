@@ -1,9 +1,15 @@
 #include "services/ScreenWidgets.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "platform/Screen.h"
 #include "platform/Sprite.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/UiFactory.h"
 
 namespace services::Widgets {
 
@@ -75,6 +81,53 @@ void NeonCard::Place(Vec2 center, Vec2 size, platform::Color tubeColor, float tu
     PlaceRect(glow, center, size + Vec2{glowPixels, glowPixels} * 2, soft);
     PlaceRect(tube, center, size + Vec2{tubePixels, tubePixels} * 2, tubeColor);
     PlaceRect(body, center, size, kCard);
+}
+
+void InputShield::Build(platform::Node* parent, int order, Vec2 closeCenter, Vec2 closeSize,
+                        std::function<void()> onClose) {
+    namespace ui = platform::ui;
+    platform::Node* root = platform::Node::Create("InputShield", parent);
+    root->AddBehaviour<ui::RectTransform>();
+    auto* canvas = root->AddBehaviour<ui::Canvas>();
+    canvas->SetSortingOrder(order);
+    // One canvas unit per reference unit, the reference canvas centred: the same fitting as the
+    // drawn parts (Scale, CanvasOrigin).
+    canvas->SetMatchMode(ui::ScreenMatchMode::Expand);
+    auto* backdrop = ui::MakeStretch("Backdrop", root)->AddBehaviour<ui::Image>();
+    backdrop->SetColor({0, 0, 0, 0});  // drawn by the screen's own dim; this one only takes touches
+    const Vec2 referenceCenter = platform::ui::Canvas::kReferenceResolution * 0.5f;
+    ui::Image* target = ui::MakeImage(root, "m_btnClose", "", closeSize, closeCenter - referenceCenter);
+    target->SetColor({0, 0, 0, 0});
+    close = target->node()->AddBehaviour<ui::Button>();
+    close->onClick.Subscribe(root, [onClose = std::move(onClose)] {
+        if (onClose) onClose();
+    });
+}
+
+namespace {
+
+std::vector<BackKeyTarget*>& BackKeyTargets() {
+    static std::vector<BackKeyTarget*> targets;
+    return targets;
+}
+
+}  // namespace
+
+void AddBackKeyTarget(BackKeyTarget* target) {
+    RemoveBackKeyTarget(target);
+    BackKeyTargets().push_back(target);
+}
+
+void RemoveBackKeyTarget(BackKeyTarget* target) {
+    auto& targets = BackKeyTargets();
+    targets.erase(std::remove(targets.begin(), targets.end(), target), targets.end());
+}
+
+bool HandleBackKey() {
+    auto& targets = BackKeyTargets();
+    if (targets.empty()) return false;
+    targets.back()->OnBackKey();
+    return true;
 }
 
 }  // namespace services::Widgets

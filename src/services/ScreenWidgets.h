@@ -1,8 +1,13 @@
 #pragma once
 // Small building blocks for the service screens drawn on the screen layer (advert overlay and
-// banner, game-service screen, share notice) until the interface toolkit takes them over:
-// plain rectangles, neon-framed cards, text labels and a tap target, laid out in the reference
-// canvas units (720 x 1280) and scaled to the screen.
+// banner, game-service screen, share notice): plain rectangles, neon-framed cards, text labels
+// and a tap target, laid out in the reference canvas units (720 x 1280) and scaled to the screen.
+//
+// A full-screen service screen also puts an input shield on the interface toolkit (InputShield):
+// a clear backdrop above every screen of the game that takes all touches, so nothing beneath
+// reacts while it is open, and a clear button over its drawn close button. And it takes the back
+// key before the game does (BackKeyTarget, HandleBackKey).
+#include <functional>
 #include <string_view>
 
 #include "platform/MathTypes.h"
@@ -10,6 +15,10 @@
 #include "platform/RenderItem.h"
 #include "platform/SpriteRenderer.h"
 #include "platform/TextRenderer.h"
+
+namespace platform::ui {
+class Button;
+}
 
 namespace services::Widgets {
 
@@ -65,5 +74,26 @@ struct TapTarget {
     }
     bool Hit(platform::Vec2 screenPoint) const { return rect.Contains(screenPoint); }
 };
+
+// The interface layer of a full-screen service screen, as a child "InputShield" of its node: a
+// root canvas at the screen's sorting order with a clear backdrop over the whole screen, and a
+// clear button "m_btnClose" at the reference rectangle of the drawn close button.
+struct InputShield {
+    platform::ui::Button* close = nullptr;
+    void Build(platform::Node* parent, int order, platform::Vec2 closeCenter, platform::Vec2 closeSize,
+               std::function<void()> onClose);
+};
+
+// A screen that takes the back key while it is open. The newest one registered gets it.
+class BackKeyTarget {
+public:
+    virtual ~BackKeyTarget() = default;
+    virtual void OnBackKey() = 0;
+};
+void AddBackKeyTarget(BackKeyTarget* target);
+void RemoveBackKeyTarget(BackKeyTarget* target);
+// Gives the back key to the newest open service screen; false when none is open (the game then
+// handles the key).
+bool HandleBackKey();
 
 }  // namespace services::Widgets

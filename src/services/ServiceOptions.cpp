@@ -64,4 +64,8 @@ std::filesystem::path CloudFolder() {
     return platform::DataFolder::Path() / "cloud";
 }
 
+bool IsCloudFolderChosen() {
+    return Current().cloudDir.has_value() || !platform::PrefStore::GetString(kPrefCloudDir).empty();
+}
+
 }  // namespace services::Options

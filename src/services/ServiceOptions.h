@@ -37,5 +37,7 @@ bool IsAdsFillEnabled();
 bool IsSignInEnabled();
 // The cloud folder: the switch, else the preference, else "cloud" in the data folder.
 std::filesystem::path CloudFolder();
+// Whether the player chose the cloud folder (the switch or the preference) rather than the default.
+bool IsCloudFolderChosen();
 
 }  // namespace services::Options

@@ -1,8 +1,8 @@
 #pragma once
 // The texts the service screens show (advert overlay, banner, game-service screen, share notice),
-// by translation key. The translation manager installs its lookup at start-up; a key it does not
-// know - and every key before it is installed - shows the English text kept here, so a service
-// screen never shows a bare key.
+// by translation key. The translation manager installs its lookup when it is made (so the texts
+// follow the player's language); a key it does not know - and every key before it is installed -
+// shows the English text kept here, so a service screen never shows a bare key.
 #include <functional>
 #include <string>
 #include <string_view>
@@ -24,10 +24,9 @@ inline constexpr std::string_view kAchievementDone = "Riff10";    // "Unlocked"
 inline constexpr std::string_view kAchievementLocked = "Riff11";  // "Locked"
 inline constexpr std::string_view kShareCopied = "Riff14";        // "Copied to the clipboard"
 inline constexpr std::string_view kTracks = "Normal242";          // "Tracks": the advert card's title
-// Keys the table does not hold yet: their English text below shows until it does.
-inline constexpr std::string_view kAdTagline = "service_ad_tagline";           // the advert card's line
-inline constexpr std::string_view kAdRewardReady = "service_ad_reward_ready";  // countdown done
-inline constexpr std::string_view kAdCloseIn = "service_ad_close_in";          // interstitial wait
+inline constexpr std::string_view kAdTagline = "Riff21";          // the advert card's line
+inline constexpr std::string_view kAdRewardReady = "Riff22";      // "Reward earned!"
+inline constexpr std::string_view kAdCloseIn = "Riff23";          // "You can close this in {0} s"
 
 // The lookup of the current language; it answers "No Key_<key>" for a key it does not hold.
 using Lookup = std::function<std::string(std::string_view key)>;

@@ -7,6 +7,7 @@
 #include "progression/ControllerPlayTime.h"
 #include "save/Save.h"
 #include "services/AdManager.h"
+#include "services/ScreenWidgets.h"
 #include "shell/UIManager.h"
 
 Main& Main::Instance() {
@@ -29,7 +30,9 @@ void Main::OnDestroy() {
 }
 
 void Main::Update() {
-    if (platform::Input::GetBackKeyDown()) UIManager::Instance().AndroidBackKey();
+    // A service screen over the game (an advert, the leaderboard) takes the key first.
+    if (platform::Input::GetBackKeyDown() && !services::Widgets::HandleBackKey())
+        UIManager::Instance().AndroidBackKey();
     Controller::PlayTime::AddPlayTime(platform::Time::deltaTime());
 }
 

@@ -1,5 +1,6 @@
 #pragma once
-// The app-lifetime object: routes the back key to the popup manager, counts play time and saves
+// The app-lifetime object: routes the back key (to a service screen open over the game - an
+// advert, the leaderboard - else to the popup manager), counts play time and saves
 // everything when the app goes to the background (a desktop window losing focus or being
 // minimised) and when it quits (the window closed, the exit popup's yes).
 //

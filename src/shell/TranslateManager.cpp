@@ -10,6 +10,7 @@
 #include "platform/Log.h"
 #include "platform/Resources.h"
 #include "platform/TextLayout.h"
+#include "services/ServiceTexts.h"
 #include "tables/TableJson.h"
 
 namespace {
@@ -105,6 +106,9 @@ TranslateManager& TranslateManager::Instance() {
 void TranslateManager::Reset() {
     auto fresh = std::make_unique<TranslateManager>();
     TranslateFacade::Set(fresh.get());
+    // The service screens (advert overlay, game-service screen, notices) read their texts here.
+    services::Texts::SetLookup(
+        [manager = fresh.get()](std::string_view key) { return manager->GetTranslateText(key); });
     Slot() = std::move(fresh);
 }
 

@@ -9,7 +9,7 @@
 // chain of Noto faces, so mixed-script texts (a Thai text with Latin digits) render completely.
 //
 // One process-wide instance, made on first use; making it installs it as the translation facade
-// the controllers talk to.
+// the controllers talk to and as the lookup of the service screens' texts (services::Texts).
 #include <map>
 #include <string>
 #include <string_view>

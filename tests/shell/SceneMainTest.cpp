@@ -1,5 +1,6 @@
 // The app-lifetime object: saving when the app goes to the background and when it quits, never
-// before the save files were loaded; play time; the back key routed to popups and the scene.
+// before the save files were loaded; play time; the back key routed to a service screen, to popups
+// and to the scene.
 #include <nlohmann/json.hpp>
 #include <string>
 
@@ -7,6 +8,7 @@
 #include "platform/ui/Button.h"
 #include "save/SaveHolders.h"
 #include "screens/lobby/UIPopupExit.h"
+#include "services/ScreenWidgets.h"
 #include "shell/PopupBaseAnimation.h"
 #include "shell/UIPopupBack.h"
 #include "shell/UIPopupNotice.h"
@@ -71,6 +73,18 @@ TEST_F(SceneMainTest, BackKeyGoesToTheTopPopupThenToTheLobby) {
     UIManager& manager = UIManager::Instance();
     manager.CloseAllPopup();  // a daily bonus may greet the player
     ASSERT_TRUE(RunUntil([&] { return manager.openPopups().empty(); }, 120));
+
+    // A service screen over the game (an advert, the leaderboard) takes the key first.
+    struct ServiceScreen : services::Widgets::BackKeyTarget {
+        int keys = 0;
+        void OnBackKey() override { ++keys; }
+    } serviceScreen;
+    services::Widgets::AddBackKeyTarget(&serviceScreen);
+    Input::QueueBackKey();
+    Frame();
+    services::Widgets::RemoveBackKeyTarget(&serviceScreen);
+    EXPECT_EQ(serviceScreen.keys, 1);
+    EXPECT_TRUE(manager.openPopups().empty()) << "the lobby did not hear the key";
 
     Input::QueueBackKey();
     Frame();

@@ -101,6 +101,8 @@ protected:
 
 private:
     // The cloud steps (UIPopupSettingCloud.cpp).
+    // False, with the notice that says why, when the cloud folder cannot hold the cloud copy.
+    static bool CheckCloudFolder();
     static void SignInThen(std::function<void()> onSignedIn);
     static void WriteCloud();
     static void AskLoadCloud();

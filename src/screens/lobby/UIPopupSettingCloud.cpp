@@ -1,11 +1,15 @@
 // The settings screen's cloud copy: sign-in when needed, the confirmation and result notices,
 // writing and reading the cloud saved game, and the restart at the title scene after a load.
+// A cloud folder that cannot hold the copy is reported before anything starts: past the sign-in
+// the service would otherwise stop without a word (opening the saved game fails silently).
 #include "platform/Log.h"
 #include "platform/PrefStore.h"
 #include "progression/ControllerAchievement.h"
 #include "progression/ControllerSetting.h"
 #include "screens/lobby/UIPopupSetting.h"
+#include "services/CloudSaveFile.h"
 #include "services/GameServiceManager.h"
+#include "services/ServiceOptions.h"
 #include "shell/SceneTitle.h"
 #include "shell/SoundFacade.h"
 #include "shell/TranslateManager.h"
@@ -16,10 +20,26 @@
 namespace {
 
 constexpr std::string_view kTitle = "Normal99";
+constexpr std::string_view kNoCloudFolder = "Riff12";
+constexpr std::string_view kCloudFolderUnreachable = "Riff13";
 
-IGameService& Service() { return GameServiceManager::Instance(); }
+IGameService& Service() {
+    return GameServiceManager::Instance();
+}
 
 }  // namespace
+
+bool UIPopupSetting::CheckCloudFolder() {
+    namespace cloud = services::CloudSaveFile;
+    std::string error;
+    const cloud::FolderState state = cloud::CheckFolder(services::Options::CloudFolder(),
+                                                        services::Options::IsCloudFolderChosen(), &error);
+    if (state == cloud::FolderState::Ready) return true;
+    platform::Log::Warning("Cloud save: " + error);
+    UIPopupNotice::ShowMessage(
+        kTitle, state == cloud::FolderState::NotSetUp ? kNoCloudFolder : kCloudFolderUnreachable);
+    return false;
+}
 
 void UIPopupSetting::SignInThen(std::function<void()> onSignedIn) {
     Service().Login(
@@ -38,6 +58,7 @@ void UIPopupSetting::SignInThen(std::function<void()> onSignedIn) {
 
 void UIPopupSetting::OnClickSave() {
     SoundFacade::Get().PlayEffectSound(SOUND_EFFECT_TYPE::button);
+    if (!CheckCloudFolder()) return;
     if (!Service().IsLogin()) {
         // A player who just signed in is not asked before the first write.
         SignInThen([] { WriteCloud(); });
@@ -58,6 +79,7 @@ void UIPopupSetting::WriteCloud() {
 
 void UIPopupSetting::OnClickLoad() {
     SoundFacade::Get().PlayEffectSound(SOUND_EFFECT_TYPE::button);
+    if (!CheckCloudFolder()) return;
     if (!Service().IsLogin()) {
         SignInThen([] { AskLoadCloud(); });
         return;

@@ -138,5 +138,44 @@ TEST_F(CloudTest, AFailedSignInStoresItAndDoesNothingElse) {
     EXPECT_FALSE(std::filesystem::exists(services::CloudSaveFile::PathIn(services::Options::CloudFolder())));
 }
 
+TEST_F(CloudTest, ACloudFolderThatCannotHoldTheCopySaysWhyBeforeAnySignIn) {
+    const std::filesystem::path blocker = otherDataFolder() / "not-a-folder";
+    std::ofstream(blocker) << "a file where the cloud folder should be";
+    const struct {
+        const char* name;
+        std::filesystem::path folder;
+        const char* key;
+    } cases[] = {
+        {"a chosen folder that is not there", otherDataFolder() / "unmounted-sync", "Riff12"},
+        {"a file in the folder's place", blocker, "Riff13"},
+        {"a folder below a file", blocker / "cloud", "Riff13"},
+    };
+    auto* setting = OpenAndWait<UIPopupSetting>();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        services::Options::SetCommandLine({.cloudDir = c.folder});
+        for (ui::Button* button : {setting->m_btnSave, setting->m_btnLoad}) {
+            Log::Capture log;
+            Tap(button);
+            UIPopupNotice* notice = WaitNotice(T(c.key));
+            ASSERT_NE(notice, nullptr);
+            EXPECT_TRUE(log.Contains(c.folder.string()));
+            EXPECT_FALSE(Service().IsLogin()) << "nothing was started";
+            EXPECT_EQ(PrefStore::GetInt("IsLogin", -1), -1);
+            Tap(notice->m_btnOK);
+            ASSERT_TRUE(WaitClosed<UIPopupNotice>());
+        }
+    }
+    EXPECT_FALSE(std::filesystem::exists(otherDataFolder() / "unmounted-sync"))
+        << "a chosen folder is never made";
+
+    // The default folder in the data folder is made by the first save.
+    services::Options::SetCommandLine({});
+    ASSERT_FALSE(services::Options::IsCloudFolderChosen());
+    Tap(setting->m_btnSave);
+    ASSERT_NE(WaitNotice(T("Normal90")), nullptr);
+    EXPECT_TRUE(std::filesystem::exists(services::CloudSaveFile::PathIn(services::Options::CloudFolder())));
+}
+
 }  // namespace
 }  // namespace lobby2test
