@@ -11,10 +11,6 @@ namespace app::ScriptPress {
 namespace {
 using namespace platform;
 
-Node* Below(Node* from, std::string_view rest) {
-    return rest.empty() ? from : from->Find(rest);
-}
-
 // True when the node's own name and its ancestors' names end with the path's names.
 bool EndsWith(const Node* node, std::string_view path) {
     while (!path.empty()) {
@@ -32,6 +28,16 @@ Node* FindSuffix(Node* from, std::string_view path) {
     if (EndsWith(from, path)) return from;
     for (int i = 0; i < from->childCount(); ++i)
         if (Node* found = FindSuffix(from->GetChild(i), path)) return found;
+    return nullptr;
+}
+
+// Below a popup's or a root's node: the node at that relative path, else the first node under it
+// (in hierarchy order) whose path ends with those names.
+Node* Below(Node* from, std::string_view rest) {
+    if (rest.empty()) return from;
+    if (Node* exact = from->Find(rest)) return exact;
+    for (int i = 0; i < from->childCount(); ++i)
+        if (Node* found = FindSuffix(from->GetChild(i), rest)) return found;
     return nullptr;
 }
 

@@ -1,12 +1,13 @@
 #pragma once
 // Pressing interface buttons by node path, for the driver script.
 //
-// A path is a chain of node names separated by '/'. Its first name is a popup class
-// ("UIPopupSetting/m_btnLanguage": from the popup's own node), else a root of the loaded scene or
-// of the app-lifetime objects ("SceneLobby/Canvas/SafeArea/UILobbyBottom/m_btnPlay"), else the
-// path is looked up below every root of the loaded scene ("Canvas/SafeArea/UILobbyBottom/m_btnPlay"),
-// else it names the end of a node's path anywhere in the loaded scene ("UILobbyBottom/m_btnPlay",
-// "m_btnPlay"; the first in hierarchy order).
+// A path is a chain of node names separated by '/'. Its first name is a popup class, else a root
+// of the loaded scene or of the app-lifetime objects; the rest is looked up below that node, as a
+// path from it ("SceneLobby/Canvas/SafeArea/UILobbyBottom/m_btnPlay") or as the end of a path
+// anywhere under it ("UIPopupSetting/m_btnLanguage": the first such node in hierarchy order).
+// A path that starts with neither is looked up below every root of the loaded scene
+// ("Canvas/SafeArea/UILobbyBottom/m_btnPlay"), else as the end of a node's path anywhere in the
+// loaded scene ("UILobbyBottom/m_btnPlay", "m_btnPlay"; the first in hierarchy order).
 #include <string>
 
 namespace platform {

@@ -114,4 +114,28 @@ TEST(ScriptRunTest, OptionalPressesAndScreenshots) {
     EXPECT_EQ(std::string(signature + 1, 3), "PNG");
 }
 
+TEST(ScriptRunTest, APathNamesItsButtonByThePopupOrRootAndTheButtonsOwnName) {
+    testsupport::TempDir dir;
+    ASSERT_EQ(RunGame(dir.Path(), "waitfor scene SceneGame 600\n").exitCode, 0);  // the first launch
+    GameRun run = RunGame(dir.Path(),
+                          "waitfor scene SceneLobby 600\n"
+                          "waitfor fade NONE 60\n"
+                          "press SceneLobby/m_btnSetting\n"
+                          "waitfor topPopupState OPEN_COMPLETE 120\n"
+                          "dump\n"
+                          "press UIPopupSetting/m_btnLanguage\n"
+                          "dump\n"
+                          "press UIPopupSetting/Nowhere\n");
+    EXPECT_EQ(run.exitCode, 3) << run.err;
+    EXPECT_NE(run.err.find("line 8 (press UIPopupSetting/Nowhere): no node at UIPopupSetting/Nowhere"),
+              std::string::npos)
+        << run.err;
+    ASSERT_EQ(run.dumps.size(), 2u) << run.out << run.err;
+    EXPECT_EQ(run.dumps[0]["popups"].back(), "UIPopupSetting");
+    const auto& before = run.dumps[0]["saves"]["setting"]["language"];
+    const auto& after = run.dumps[1]["saves"]["setting"]["language"];
+    ASSERT_TRUE(before.is_number());
+    EXPECT_EQ(after.get<int>(), (before.get<int>() + 1) % 16) << "the language button was pressed";
+}
+
 }  // namespace
