@@ -5,6 +5,7 @@
 #include "screens/round/UICoinPig.h"
 #include "screens/round/UIPopupContinue.h"
 #include "screens/round/UIPopupResult.h"
+#include "field/GameBrickItem.h"
 #include "screens/round/UIResultParts.h"
 
 namespace screenstest {
@@ -184,34 +185,48 @@ TEST_F(RoundFlowScreensTest, PauseToLobbyAsksFirstThenLeavesTheRound) {
     EXPECT_TRUE(RunUntil([] { return OpenNames().empty(); }, 1));
 }
 
-TEST_F(RoundFlowScreensTest, HudButtonsActOnlyWhileAimingAndTheReplayChargesItsPriceFirst) {
+// Hit points of every brick on the field, so a replay can be seen to undo a volley's damage.
+int32_t FieldHp() {
+    int32_t sum = 0;
+    for (const auto& column : Data::Ingame().m_arrayTiles)
+        for (const auto& tile : column)
+            if (auto* brick = dynamic_cast<BaseBrickData*>(tile.get())) sum += brick->hp;
+    return sum;
+}
+
+// Aims at the lowest brick standing on the field and releases.
+void ShootAtLowestBrick(GameManager* manager) {
+    for (const auto& column : Data::Ingame().m_arrayTiles)
+        for (const auto& tile : column)
+            if (auto* brick = dynamic_cast<BaseBrickData*>(tile.get()); brick && brick->brickItem) {
+                const Vec3 target = brick->brickItem->node()->position();
+                manager->OnPointDown(target);
+                manager->OnPointUp(target);
+                return;
+            }
+    FAIL() << "no brick on the field";
+}
+
+TEST_F(RoundFlowScreensTest, ItemsActWhileAimingAndTheReplayUndoesTheVolleyInFlightForItsPrice) {
     ItemData* addBall = Data::Item().GetItemData(ITEM_TYPE::ADD_BALL);
     addBall->saveData->state = LOCK_STATE::COMPLETE;
     addBall->saveData->count = 2;
     EnterLevel(5);  // strong bricks high up in column 0: neither cleared nor lost soon
     const std::string item =
         "SceneGame/UIIngame/UIIngameBottom/m_cavasGroupReady/m_arrayBtnItems_1/m_btnClick";
-    const std::string replay = "SceneGame/UIIngame/UIIngameBottom/m_cavasGroupReady/m_btnRestoreStage";
+    const std::string replay = "SceneGame/UIIngame/UIIngameBottom/m_cavasGroupShot/m_btnRestoreStage";
+    EXPECT_FALSE(TryPress(replay).empty()) << "nothing is in flight to replay while aiming";
     Press(item);
     EXPECT_EQ(addBall->saveData->count, 1);
     EXPECT_TRUE(Data::Ingame().enableAddBallWithItem);
 
-    ShootUp();
+    // Enough gems: the volley in flight is undone for 100 gems and the round aims again.
+    User().gem = 150;
+    const int32_t before = FieldHp();
+    ShootAtLowestBrick(Manager());
     ASSERT_EQ(Data::Ingame().m_state, GAME_STATE::SHOT);
     EXPECT_FALSE(TryPress(item).empty()) << "items are not offered during the volley";
-    EXPECT_FALSE(TryPress(replay).empty());
-    EXPECT_EQ(addBall->saveData->count, 1);
-    Press(kRetrieve);
-    ASSERT_TRUE(RunUntilState(GAME_STATE::READY, 10));
-
-    User().gem = 99;
-    {
-        Log::Capture log;
-        Press(replay);
-        EXPECT_TRUE(log.Contains("UIPopupShop"));
-    }
-    EXPECT_EQ(User().gem, 99) << "too few gems: nothing is taken, nothing replayed";
-    User().gem = 150;
+    ASSERT_TRUE(RunUntil([before] { return FieldHp() < before; }, 5)) << "the volley hits bricks";
     states.clear();
     Controller::Ingame::m_eventChangeGameState.Subscribe(
         this, [this] { states.push_back(Data::Ingame().m_state); });
@@ -220,6 +235,20 @@ TEST_F(RoundFlowScreensTest, HudButtonsActOnlyWhileAimingAndTheReplayChargesItsP
     EXPECT_EQ(User().gem, 50);
     EXPECT_EQ(events.back(), "UseGem replay_5");
     EXPECT_EQ(states, std::vector<GAME_STATE>{GAME_STATE::READY}) << "the round manager replayed the turn";
+    EXPECT_EQ(FieldHp(), before) << "every hit of the undone volley is taken back";
+    EXPECT_EQ(addBall->saveData->count, 1);
+
+    // Too few gems: the shop opens, nothing is taken and the volley flies on.
+    User().gem = 99;
+    ShootUp();
+    ASSERT_EQ(Data::Ingame().m_state, GAME_STATE::SHOT);
+    {
+        Log::Capture log;
+        Press(replay);
+        EXPECT_TRUE(log.Contains("UIPopupShop"));
+    }
+    EXPECT_EQ(User().gem, 99) << "too few gems: nothing is taken, nothing replayed";
+    EXPECT_EQ(Data::Ingame().m_state, GAME_STATE::SHOT);
 }
 
 }  // namespace

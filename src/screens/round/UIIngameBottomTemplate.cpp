@@ -95,8 +95,17 @@ Node* UIIngameBottom::BuildTemplate(Node* parent) {
     pad->SetRaycastTarget(false);
 
     bar->m_cavasGroupReady = MakeGroup(root, "m_cavasGroupReady", &bar->m_animReady);
-    bar->m_btnRestoreStage = MakeRoundButton(bar->m_cavasGroupReady->node(), "m_btnRestoreStage",
-                                             "ui/icon_replay", {18, -126}, {0, 1});
+    bar->m_cavasGroupShot = MakeGroup(root, "m_cavasGroupShot", &bar->m_animShot);
+    bar->m_btnRetrieve = MakeRoundButton(bar->m_cavasGroupShot->node(), "m_btnRetrieve", "ui/icon_retrieve",
+                                         {280, kRowY}, ui::kBottom);
+    if (auto* rect = ui::RectTransform::Of(bar->m_btnRetrieve->node()))
+        rect->Place(ui::kBottom, {280, kRowY - 52}, {104, 104});
+    // The replay undoes the volley in flight (the field keeps its undo lists from the shot to the
+    // advance), so it stands in the flying group beside the retrieve button.
+    bar->m_btnRestoreStage = MakeRoundButton(bar->m_cavasGroupShot->node(), "m_btnRestoreStage",
+                                             "ui/icon_replay", {-280, kRowY}, ui::kBottom);
+    if (auto* rect = ui::RectTransform::Of(bar->m_btnRestoreStage->node()))
+        rect->Place(ui::kBottom, {-280, kRowY - 52}, {104, 104});
     Node* price = ui::MakeRect("Price", bar->m_btnRestoreStage->node(), {104, 34}, {0, -16}, ui::kBottom);
     ui::Image* pricePad = ui::MakeSliced(price, "Pad", "ui/panel_inset", 16, {104, 34});
     pricePad->SetRaycastTarget(false);
@@ -106,11 +115,6 @@ Node* UIIngameBottom::BuildTemplate(Node* parent) {
     bar->m_textRestorePrice->SetWrap(false);
     bar->m_textRestorePrice->SetText(std::to_string(kRestoreStagePrice));
 
-    bar->m_cavasGroupShot = MakeGroup(root, "m_cavasGroupShot", &bar->m_animShot);
-    bar->m_btnRetrieve = MakeRoundButton(bar->m_cavasGroupShot->node(), "m_btnRetrieve", "ui/icon_retrieve",
-                                         {280, kRowY}, ui::kBottom);
-    if (auto* rect = ui::RectTransform::Of(bar->m_btnRetrieve->node()))
-        rect->Place(ui::kBottom, {280, kRowY - 52}, {104, 104});
 
     BuildSplash(bar, root);
     return root;
