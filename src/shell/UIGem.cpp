@@ -50,7 +50,7 @@ Node* UIGem::BuildTemplate(Node* parent) {
     gem->m_textGemCount = UIStyle::MakeLabel(root, "GemCount", 34, {120, 56}, {-6, 0});
     gem->m_textGemCount->SetWrap(false);
     gem->m_textGemCount->SetBestFit(true, 18);
-    gem->m_btnShop = ui::MakeButton(root, "ShopButton", {"ui/button_round"}, {56, 56}, {-4, 0}, ui::kRight);
+    gem->m_btnShop = ui::MakeButton(root, "m_btnShop", {"ui/button_round"}, {56, 56}, {-4, 0}, ui::kRight);
     ui::Text* plus = UIStyle::MakeLabel(gem->m_btnShop->node(), "Plus", 44, {56, 56}, {0, 3});
     plus->SetText("+");
     plus->SetColor(UIStyle::kYellow);

@@ -46,9 +46,9 @@ Node* UIPopupShop::BuildTemplate(Node* parent) {
     popup->m_transRootUIGem = LobbyLayout::MakeGemAnchor(shell.root);
     UIStyle::MakePad(shell.body);
     popup->m_arrayTapButton[Slot(SHOP_TYPE::GEM)] =
-        UIShopTapButton::Build(shell.body, "TapGem", "ui/icon_gem", kTabSize, {-145, kTabY});
+        UIShopTapButton::Build(shell.body, "m_arrayTapButton_0", "ui/icon_gem", kTabSize, {-145, kTabY});
     popup->m_arrayTapButton[Slot(SHOP_TYPE::BALL)] =
-        UIShopTapButton::Build(shell.body, "TapBall", "ui/icon_ball", kTabSize, {145, kTabY});
+        UIShopTapButton::Build(shell.body, "m_arrayTapButton_2", "ui/icon_ball", kTabSize, {145, kTabY});
     popup->m_arrayShopItems[Slot(SHOP_TYPE::GEM)] = UIShopTapGemstone::Build(shell.body, kPageSize)->node();
     popup->m_arrayShopItems[Slot(SHOP_TYPE::BALL)] = UIShopTapItem::Build(shell.body, kPageSize)->node();
     for (Node* page : popup->m_arrayShopItems)
