@@ -405,10 +405,8 @@ TEST_F(LevelPack, PlayabilityCheckFindsUnplayableMaps) {
 }
 
 TEST_F(LevelPack, EveryMapCanBePlayedToItsEnd) {
-    // The drawn levels 1-10 keep the blocks rule of their own generator, which asks it of tall
-    // blocks only (the loader checks that).
     for (int level = 1; level <= kLevelCount; ++level)
-        for (const auto& fault : PlayabilityFaults(MapOf(level), level >= kFirstGeneratedLevel))
+        for (const auto& fault : PlayabilityFaults(MapOf(level), true))
             ADD_FAILURE() << "level " << level << ": " << fault;
 }
 

@@ -182,7 +182,9 @@ const std::vector<Layout>& Layouts() {
             {"...SSSSS...", 4},
         }, {}},
         {9, 6, {
-            {"##.##.##.##", 0},
+            // The top line is squares: a block of two or more cells must not wait above the
+            // field, where breaking one of its columns first would split it.
+            {"SS.SS.SS.SS", 10},
             {"S.S.S.S.S.S", 8},
             {"SSSSSSSSSSS", 8},
             {"...........", 0},
@@ -193,7 +195,6 @@ const std::vector<Layout>& Layouts() {
             {"..###.###..", 0},
             {"S.........S", 5},
         }, {
-            {0, 15, 2, 1, 20}, {3, 15, 2, 1, 20}, {6, 15, 2, 1, 20}, {9, 15, 2, 1, 20},
             {0, 10, 2, 2, 30}, {9, 10, 2, 2, 30},
             {2, 7, 3, 2, 36}, {6, 7, 3, 2, 36},
         }},
