@@ -3,7 +3,7 @@
 // sound effects.
 // The sound manager registers itself here when it starts (SoundFacade::Set(this)) and removes
 // itself when it is destroyed; until then (and in tests without one) the requests are dropped.
-#include "shell/SoundTypes.h"
+#include "tables/SoundTypes.h"
 
 class ISoundManager {
 public:

@@ -19,7 +19,7 @@
 #include "platform/Behaviour.h"
 #include "platform/Routine.h"
 #include "shell/SoundFacade.h"
-#include "shell/SoundTypes.h"
+#include "tables/SoundTypes.h"
 
 namespace platform {
 class AudioClip;

@@ -10,7 +10,7 @@
 
 #include "platform/MathTypes.h"
 #include "save/SaveRecords.h"
-#include "shell/SoundTypes.h"
+#include "tables/SoundTypes.h"
 #include "tables/BrickTypes.h"
 #include "tables/ItemTypes.h"
 #include "tables/RewardType.h"

@@ -13,7 +13,7 @@
 #include <string>
 #include <type_traits>
 
-#include "shell/SoundTypes.h"
+#include "tables/SoundTypes.h"
 #include "tables/EnumText.h"
 
 namespace TableJson {

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "shell/SoundTypes.h"
+#include "tables/SoundTypes.h"
 #include "tables/BrickTypes.h"
 #include "tables/RewardType.h"
 

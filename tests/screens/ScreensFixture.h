@@ -46,7 +46,7 @@
 #include "shell/SceneBase.h"
 #include "shell/SceneGame.h"
 #include "shell/SoundManager.h"
-#include "shell/SoundTypes.h"
+#include "tables/SoundTypes.h"
 #include "shell/TranslateManager.h"
 #include "shell/UIManager.h"
 #include "support/TestSupport.h"

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "platform/Resources.h"
-#include "shell/SoundTypes.h"
+#include "tables/SoundTypes.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // The sound effects of the game, one recipe per effect type. Each returns the raw signal; the
 // generator masters it (level, trim) before writing.
 #include "Dsp.h"
-#include "shell/SoundTypes.h"
+#include "tables/SoundTypes.h"
 
 namespace soundgen {
 

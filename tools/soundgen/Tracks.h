@@ -1,7 +1,7 @@
 #pragma once
 // The five guitar tracks of the game, each a loop with its own key, tempo and arrangement.
 #include "Song.h"
-#include "shell/SoundTypes.h"
+#include "tables/SoundTypes.h"
 
 namespace soundgen {
 

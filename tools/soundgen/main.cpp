@@ -16,7 +16,7 @@
 #include "SongRenderer.h"
 #include "Tracks.h"
 #include "Wav.h"
-#include "shell/SoundTypes.h"
+#include "tables/SoundTypes.h"
 
 namespace {
 

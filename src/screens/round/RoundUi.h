@@ -9,7 +9,7 @@
 #include <string_view>
 
 #include "platform/MathTypes.h"
-#include "shell/SoundTypes.h"
+#include "tables/SoundTypes.h"
 
 namespace platform {
 class Node;

@@ -1,4 +1,4 @@
-#include "shell/SoundTypes.h"
+#include "tables/SoundTypes.h"
 
 namespace {
 std::string ClipPathOf(std::string_view name) {
