@@ -201,7 +201,13 @@ protected:
         Frames(2);  // the callbacks arrive one frame later
     }
 
-    static std::string Tr(std::string_view key) { return TranslateManager::Instance().GetTranslateText(key); }
+    // The text of the key in the current language; a key the table lacks fails the test, so a
+    // comparison never passes on two "No Key_" texts.
+    static std::string Tr(std::string_view key) {
+        std::string text = TranslateManager::Instance().GetTranslateText(key);
+        EXPECT_FALSE(text.starts_with("No Key_")) << "the translation table has no " << key;
+        return text;
+    }
     static SaveUserData& User() { return *Data::User().userData.saveData; }
     static SaveLocalUserData& Local() { return *Data::User().userData.saveLocalData; }
     static bool Shown(const Node* node) { return node && node->activeInHierarchy(); }
