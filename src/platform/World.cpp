@@ -20,7 +20,9 @@ void World::Reset() {
     w.m_destroyQueue.clear();
     // Tear down every root, persistent ones included. Destroy() calls made by OnDestroy during
     // the teardown queue nodes that are freed here as well; the queue is dropped afterwards.
+    w.m_tearingDown = true;
     while (!w.m_roots.empty()) w.DestroyNow(w.m_roots.back().get());
+    w.m_tearingDown = false;
     w.m_destroyQueue.clear();
     w.m_routines.StopAll();
     IPhysicsSystem* physics = w.m_physics;
@@ -41,7 +43,9 @@ Node* World::FindRoot(std::string_view name) const {
     return nullptr;
 }
 
-void World::AddRoot(std::unique_ptr<Node> node) { m_roots.push_back(std::move(node)); }
+void World::AddRoot(std::unique_ptr<Node> node) {
+    m_roots.push_back(std::move(node));
+}
 
 std::unique_ptr<Node> World::TakeRoot(Node* node) {
     auto it = std::find_if(m_roots.begin(), m_roots.end(), [node](auto& r) { return r.get() == node; });
@@ -62,7 +66,9 @@ int World::RootIndex(const Node* node) const {
     return -1;
 }
 
-void World::Register(Behaviour* b) { m_behaviours.push_back(b); }
+void World::Register(Behaviour* b) {
+    m_behaviours.push_back(b);
+}
 
 void World::Unregister(Behaviour* b) {
     auto it = std::find(m_behaviours.begin(), m_behaviours.end(), b);
@@ -70,14 +76,17 @@ void World::Unregister(Behaviour* b) {
         *it = nullptr;
         m_behavioursDirty = true;
     }
-    std::replace(m_deferredActivation.begin(), m_deferredActivation.end(), b, static_cast<Behaviour*>(nullptr));
+    std::replace(m_deferredActivation.begin(), m_deferredActivation.end(), b,
+                 static_cast<Behaviour*>(nullptr));
     if (m_updateDepth == 0 && m_behavioursDirty) {
         std::erase(m_behaviours, nullptr);
         m_behavioursDirty = false;
     }
 }
 
-World::ConstructionScope::ConstructionScope() { ++Get().m_constructionDepth; }
+World::ConstructionScope::ConstructionScope() {
+    ++Get().m_constructionDepth;
+}
 
 World::ConstructionScope::~ConstructionScope() {
     World& w = Get();
@@ -122,7 +131,9 @@ void World::RunActivation(Behaviour* b, bool active) {
     }
 }
 
-void World::QueueDestroy(Node* node) { m_destroyQueue.push_back(node); }
+void World::QueueDestroy(Node* node) {
+    m_destroyQueue.push_back(node);
+}
 
 void World::DestroyNow(Node* node) {
     // Every behaviour of the subtree: disable, stop routines, destroy callbacks, then free. The
@@ -165,7 +176,10 @@ void World::FlushDestroyed() {
             if (!n) continue;
             bool ancestorGoing = false;
             for (Node* p = n->parent(); p; p = p->parent())
-                if (p->m_destroyed) { ancestorGoing = true; break; }
+                if (p->m_destroyed) {
+                    ancestorGoing = true;
+                    break;
+                }
             if (!ancestorGoing && std::find(top.begin(), top.end(), n) == top.end()) top.push_back(n);
         }
         // Each node is freed through a handle: a callback of an earlier one may have freed it.
@@ -175,7 +189,9 @@ void World::FlushDestroyed() {
     }
 }
 
-void World::RequestSceneChange(std::function<void()> build) { m_pendingScene = std::move(build); }
+void World::RequestSceneChange(std::function<void()> build) {
+    m_pendingScene = std::move(build);
+}
 
 void World::UnloadScene() {
     for (size_t i = m_roots.size(); i-- > 0;) {

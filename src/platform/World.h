@@ -28,8 +28,8 @@ class Behaviour;
 class IPhysicsSystem {
 public:
     virtual ~IPhysicsSystem() = default;
-    virtual void Step(float dt) = 0;          // advance the simulation; queue contacts
-    virtual void DispatchContacts() = 0;      // deliver what the step queued
+    virtual void Step(float dt) = 0;      // advance the simulation; queue contacts
+    virtual void DispatchContacts() = 0;  // deliver what the step queued
 };
 
 // What the frame loop needs from the window/headless backend.
@@ -57,6 +57,9 @@ public:
     static World& Get();
     // Destroys every node (OnDisable/OnDestroy run), stops every routine and starts a new clock.
     static void Reset();
+    // True while Reset tears everything down (the app quitting): a behaviour switched off then
+    // must not start anything new, such as opening a screen.
+    bool isTearingDown() const { return m_tearingDown; }
 
     void RunFrame(float unscaledDelta);
 
@@ -103,6 +106,7 @@ private:
     void DestroyNow(Node* node);
 
     Clock m_clock;
+    bool m_tearingDown = false;
     RoutineScheduler m_routines;
     IPhysicsSystem* m_physics = nullptr;
     IFrameBackend* m_backend = nullptr;

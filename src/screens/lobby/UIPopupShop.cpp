@@ -2,6 +2,7 @@
 
 #include "platform/Node.h"
 #include "platform/Time.h"
+#include "platform/World.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/UiFactory.h"
 #include "progression/ControllerSetting.h"
@@ -75,7 +76,9 @@ void UIPopupShop::OnEnable() {
 
 void UIPopupShop::OnDisable() {
     Controller::Setting::m_eventChangeLanguage.Unsubscribe(this);
-    if (Data::User().shopPopupAdsRewardCount > 0 && m_type == SHOP_TYPE::GEM) {
+    // Closed by the player, not by the app quitting: only then does the gem reward follow.
+    const bool closed = !World::Get().isTearingDown();
+    if (closed && Data::User().shopPopupAdsRewardCount > 0 && m_type == SHOP_TYPE::GEM) {
         // Game time stays stopped: the gem-reward popup starts it again when it closes.
         SoundFacade::Get().PlayEffectSound(SOUND_EFFECT_TYPE::popup_open);
         UIManager::Instance().OpenPopup<UIPopupRewardAdsGem>();

@@ -128,6 +128,17 @@ TEST_F(ShopTest, ClosingOnTheGemTabWithPopupRewardsLeftOffersTheGemRewardPopup) 
     }
 }
 
+TEST_F(ShopTest, AShopOpenWhenTheAppQuitsOffersNothingAndReportsNothing) {
+    Data::User().shopPopupAdsRewardCount = 3;
+    OpenShop(SHOP_TYPE::GEM);
+    events.clear();
+    sound.effects.clear();
+    World::Reset();  // the app quits: everything is switched off and destroyed
+    EXPECT_EQ(sound.Count(SOUND_EFFECT_TYPE::popup_open), 0);
+    EXPECT_EQ(events, std::vector<std::string>{}) << "no gem-reward popup was shown";
+    EXPECT_EQ(Time::timeScale(), 1.f);
+}
+
 TEST_F(ShopTest, FreeGemsOfTheDayShowWhateverTheAdvertCountAndArriveThroughTheRewardPopup) {
     Controller::Shop::SetFreeGem(true);
     for (int adverts : {3, 0}) {
