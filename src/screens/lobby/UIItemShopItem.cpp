@@ -12,7 +12,6 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/UiFactory.h"
 #include "progression/ControllerSetting.h"
-#include "progression/ControllerShop.h"
 #include "screens/lobby/LobbyAds.h"
 #include "screens/lobby/LobbyLayout.h"
 #include "services/Clock.h"
@@ -211,8 +210,9 @@ Routine UIItemShopItem::AdsTimer() {
         const DateTime* time = AdsTime();
         if (!time || time->ticks <= services::Clock::Now().ticks) break;
         SetTimerText();
-        // The economy's advert cool-downs are checked on every step of an advert countdown.
-        Controller::Shop::CheckAdsRewardTime();
+        // Only this cell's own ten minutes are waited for here. The shop's advert gems are not
+        // refilled from this countdown: the refill sets three, and run while one or two of the
+        // hour's three were left it would hand out more than three an hour.
         co_await WaitSeconds(kTimerSeconds);
     }
     CheckAdsTime();

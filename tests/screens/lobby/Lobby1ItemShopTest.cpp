@@ -4,6 +4,7 @@
 #include "platform/ui/Animation.h"
 #include "platform/ui/Image.h"
 #include "progression/ControllerItem.h"
+#include "progression/ControllerShop.h"
 #include "screens/lobby/LobbyAds.h"
 #include "screens/lobby/UIItemShopItem.h"
 #include "screens/lobby/UIPopupItemShop.h"
@@ -159,6 +160,19 @@ TEST_F(ItemShopTest, TheFreeItemNeedsTheAdvertToRewardAndCloseThenWaitsTenMinute
     RunSeconds(0.4);
     EXPECT_TRUE(Shown(ads->m_textFree->node()));
     EXPECT_FALSE(Shown(ads->m_textRemainAdsTime->node()));
+}
+
+TEST_F(ItemShopTest, TheFreeItemsCountdownLeavesTheShopsAdvertGemsAlone) {
+    // One of the hour's three advert gems of the shop taken; the free item waits five minutes.
+    Controller::Shop::ShowAdsReward();
+    ASSERT_EQ(Data::User().shopAdsRewardCount, 2);
+    Local().ingameItemShopAdsTime = services::Clock::Now().AddSeconds(300);
+    UIPopupItemShop* shop = OpenItemShop(ITEM_TYPE::ADD_BALL);
+    UIItemShopItem* ads = AdsCell(shop);
+    ASSERT_TRUE(Shown(ads->m_textRemainAdsTime->node()));
+    RunSeconds(2);
+    EXPECT_EQ(Data::User().shopAdsRewardCount, 2) << "no refill of the shop's advert gems mid-hour";
+    EXPECT_EQ(ads->m_textRemainAdsTime->text(), "05:00");
 }
 
 TEST_F(ItemShopTest, WithoutAnAdvertTheFreeItemCellSaysSo) {
