@@ -18,6 +18,7 @@
 #include "screens/lobby/LobbyLayout.h"
 #include "screens/lobby/UIDailyFreeReward.h"
 #include "screens/lobby/UIPopupRewardEffect.h"
+#include "screens/lobby/UITimer.h"
 #include "services/AnalyticsManager.h"
 #include "shell/SoundFacade.h"
 #include "shell/TranslateManager.h"
@@ -33,6 +34,9 @@ namespace {
 constexpr Vec2 kBodySize{640, 820};
 constexpr Vec2 kAdsButtonSize{380, 104};
 constexpr float kAdsButtonY = -290;
+constexpr float kGaugeY = -120;
+constexpr Vec2 kTimerSize{190, 40};
+constexpr float kTimerY = -188;  // between the gauge and the button
 
 struct AdsButton {
     ui::Button* button;
@@ -75,12 +79,13 @@ Node* UIPopupDailyFree::BuildTemplate(Node* parent) {
     popup->m_transRootReward = ui::MakeRect("m_transRootReward", shell.body, {10, 10}, {-75, 50});
 
     ui::Image* frame = ui::MakeSliced(shell.body, "GaugeFrame", "ui/gauge_frame", 24,
-                                      {popup->m_gaugeWidth + 10, 40}, {0, -120});
+                                      {popup->m_gaugeWidth + 10, 40}, {0, kGaugeY});
     frame->SetRaycastTarget(false);
     popup->m_imgGauge =
         ui::MakeSliced(frame->node(), "m_imgGauge", "ui/gauge_fill", 24, {0, 30}, {5, 0}, ui::kLeft);
     popup->m_imgGauge->SetRaycastTarget(false);
     popup->m_imgGauge->SetColor(UIStyle::kMagenta);
+    popup->m_uiTimer = UITimer::Build(shell.body, kTimerSize, {0, kTimerY});
 
     AdsButton ads = MakeAdsButton(shell.body, "m_btnShowAds", UIStyle::ButtonColor::Green);
     popup->m_btnShowAds = ads.button;
@@ -108,6 +113,11 @@ void UIPopupDailyFree::OnEnable() {
     Controller::Setting::m_eventChangeLanguage.Subscribe(this, [this] { SetText(); });
     LobbyAds::FollowNoAdsMark(this, m_objNoAds);
     Controller::User::CheckNewDate();
+    // Midnight passing while the popup is open (its countdown runs the day check) brings the
+    // day's rewards back on screen.
+    Controller::DailyFree::m_eventChangeDailyFree.Subscribe(this, [this] {
+        if (!m_arrayReward.empty()) Refresh();
+    });
     if (!m_uiGem) m_uiGem = UIGem::Attach(m_transRootUIGem, true);
     if (m_arrayReward.empty()) {
         if (!Templates::Has(UIDailyFreeReward::kTemplateName))
@@ -125,6 +135,7 @@ void UIPopupDailyFree::OnEnable() {
 }
 
 void UIPopupDailyFree::OnDisable() {
+    Controller::DailyFree::m_eventChangeDailyFree.Unsubscribe(this);
     Controller::DailyFree::SetDailyFreeAlert(false);
     Controller::Setting::m_eventChangeLanguage.Unsubscribe(this);
     LobbyAds::StopFollowing(this);

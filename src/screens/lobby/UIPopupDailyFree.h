@@ -2,7 +2,9 @@
 // The daily free gems: up to three rewards a day, each for watching a rewarded advert. The
 // slots show the day's three amounts, collected ones checked, with a gauge of the day's
 // progress; once all three are taken the advert button gives way to a spent one that does
-// nothing. Closing it clears the lobby's daily-free mark and calls the close listener once.
+// nothing. A countdown shows the time left until midnight, when the day's three come back (also
+// while the popup is open). Closing it clears the lobby's daily-free mark and calls the close
+// listener once.
 #include <functional>
 #include <string_view>
 #include <vector>
@@ -22,6 +24,7 @@ class Text;
 
 class UIGem;
 class UIDailyFreeReward;
+class UITimer;
 
 class UIPopupDailyFree : public PopupBaseAnimation {
 public:
@@ -48,6 +51,7 @@ public:
     platform::ui::Text* m_textNorewardAds = nullptr;
     std::vector<UIDailyFreeReward*> m_arrayReward;
     UIGem* m_uiGem = nullptr;
+    UITimer* m_uiTimer = nullptr;  // the time left until the day's rewards come back
     std::function<void()> m_actionClose;  // called once when the popup is hidden
 
     void SetCloseEvent(std::function<void()> actionClose) { m_actionClose = std::move(actionClose); }

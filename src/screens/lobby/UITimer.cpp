@@ -30,8 +30,14 @@ void UITimer::OnEnable() {
 void UITimer::OnDisable() { StopRoutine(m_coroutineCheckTime); }
 
 Routine UITimer::CheckTime() {
+    services::Clock::TimeSpan last = Controller::User::GetRemainNextDay();
     while (true) {
-        if (m_textTime) m_textTime->SetText(Controller::User::GetStrRemainNextDay());
+        if (m_textTime) UIStyle::SetPlainText(m_textTime, Controller::User::GetStrRemainNextDay());
         co_await WaitRealSeconds(kRefreshSeconds);
+        // The time left grows again only once midnight has passed (or the clock was set back,
+        // which the day check sees through).
+        const services::Clock::TimeSpan left = Controller::User::GetRemainNextDay();
+        if (left > last) Controller::User::CheckNewDate();
+        last = left;
     }
 }

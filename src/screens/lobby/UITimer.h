@@ -1,7 +1,8 @@
 #pragma once
 // The countdown to the next local midnight ("07:42:05"), for the screens whose offers renew
 // with the day. It refreshes every 0.3 s of real time while shown, and after midnight simply
-// counts down to the following one.
+// counts down to the following one. Reaching midnight runs the day check, so the day's offers
+// renew while the screen is open (a screen that shows them follows their change lists).
 #include "platform/Behaviour.h"
 #include "platform/MathTypes.h"
 #include "platform/Routine.h"

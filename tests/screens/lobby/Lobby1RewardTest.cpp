@@ -18,6 +18,7 @@
 #include "screens/lobby/UIPopupGemEffect.h"
 #include "screens/lobby/UIPopupPlayTime.h"
 #include "screens/lobby/UIPopupRewardEffect.h"
+#include "screens/lobby/UITimer.h"
 #include "shell/PopupByName.h"
 #include "shell/UIPopupNotice.h"
 
@@ -250,6 +251,33 @@ TEST_F(RewardTest, DailyFreeGivesThreeAdvertRewardsADayThenOnlyTheSpentButton) {
     EXPECT_EQ(DailyFreeCount(), 0);
     EXPECT_TRUE(Shown(popup->m_btnShowAds->node()));
     EXPECT_FALSE(Shown(popup->m_arrayReward[0]->m_objCheck));
+}
+
+TEST_F(RewardTest, DailyFreeCountsDownToMidnightAndTheRewardsComeBackWhileItIsOpen) {
+    services::Clock::SetFixedNow(At(10, 23, 59, 58));
+    Controller::User::CheckNewDate();
+    Data::DailyFree().dailyFreeData.saveData->rewardCount = 3;  // the day's three are taken
+    auto* popup = dynamic_cast<UIPopupDailyFree*>(PopupByName::Open("UIPopupDailyFree"));
+    WaitOpen(popup);
+    ASSERT_NE(popup->m_uiTimer, nullptr);
+    EXPECT_TRUE(Shown(popup->m_uiTimer->m_textTime->node()));
+    EXPECT_EQ(popup->m_uiTimer->m_textTime->text(), "00:00:02");
+    EXPECT_TRUE(Shown(popup->m_btnNoreward->node()));
+
+    // The countdown runs on real time; past midnight it starts the new day on screen.
+    Time::SetTimeScale(0);
+    services::Clock::AdvanceSeconds(1);
+    RunSeconds(0.4);
+    EXPECT_EQ(popup->m_uiTimer->m_textTime->text(), "00:00:01");
+    EXPECT_EQ(DailyFreeCount(), 3);
+    services::Clock::AdvanceSeconds(2);
+    RunSeconds(0.4);
+    EXPECT_EQ(DailyFreeCount(), 0);
+    EXPECT_EQ(popup->m_uiTimer->m_textTime->text(), "23:59:59");
+    EXPECT_TRUE(Shown(popup->m_btnShowAds->node()));
+    EXPECT_FALSE(Shown(popup->m_btnNoreward->node()));
+    EXPECT_FALSE(Shown(popup->m_arrayReward[0]->m_objCheck));
+    EXPECT_EQ(popup->m_textAds->text(), Tr("Normal73") + "(0/3)");
 }
 
 TEST_F(RewardTest, DailyFreeWithoutAnAdvertShowsTheNoticeAndBooksNothing) {
