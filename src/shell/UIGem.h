@@ -1,6 +1,7 @@
 #pragma once
 // The gem counter shown by popups that deal in gems: the count, a gem icon (the target point of
-// gem fly-in effects) and a shop button, plus a change mark ("+20", "-35") on every change.
+// gem fly-in effects) and a shop button, plus a change mark on every change: the difference as
+// plain digits, with a minus when the balance fell ("20", "-35").
 //
 // A popup attaches one under its gem anchor on its first activation:
 //   if (!m_uiGem) m_uiGem = UIGem::Attach(m_transRootUIGem, true);

@@ -53,6 +53,7 @@ UIManager& UIManager::Instance() {
     }
     made->SetLocalPosition({0, 0, 0});
     made->SetLocalRotationZ(0);
+    made->SetLocalScale({1, 1, 1});
     Current() = m;
     return *m;
 }
