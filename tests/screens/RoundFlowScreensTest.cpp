@@ -2,11 +2,15 @@
 // pressed through its own buttons.
 #include "ScreensFixture.h"
 #include "platform/ui/Text.h"
+#include "screens/round/RoundUi.h"
 #include "screens/round/UICoinPig.h"
 #include "screens/round/UIPopupContinue.h"
 #include "screens/round/UIPopupResult.h"
 #include "field/GameBrickItem.h"
 #include "screens/round/UIResultParts.h"
+#include "services/AdManager.h"
+#include "services/AdSession.h"
+#include "services/LocalAdNetwork.h"
 
 namespace screenstest {
 namespace {
@@ -145,6 +149,42 @@ TEST_F(RoundFlowScreensTest, TheCountdownGivesUpOnceAfterTenSecondsOfGameTime) {
     Frames(120);
     EXPECT_EQ(Sounds(SOUND_EFFECT_TYPE::failed), 1) << "the result opened exactly once";
     EXPECT_EQ(std::count(events.begin(), events.end(), "LevelFail 3"), 1);
+}
+
+TEST_F(RoundFlowScreensTest, TheCountdownHoldsWhileTheContinueAdvertIsOnScreenAndItsRewardContinues) {
+    EnterLevel(3);
+    ShootAndRetrieve();
+    ASSERT_TRUE(RunUntilOpen("UIPopupContinue", 4));
+    // A rewarded advert that pays only after 12 real seconds: longer than the whole countdown.
+    auto& network = services::LocalAdNetwork::Get();
+    network.Configure({0.05, 12.0, 0.1});
+    AdManager::Instance().Init(AdsSetting::Load());
+    ASSERT_TRUE(RunUntil([] { return RoundUi::IsRewardReady(); }, 2));
+    auto* popup = static_cast<UIPopupContinue*>(Open("UIPopupContinue"));
+
+    // Closed early: no reward, and the countdown goes on from where it stood.
+    Press("UIPopupContinue/Body/m_btnAds");
+    ASSERT_TRUE(RunUntil([&] { return network.session() && network.session()->opened(); }, 2));
+    const float held = popup->elapsed();
+    Frames(180);
+    EXPECT_EQ(popup->elapsed(), held) << "no game second counts while the advert is shown";
+    network.session()->RequestClose();
+    ASSERT_TRUE(RunUntil([&] { return !network.IsShowingFullScreen(); }, 2));
+    Frames(30);
+    EXPECT_GT(popup->elapsed(), held);
+    EXPECT_TRUE(FullyOpen("UIPopupContinue"));
+
+    // Watched to the reward, the round continues although the advert outlasted the countdown.
+    ASSERT_TRUE(RunUntil([] { return RoundUi::IsRewardReady(); }, 2));
+    Press("UIPopupContinue/Body/m_btnAds");
+    ASSERT_TRUE(RunUntil([&] { return network.session() && network.session()->rewardEarned(); }, 14));
+    EXPECT_EQ(Open("UIPopupResult"), nullptr) << "the level is not lost while the player watches";
+    network.session()->RequestClose();
+    ASSERT_TRUE(RunUntilState(GAME_STATE::READY, 5));
+    EXPECT_EQ(Open("UIPopupResult"), nullptr);
+    EXPECT_FALSE(Data::Ingame().isEnableContinueAds) << "the advert continue is offered once a round";
+    EXPECT_NE(std::find(events.begin(), events.end(), "ShowRewardAds continue_3 0003"), events.end());
+    EXPECT_EQ(std::count(events.begin(), events.end(), "LevelFail 3"), 0);
 }
 
 TEST_F(RoundFlowScreensTest, PauseHoldsGameTimeUntilItClosesAndTheBackKeyResumes) {

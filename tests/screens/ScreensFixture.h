@@ -64,6 +64,9 @@ struct RecordingAnalytics : IAnalytics {
     void UseGem(const std::string& key) override { lines->push_back("UseGem " + key); }
     void LevelFail(int32_t level) override { lines->push_back("LevelFail " + std::to_string(level)); }
     void ClickHelp(int32_t level) override { lines->push_back("ClickHelp " + std::to_string(level)); }
+    void ShowRewardAds(const std::string& key, const std::string& level) override {
+        lines->push_back("ShowRewardAds " + key + " " + level);
+    }
 };
 
 class ScreensTest : public ::testing::Test {

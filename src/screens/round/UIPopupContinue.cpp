@@ -54,6 +54,7 @@ int32_t UIPopupContinue::CurrentPrice() {
 void UIPopupContinue::OnEnable() {
     PopupBaseAnimation::OnEnable();
     m_isFinished = false;
+    m_isShowingAds = false;
     RoundUi::Play(SOUND_EFFECT_TYPE::death);
     Controller::Setting::m_eventChangeLanguage.Subscribe(this, [this] { RefreshTexts(); });
     AdManager::Instance().AddEventChangeRewardState(
@@ -104,20 +105,27 @@ Routine UIPopupContinue::PlaceLabels() {
 }
 
 Routine UIPopupContinue::Timer() {
-    float t = 0;
+    m_elapsed = 0;
     const float barHeight = m_rectTimerValue ? m_rectTimerValue->size().y : 0;
     for (;;) {
-        if (t >= m_maxTimer) {
+        // Game time runs on under a full-screen advert: the player watching the continue advert
+        // would otherwise lose the level before its reward arrives.
+        if (m_isShowingAds || AdManager::Instance().IsFullScreenAdOpen()) {
+            co_await NextFrame();
+            continue;
+        }
+        if (m_elapsed >= m_maxTimer) {
             if (m_rectTimerValue) m_rectTimerValue->SetSize({kTimerWidth, barHeight});
             m_coroutineTimer.reset();  // this routine ends here; giving up must not stop it mid-step
             GiveUp();
             co_return;
         }
-        UIStyle::SetPlainText(m_textCountDown, std::to_string(static_cast<int>(std::floor(m_maxTimer - t))));
-        t += Time::deltaTime();
+        UIStyle::SetPlainText(m_textCountDown,
+                              std::to_string(static_cast<int>(std::floor(m_maxTimer - m_elapsed))));
+        m_elapsed += Time::deltaTime();
         if (m_rectTimerValue)
             m_rectTimerValue->SetSize(
-                {kTimerWidth - std::clamp(t / m_maxTimer, 0.f, 1.f) * kTimerWidth, barHeight});
+                {kTimerWidth - std::clamp(m_elapsed / m_maxTimer, 0.f, 1.f) * kTimerWidth, barHeight});
         co_await NextFrame();
     }
 }
@@ -157,16 +165,26 @@ void UIPopupContinue::OnClickGem() {
 }
 
 void UIPopupContinue::OnClickAds() {
-    if (m_isFinished) return;
+    if (m_isFinished || m_isShowingAds) return;
+    if (!RoundUi::IsRewardReady()) {
+        RoundUi::ShowNoAdNotice();
+        return;
+    }
     Ref<UIPopupContinue> self(this);
-    RoundUi::ShowRewardOrNotice([self] {
-        UIPopupContinue* popup = self.get();
-        if (!popup || popup->m_isFinished) return;
-        popup->m_isFinished = true;
-        popup->StopRoutine(popup->m_coroutineTimer);
-        popup->Close();
-        UIManager::Instance().StartRoutine(ContinueAfterAds(kAdsContinueDelay));
-    });
+    m_isShowingAds = true;
+    AdManager::Instance().ShowReward(
+        REWARD_AD_TYPE::NORMAL, {},
+        [self] {
+            if (UIPopupContinue* popup = self.get()) popup->m_isShowingAds = false;
+        },
+        [self] {
+            UIPopupContinue* popup = self.get();
+            if (!popup || popup->m_isFinished) return;
+            popup->m_isFinished = true;
+            popup->StopRoutine(popup->m_coroutineTimer);
+            popup->Close();
+            UIManager::Instance().StartRoutine(ContinueAfterAds(kAdsContinueDelay));
+        });
 }
 
 void UIPopupContinue::GiveUp() {

@@ -4,7 +4,8 @@
 // once per round, for a rewarded advert; otherwise the level is lost and the result follows.
 //
 // Exactly one of the three ends happens: a gem continue, an advert continue (both go on with the
-// round in RETRY) or giving up (close button, back key, end of the countdown).
+// round in RETRY) or giving up (close button, back key, end of the countdown). The countdown
+// holds while the continue advert is on screen, so watching it never loses the level.
 #include <string_view>
 
 #include "platform/Routine.h"
@@ -47,6 +48,8 @@ public:
     // option is then hidden).
     static int32_t CurrentPrice();
     bool isCountingDown() const { return m_coroutineTimer.IsRunning(); }
+    // The countdown's game seconds so far (it does not advance while the advert is shown).
+    float elapsed() const { return m_elapsed; }
 
     void OnEnable() override;
     void OnDisable() override;
@@ -66,6 +69,8 @@ private:
     platform::Routine PlaceLabels();
 
     bool m_isFinished = false;  // one of the three ends has happened
+    bool m_isShowingAds = false;  // from showing the continue advert until it has closed
+    float m_elapsed = 0;
     platform::RoutineHandle m_coroutineTimer;
     platform::RoutineHandle m_coroutineLabels;
 };
