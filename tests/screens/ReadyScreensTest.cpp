@@ -145,13 +145,23 @@ TEST_F(ReadyScreensTest, ANewStartItemGetsItsGuideOnceAndTheGuidesPlayStartsTheL
     EXPECT_TRUE(RunUntil([] { return OpenNames().empty(); }, 1));
 }
 
-TEST_F(ReadyScreensTest, ALanguageChangeRetranslatesTheOpenPopup) {
+TEST_F(ReadyScreensTest, ALanguageChangeRetranslatesTheOpenPopups) {
+    Laser().saveData->state = LOCK_STATE::COMPLETE;
+    Laser().saveData->count = 0;
     OpenReady(2);
+    Press(kLaser);  // none in hand: the start-item shop opens over the ready popup
+    ASSERT_TRUE(RunUntilOpen("UIPopupShopStartItem"));
+    auto* shop = static_cast<UIPopupShopStartItem*>(Open("UIPopupShopStartItem"));
     ui::Text* title = Ready()->m_textTitle;
     const std::string english = title->text();
+    const std::string englishShop = shop->m_textTitle->text();
     Controller::Setting::ChangeLanguage();
+    TranslateManager& translate = TranslateManager::Instance();
     EXPECT_NE(title->text(), english);
-    EXPECT_EQ(title->text(), TranslateManager::Instance().GetTranslateText("Normal23") + " 2");
+    EXPECT_EQ(title->text(), translate.GetTranslateText("Normal23") + " 2");
+    EXPECT_NE(shop->m_textTitle->text(), englishShop);
+    EXPECT_EQ(shop->m_textTitle->text(), translate.GetTranslateText(Laser().name));
+    EXPECT_EQ(shop->m_textFree->text(), translate.GetTranslateText("Normal20"));
 }
 
 }  // namespace

@@ -105,6 +105,7 @@ void UIPopupShopStartItem::SetData(StartItemData* startItemData) {
 void UIPopupShopStartItem::OnEnable() {
     PopupBaseAnimation::OnEnable();
     Controller::Item::m_eventChangeItemCount.Subscribe(this, [this] { Refresh(); });
+    Controller::Setting::m_eventChangeLanguage.Subscribe(this, [this] { Refresh(); });
     AdManager::Instance().AddEventChangeRewardState(
         this, [this](REWARD_AD_STATE) { SetNoAds(); }, REWARD_AD_TYPE::NORMAL);
     SetNoAds();
