@@ -1,9 +1,9 @@
 #pragma once
 // The bottom bar of the round. While the round waits for the aim (READY, or FIRST on a level that
-// lends an item) it shows the aiming group: the four item buttons and the replay-turn button; while
-// the volley flies (SHOT) the flying group with the retrieve-balls button. The splash button with
-// its energy gauge stands in every state from SHOT on in GAME_STATE order (READY among them),
-// and at FIRST on a level that lends an item.
+// lends an item) it shows the aiming group: the four item buttons; while the volley flies (SHOT)
+// the flying group with the retrieve-balls button and the replay-turn button, which undoes the
+// volley in flight. The splash button with its energy gauge stands in every state from SHOT on in
+// GAME_STATE order (READY among them), and at FIRST on a level that lends an item.
 //
 // The bar only reads the round state and reports taps: items to GameManager::UseItem, retrieve to
 // RetrieveBall, replay to RestoreStage (after charging its price), splash to

@@ -1,6 +1,6 @@
 // The bottom bar's template: the bar pad along the bottom edge, the aiming group (item buttons
-// are added on activation; the replay-turn button under the top bar), the flying group with the
-// retrieve-balls button, and the splash button in the middle.
+// are added on activation), the flying group with the retrieve-balls and replay-turn buttons, and
+// the splash button in the middle.
 #include "platform/Node.h"
 #include "platform/ui/Animation.h"
 #include "platform/ui/Button.h"
@@ -114,7 +114,6 @@ Node* UIIngameBottom::BuildTemplate(Node* parent) {
     bar->m_textRestorePrice = RoundUi::MakeLabel(price, "Text", 24, {60, 30}, {14, 0});
     bar->m_textRestorePrice->SetWrap(false);
     bar->m_textRestorePrice->SetText(std::to_string(kRestoreStagePrice));
-
 
     BuildSplash(bar, root);
     return root;

@@ -136,7 +136,9 @@ void UIPopupPause::OnClickLobby() {
     m_closeType = kLobby;
     TranslateManager& t = TranslateManager::Instance();
     Ref<UIPopupPause> self(this);
-    // "Yes" keeps the player in the level, "No" leaves it: the question asks whether to stay.
+    // The question asks whether to leave the level. The notice's Yes slot is labelled "No" and
+    // only closes the notice; its No slot is labelled "Yes" and, once the notice has closed,
+    // closes the pause popup for the lobby.
     UIPopupNotice::ShowQuestion(
         "Normal99", "Normal162", {},
         [self] {
