@@ -12,6 +12,7 @@
 
 #include "TablesTestSupport.h"
 #include "platform/Log.h"
+#include "progression/ConstData.h"
 #include "tables/BlockData.h"
 #include "tables/EnumText.h"
 #include "tables/TableMap.h"
@@ -361,6 +362,28 @@ TEST_F(LevelPack, EveryKindEventAndTileArrivesOnALevelOfItsOwnWithItsHelpPage) {
             << page << " arrives on a hard level";
     }
     EXPECT_TRUE(pages.count("help_title_event_key"));
+}
+
+// A splash volley needs a full gauge, one point per splash-energy tile a ball touches, so from
+// the level that brings the tile on, maps must regularly hold a gauge's worth of tiles.
+TEST_F(LevelPack, SplashVolleyCanBeEarnedOnManyMapsOfEveryBand) {
+    auto splashTiles = [](const TableMap& map) {
+        return std::count_if(map.bu.begin(), map.bu.end(),
+                             [](const auto& u) { return u.buff == BUFF_TYPE::SPLASH_ENERGY; });
+    };
+    int first = 0;
+    for (int level = 1; level <= kLevelCount && !first; ++level)
+        if (splashTiles(MapOf(level)) > 0) first = level;
+    ASSERT_GT(first, 0) << "no map holds a splash-energy tile";
+    EXPECT_GE(splashTiles(MapOf(first)), ConstData::splashEnergyMaxCount)
+        << "level " << first << " brings the tile without a gauge's worth of it";
+    for (int band = (first - 1) / kBandLevels + 1; band < kLevelCount / kBandLevels; ++band) {
+        int full = 0;
+        for (int level = band * kBandLevels + 1; level <= (band + 1) * kBandLevels; ++level)
+            full += splashTiles(MapOf(level)) >= ConstData::splashEnergyMaxCount ? 1 : 0;
+        EXPECT_GE(full, kBandLevels / 4) << "levels " << band * kBandLevels + 1 << "-"
+                                         << (band + 1) * kBandLevels << ": maps that fill the gauge";
+    }
 }
 
 TEST_F(LevelPack, PlayabilityCheckFindsUnplayableMaps) {

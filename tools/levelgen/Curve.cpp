@@ -4,6 +4,7 @@
 #include <array>
 
 #include "Rng.h"
+#include "SplashEnergy.h"
 
 namespace levelgen {
 namespace {
@@ -44,6 +45,10 @@ constexpr int kHardHp = 135, kBreatherHp = 75, kIntroHp = 85;
 int RhythmPercent(int level) {
     return 95 + 3 * (level % 10) / 2;
 }
+
+// Shares of the levels, in per cent at full availability, whose maps hold enough splash energy
+// for a splash volley. Hard levels hold it more often: it is the player's strongest volley.
+constexpr int kSplashMapsNormal = 50, kSplashMapsHard = 75, kSplashMapsBreather = 40;
 
 constexpr uint32_t kPlanPurpose = 0x504c414e;  // "PLAN"
 
@@ -104,6 +109,17 @@ LevelPlan PlanLevel(int level, const GameFacts& facts) {
     plan.steel = !quiet && rng.Percent(Availability(Feature::Unbreakable, level) * 35 / 100);
     plan.gates = !quiet && plan.steel && rng.Percent(Availability(Feature::Gate, level) * 40 / 100);
     plan.locks = !quiet && rng.Percent(Availability(Feature::LockKey, level) * 15 / 100);
+
+    // Drawn after the others, so the levels keep their dynamite, locks, steel and gates. The levels
+    // that introduce something else keep the splash volley out of the way; the one that introduces
+    // the tile fills the gauge with a tile to spare.
+    if (plan.intro == Feature::SplashEnergy) {
+        plan.splashTiles = kSplashGauge + 1;
+    } else if (!quiet) {
+        const int share = plan.hard ? kSplashMapsHard : plan.breather ? kSplashMapsBreather : kSplashMapsNormal;
+        if (rng.Percent(Availability(Feature::SplashEnergy, level) * share / 100))
+            plan.splashTiles = std::min(8, kSplashGauge + rng.Range(0, 2 + plan.contentRows / 10));
+    }
 
     if (plan.intro) {
         switch (*plan.intro) {

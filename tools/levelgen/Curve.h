@@ -24,6 +24,8 @@ struct LevelPlan {
     int gemBricks = 0;
     int addBallTiles = 0;
     int tiles = 0;  // other buff tiles
+    int splashTiles = 0;  // splash-energy tiles spread over the map's rows (0: only what the mix of
+                          // other tiles brings, too few to fill the gauge)
 
     bool dynamite = false;  // a dynamite level: items are refused there
     bool locks = false;

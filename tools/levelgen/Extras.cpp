@@ -6,6 +6,7 @@
 
 #include "Dresser.h"
 #include "Features.h"
+#include "SplashEnergy.h"
 
 namespace levelgen {
 namespace {
@@ -297,11 +298,13 @@ bool PlaceTiles(Rng& rng, const LevelPlan& plan, const Layout& layout, LevelGrid
         if (n == 0) return false;
         placed += n;
     }
+    // A map with its own spread of splash energy takes none from the mix.
     std::vector<int> weights;
     std::optional<size_t> featured;
     for (size_t i = 0; i < std::size(kTiles); ++i) {
-        weights.push_back(kTiles[i].weight * Availability(kTiles[i].feature, plan.level) / 100);
-        if (kTiles[i].feature == plan.intro) featured = i;
+        const bool spread = kTiles[i].feature == Feature::SplashEnergy && plan.splashTiles > 0;
+        weights.push_back(spread ? 0 : kTiles[i].weight * Availability(kTiles[i].feature, plan.level) / 100);
+        if (kTiles[i].feature == plan.intro && !spread) featured = i;
     }
     const int count = featured ? 3 : plan.tiles;
     for (int placed = 0; placed < count;) {
@@ -354,6 +357,8 @@ bool AddExtras(Rng& rng, const LevelPlan& plan, const Layout& layout, Dressing& 
     if (plan.gates && !PlaceGates(rng, plan, layout, d.grid))
         return problem = "no ledge for a gate exit", false;
     if (!PlaceTiles(rng, plan, layout, d.grid)) return problem = "no cell for a buff tile", false;
+    if (!PlaceSplashEnergy(rng, plan, layout, d.grid))
+        return problem = "no room for the splash-energy tiles", false;
     return true;
 }
 

@@ -161,8 +161,10 @@ MapMetrics Measure(const LevelGrid& grid, int bottomRow) {
         m.brickCells += b.w * b.h;
         m.totalHp += b.hp;
     }
-    for (const Buff& u : grid.Buffs())
+    for (const Buff& u : grid.Buffs()) {
         if (auto f = FeatureOf(u)) m.features.insert(*f);
+        m.splashTiles += u.type == B::SPLASH_ENERGY ? 1 : 0;
+    }
     const int contentCells = std::max(1, (grid.Height() - bottomRow) * kWidth);
     m.densityPercent = cells * 100 / contentCells;
     return m;

@@ -37,6 +37,7 @@ struct MapMetrics {
     long long totalHp = 0;
     int densityPercent = 0;  // brick cells (steel included) per content cell
     bool dynamite = false;
+    int splashTiles = 0;  // splash-energy tiles
     std::set<Feature> features;
 
     // Hit points per cell of breakable brick, in hundredths.

@@ -4,12 +4,14 @@
 #include <cstdio>
 #include <map>
 
+#include "SplashEnergy.h"
+
 namespace levelgen {
 namespace {
 
 struct Band {
     int first = 0, last = 0;
-    int maps = 0, hard = 0, dynamite = 0, steel = 0, locks = 0, gates = 0;
+    int maps = 0, hard = 0, dynamite = 0, steel = 0, locks = 0, gates = 0, splash = 0;
     long long rows = 0, bricks = 0, totalHp = 0, hpPerCellX100 = 0, hpPerBrickX100 = 0;
     std::set<Feature> features;
 };
@@ -28,6 +30,7 @@ std::vector<Band> Bands(const std::vector<BuiltLevel>& levels) {
         b.steel += l.metrics.features.count(Feature::Unbreakable) ? 1 : 0;
         b.locks += l.metrics.features.count(Feature::LockKey) ? 1 : 0;
         b.gates += l.metrics.features.count(Feature::Gate) ? 1 : 0;
+        b.splash += l.metrics.splashTiles >= kSplashGauge ? 1 : 0;
         b.rows += l.metrics.rows;
         b.bricks += l.metrics.bricks;
         b.totalHp += l.metrics.totalHp;
@@ -50,20 +53,21 @@ std::string Fixed(long long x100) {
 
 std::string CurveSummary(const std::vector<BuiltLevel>& levels) {
     std::string out;
-    out += "Averages per map; hard, dynamite, steel, locks and gates count the maps that have them.\n\n";
+    out += "Averages per map; hard, dynamite, steel, locks and gates count the maps that have them, splash the\n"
+           "maps with splash energy enough for a splash volley.\n\n";
     out +=
         "| levels | balls | rows | bricks | hp per brick | hp per cell | hp per map | hard | dynamite | "
-        "steel | locks | gates |\n";
-    out += "|---|---|---|---|---|---|---|---|---|---|---|---|\n";
+        "steel | locks | gates | splash |\n";
+    out += "|---|---|---|---|---|---|---|---|---|---|---|---|---|\n";
     const auto bands = Bands(levels);
     for (const auto& b : bands) {
         char line[256];
         std::snprintf(line, sizeof line,
-                      "| %d-%d | %d-%d | %s | %s | %s | %s | %lld | %d | %d | %d | %d | %d |\n", b.first,
+                      "| %d-%d | %d-%d | %s | %s | %s | %s | %lld | %d | %d | %d | %d | %d | %d |\n", b.first,
                       b.last, BallsAt(b.first), BallsAt(b.last), Fixed(b.rows * 100 / b.maps).c_str(),
                       Fixed(b.bricks * 100 / b.maps).c_str(), Fixed(b.hpPerBrickX100 / b.maps).c_str(),
                       Fixed(b.hpPerCellX100 / b.maps).c_str(), b.totalHp / b.maps, b.hard, b.dynamite,
-                      b.steel, b.locks, b.gates);
+                      b.steel, b.locks, b.gates, b.splash);
         out += line;
     }
     out += "\nKinds, events and tiles in use per band:\n\n";
