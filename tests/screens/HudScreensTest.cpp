@@ -29,12 +29,13 @@ protected:
 TEST_F(HudScreensTest, StarsLightOnceEachAndAJumpPastTheSecondSkipsIt) {
     EnterLevel(5);
     auto& round = Data::Ingame();
+    UIIngameTop* top = Top();
+    // The round's start scores 100 and then 0 (past every star score of this small map): the
+    // round starts at 0 with every star dark.
+    ASSERT_LE(round.maxStarScore, 100);
+    for (Node* star : top->m_arrayStars) EXPECT_FALSE(Shown(star));
     round.secondStarScore = 100;
     round.maxStarScore = 200;
-    UIIngameTop* top = Top();
-    // The round's start scores 100 and then 0, which lights stars of a map this small: start
-    // from dark stars, as the bar does when it activates.
-    for (Node* star : top->m_arrayStars) star->SetActive(false);
     Frames(10);  // past the sound manager's repeat guard for the opening's star sound
     const int before = Sounds(SOUND_EFFECT_TYPE::starPoint);
     Controller::Ingame::SetScore(250);  // from 0 straight past the third star's score

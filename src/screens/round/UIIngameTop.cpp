@@ -111,6 +111,10 @@ void UIIngameTop::ShowStar(int index) {
 void UIIngameTop::RefreshScore() {
     const auto& round = Data::Ingame();
     const int32_t score = round.score;
+    // The round's opening scores 100 and then 0 to start the count afresh; stars lit by the 100
+    // would stand over a score of 0 (all three on a map whose star scores are that low).
+    if (score <= 0)
+        for (Node* star : m_arrayStars) RoundUi::SetActive(star, false);
     if (score > 0) ShowStar(0);
     if (score >= round.secondStarScore) ShowStar(score < round.maxStarScore ? 1 : 2);
     if (m_imgGaugeValue)
