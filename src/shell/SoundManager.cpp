@@ -81,10 +81,14 @@ void SoundManager::MakeSources() {
 void SoundManager::PlayBGM(SOUND_BGM_TYPE type) {
     if (!m_sourceBGM) return;  // before Init there is nothing to play on
     if (type == m_currentBGM) {
-        if (m_sourceBGM->isPlaying())
+        if (m_sourceBGM->isPlaying()) {
             m_sourceBGM->UnPause();
-        else
-            m_sourceBGM->Play();
+            return;
+        }
+        // Started again after the pause at the end of a round: at full volume, so the lowered
+        // volume of a cleared level does not carry into the lobby and every later round.
+        if (!isBGMChanging()) m_sourceBGM->SetVolume(1);
+        m_sourceBGM->Play();
         return;
     }
     StopRoutine(m_coroutineChangeBGM);

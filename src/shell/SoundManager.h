@@ -57,10 +57,10 @@ public:
     // ("Source 01".."Source 13"); the music starts unmuted. Called once at start-up.
     void Init();
 
-    // Plays a track. The current track again: resumes it, or restarts it when it is not playing
-    // (after PlayBGM(NONE)), without a fade and without touching the volume. Another track: fades
-    // the music out, switches and fades in to volume 1. NONE pauses the music and keeps the
-    // current track.
+    // Plays a track. The current track again: goes on when it is playing (at its volume), or
+    // restarts it when it is not (after PlayBGM(NONE)), without a fade and at volume 1. Another
+    // track: fades the music out, switches and fades in to volume 1. NONE pauses the music and
+    // keeps the current track.
     void PlayBGM(SOUND_BGM_TYPE type) override;
     // Fades the music volume to target over 0.3 s of game time (linear).
     void ChangeBGMVolume(float target);

@@ -185,7 +185,7 @@ TEST_F(SoundManagerTest, PauseThenTheSameTrackRestartsItWithoutAFade) {
     EXPECT_TRUE(manager->sourceBGM()->isPlaying());
 }
 
-TEST_F(SoundManagerTest, TheVolumeFadeHoldsUntilTheTrackChanges) {
+TEST_F(SoundManagerTest, TheLoweredVolumeHoldsWhileTheTrackPlaysAndEndsWithItsPause) {
     manager->PlayBGM(Track::guitar_bgm1);
     Frames(60);
     manager->ChangeBGMVolume(0.5f);
@@ -194,11 +194,19 @@ TEST_F(SoundManagerTest, TheVolumeFadeHoldsUntilTheTrackChanges) {
     Frames(12);
     EXPECT_FLOAT_EQ(manager->sourceBGM()->volume(), 0.5f);
 
-    manager->PlayBGM(Track::NONE);
     manager->PlayBGM(Track::guitar_bgm1);
     Frames(60);
-    EXPECT_FLOAT_EQ(manager->sourceBGM()->volume(), 0.5f) << "the same track keeps the volume";
+    EXPECT_FLOAT_EQ(manager->sourceBGM()->volume(), 0.5f) << "the playing track goes on as it was";
 
+    // A cleared round lowers the music, pauses it and the next scene plays the same track: the
+    // lobby must not stay at half volume for the rest of the run.
+    manager->PlayBGM(Track::NONE);
+    manager->PlayBGM(Track::guitar_bgm1);
+    EXPECT_FLOAT_EQ(manager->sourceBGM()->volume(), 1.f) << "restarted at full volume, without a fade";
+    EXPECT_FALSE(manager->isBGMChanging());
+
+    manager->ChangeBGMVolume(0.5f);
+    Frames(30);
     manager->PlayBGM(Track::guitar_bgm4);
     Frames(60);
     EXPECT_FLOAT_EQ(manager->sourceBGM()->volume(), 1.f) << "a track change brings it back";
