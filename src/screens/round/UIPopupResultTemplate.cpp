@@ -38,12 +38,14 @@ Shortcut MakeShortcut(Node* body, const char* name, const char* icon, float x, c
                       const char* alert) {
     Shortcut s;
     s.button = ui::MakeButton(body, name, {"ui/list_cell"}, {180, 110}, {x, kShortcutY});
-    ui::Image* image = ui::MakeImage(s.button->node(), "Icon", icon, {60, 60}, {0, label ? 14.f : 0.f});
+    ui::Image* image = ui::MakeImage(s.button->node(), "Icon", icon, {54, 54}, {0, label ? 22.f : 0.f});
     image->SetRaycastTarget(false);
     if (label) {
-        s.label = RoundUi::MakeLabel(s.button->node(), label, 24, {166, 34}, {0, -30});
-        s.label->SetWrap(false);
-        s.label->SetBestFit(true, 12);
+        // Two lines for the longer translations ("Бесплатные кристаллы") rather than a tiny one.
+        s.label = RoundUi::MakeLabel(s.button->node(), label, 22, {168, 50}, {0, -27});
+        s.label->SetWrap(true);
+        s.label->SetLineSpacing(0.9f);
+        s.label->SetBestFit(true, 14);
     }
     if (alert) {
         ui::Image* mark = ui::MakeImage(s.button->node(), alert, "ui/icon_alert", {36, 36}, {4, 4}, {1, 1});
