@@ -6,9 +6,10 @@
 #include "services/Toast.h"
 
 void ClipboardShare::ShareText(const std::string& title, const std::string& contents) {
+    // A refusal is logged by the clipboard; only a copy that happened is reported as one.
+    if (!platform::Clipboard::SetText(contents)) return;
     platform::Log::Info("Share: \"" + title + "\" copied to the clipboard");
-    if (platform::Clipboard::SetText(contents))
-        services::Toast::Show(services::Texts::Get(services::Texts::kShareCopied));
+    services::Toast::Show(services::Texts::Get(services::Texts::kShareCopied));
 }
 
 void ClipboardShare::ShareImageWithText(const std::string& title, const std::string& contents,
