@@ -97,6 +97,28 @@ TEST_F(SceneStartupTest, TheBackKeyDoesNothingInTheIntroAndTheTitle) {
     EXPECT_TRUE(Saw(steps, {"SceneTitle", FADE::FADE_IN})) << Describe(steps);
 }
 
+TEST_F(SceneStartupTest, TheDeveloperUnlockClearsTheLevelsBeforeItsStageAndOpensThatOne) {
+    SceneIntro* intro = SceneIntro::Build();
+    intro->testStage = true;
+    intro->testOpenStage = 3;
+    ASSERT_TRUE(RunUntilScene("SceneTitle", 600)) << "stuck in " << Scene();
+    const auto& levels = Data::Level().levelDatas;
+    ASSERT_GT(levels.size(), 5u);
+    struct Expected {
+        size_t index;
+        int star;
+        LOCK_STATE state;
+    };
+    for (const Expected& e : {Expected{0, 3, LOCK_STATE::COMPLETE}, Expected{2, 3, LOCK_STATE::COMPLETE},
+                              Expected{3, 0, LOCK_STATE::OPEN}, Expected{4, 0, LOCK_STATE::CLOSE},
+                              Expected{levels.size() - 1, 0, LOCK_STATE::CLOSE}}) {
+        SCOPED_TRACE("level index " + std::to_string(e.index));
+        ASSERT_NE(levels[e.index].saveData, nullptr);
+        EXPECT_EQ(levels[e.index].saveData->star, e.star);
+        EXPECT_EQ(levels[e.index].saveData->state, e.state);
+    }
+}
+
 class SceneConsentTest : public SceneTest {
 protected:
     const char* Locale() const override { return "ko_KR.UTF-8"; }
