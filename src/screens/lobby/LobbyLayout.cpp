@@ -33,11 +33,17 @@ void SetPicture(ui::Image* image, std::shared_ptr<const Sprite> sprite, float sc
         rect->SetSize(image->NativeSize() * scale);
 }
 
+float ShownWidth(const ui::Text& text) {
+    const auto* rect = text.rectTransform();
+    if (!rect) return 0;
+    return std::min(text.RenderedSize().x, rect->size().x);
+}
+
 void PlaceIconAndText(ui::RectTransform* icon, ui::Text* text, float iconGap, float textGap) {
     if (!icon || !text) return;
     auto* textRect = text->rectTransform();
     if (!textRect) return;
-    const float width = std::min(text->preferredWidth(), textRect->size().x);
+    const float width = ShownWidth(*text);
     icon->SetAnchoredPosition({-(width * 0.5f) - iconGap, icon->anchoredPosition().y});
     textRect->SetAnchoredPosition({icon->size().x * 0.5f + textGap, textRect->anchoredPosition().y});
 }
@@ -50,7 +56,7 @@ Routine PlaceIconAndTextNextFrame(ui::RectTransform* icon, ui::Text* text, float
 float TitleDecorationX(const ui::Text* title, float decorationWidth, float gap) {
     const auto* rect = title ? title->rectTransform() : nullptr;
     if (!rect) return 0;
-    return -(std::min(rect->size().x, title->preferredWidth()) * 0.5f) - decorationWidth * 0.5f - gap;
+    return -(ShownWidth(*title) * 0.5f) - decorationWidth * 0.5f - gap;
 }
 
 std::string FormatKey(std::string_view key, const std::vector<std::string>& args) {

@@ -31,9 +31,13 @@ platform::ui::Button* MakeCloseButton(platform::Node* body, platform::Vec2 bodyS
 // Gives the image the picture at scale times the picture's own size (no picture: left empty).
 void SetPicture(platform::ui::Image* image, std::shared_ptr<const platform::Sprite> sprite, float scale = 1);
 
+// The width the text takes on screen, at most its box: its width laid out at the size it is drawn
+// at. A text shrunk to fit (a script whose lines are taller, a long translation) is narrower than
+// its preferred width, which is measured at the full size.
+float ShownWidth(const platform::ui::Text& text);
+
 // An icon and a text centred together as one line: the icon at
-// x = -(min(preferred width, box width of the text) * 0.5) - iconGap, the text at
-// x = icon width * 0.5 + textGap.
+// x = -(shown width of the text * 0.5) - iconGap, the text at x = icon width * 0.5 + textGap.
 void PlaceIconAndText(platform::ui::RectTransform* icon, platform::ui::Text* text, float iconGap,
                       float textGap);
 // The same one frame later, when the new text has been laid out.
@@ -41,7 +45,7 @@ platform::Routine PlaceIconAndTextNextFrame(platform::ui::RectTransform* icon, p
                                             float iconGap, float textGap);
 
 // x of a decoration of that width left of a title's drawn text:
-// -(min(box width, preferred width) * 0.5) - decorationWidth * 0.5 - gap.
+// -(shown width * 0.5) - decorationWidth * 0.5 - gap.
 float TitleDecorationX(const platform::ui::Text* title, float decorationWidth, float gap);
 
 // The translation of the key used as a format ("Day {0}").

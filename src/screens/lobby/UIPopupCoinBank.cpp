@@ -102,8 +102,8 @@ Routine UIPopupCoinBank::PlaceLevelBonus() {
     co_await NextFrame();
     auto* left = ui::RectTransform::Of(m_textLevelBonus->node());
     auto* right = ui::RectTransform::Of(m_textLevelBonusValue->node());
-    const float a = std::min(m_textLevelBonus->preferredWidth(), left->size().x);
-    const float b = std::min(m_textLevelBonusValue->preferredWidth(), right->size().x);
+    const float a = LobbyLayout::ShownWidth(*m_textLevelBonus);
+    const float b = LobbyLayout::ShownWidth(*m_textLevelBonusValue);
     // The two texts centred together as one line.
     const float start = -(a + kBonusGap + b) * 0.5f;
     left->SetAnchoredPosition({start + a * 0.5f, 0});

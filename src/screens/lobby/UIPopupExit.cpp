@@ -10,6 +10,7 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/UiFactory.h"
 #include "progression/ControllerSetting.h"
+#include "screens/lobby/LobbyLayout.h"
 #include "shell/SoundFacade.h"
 #include "shell/UIGem.h"
 #include "shell/UIStyle.h"
@@ -78,7 +79,9 @@ Routine UIPopupExit::PlaceHearts() {
     auto* titleRect = ui::RectTransform::Of(m_textTitle->node());
     auto* heartRect = ui::RectTransform::Of(m_imgHeartRight->node());
     if (!titleRect || !heartRect) co_return;
-    const float x = HeartOffset(m_textTitle->preferredWidth(), titleRect->size().x, heartRect->size().x);
+    // The width drawn: a title shrunk to fit its ribbon keeps the hearts close beside it.
+    const float x =
+        HeartOffset(LobbyLayout::ShownWidth(*m_textTitle), titleRect->size().x, heartRect->size().x);
     heartRect->SetAnchoredPosition({x, 0});
     if (auto* left = ui::RectTransform::Of(m_imgHeartLeft->node())) left->SetAnchoredPosition({-x, 0});
 }

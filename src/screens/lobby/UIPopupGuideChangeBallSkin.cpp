@@ -1,13 +1,12 @@
 #include "screens/lobby/UIPopupGuideChangeBallSkin.h"
 
-#include <algorithm>
-
 #include "platform/Node.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiFactory.h"
 #include "progression/ControllerSetting.h"
+#include "screens/lobby/LobbyLayout.h"
 #include "shell/UIStyle.h"
 
 using namespace platform;
@@ -55,6 +54,6 @@ Routine UIPopupGuideChangeBallSkin::FitPad() {
     co_await NextFrame();
     auto* text = m_textExplain->rectTransform();
     if (!text) co_return;
-    const float width = std::min(m_textExplain->preferredWidth(), text->size().x) + kPadMargin;
+    const float width = LobbyLayout::ShownWidth(*m_textExplain) + kPadMargin;
     m_rectPad->SetSize({width, m_rectPad->size().y});
 }

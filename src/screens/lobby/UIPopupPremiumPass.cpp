@@ -47,7 +47,8 @@ ui::Text* MakeHeader(Node* body, std::string_view name, std::string_view icon, f
     ui::Image* mark = ui::MakeImage(column, "Icon", icon, {40, 40});
     mark->SetRaycastTarget(false);
     *iconRect = mark->rectTransform();
-    ui::Text* text = UIStyle::MakeLabel(column, "Label", 28, {140, 46});
+    // At most 120 wide: with its icon the head stays clear of the next column's.
+    ui::Text* text = UIStyle::MakeLabel(column, "Label", 28, {120, 46});
     text->SetWrap(false);
     text->SetBestFit(true, 16);
     text->SetColor(color);

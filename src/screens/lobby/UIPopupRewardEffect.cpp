@@ -34,7 +34,7 @@ using Util::EasingCurve::EASING_TYPE;
 namespace {
 
 constexpr Vec2 kBodySize{600, 700};
-constexpr Vec2 kAdsButtonSize{360, 104};
+constexpr Vec2 kAdsButtonSize{440, 104};
 constexpr Vec2 kReceiveButtonSize{260, 92};
 constexpr float kAdsY = -160;
 constexpr float kReceiveY = -272;
@@ -82,7 +82,7 @@ Node* UIPopupRewardEffect::BuildTemplate(Node* parent) {
                                    kAdsButtonSize, {0, 0});
     popup->m_btnAds = ads.button;
     popup->m_textAds = ads.label;
-    if (auto* rect = ui::RectTransform::Of(ads.label->node())) rect->SetSize({250, 80});
+    if (auto* rect = ui::RectTransform::Of(ads.label->node())) rect->SetSize({330, 80});
     ui::Image* adsIcon = ui::MakeImage(ads.button->node(), "m_rectAdsIcon", "ui/icon_ad", {56, 56});
     adsIcon->SetRaycastTarget(false);
     popup->m_rectAdsIcon = adsIcon->rectTransform();

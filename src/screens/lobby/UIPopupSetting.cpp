@@ -1,5 +1,7 @@
 #include "screens/lobby/UIPopupSetting.h"
 
+#include <string>
+
 #include "platform/Log.h"
 #include "platform/Node.h"
 #include "platform/PrefStore.h"
@@ -71,6 +73,10 @@ void UIPopupSetting::SetText() {
     set(m_textShare, "Normal68");
     set(m_textReview, "Normal70");
     set(m_textLanguage, "Normal69");
+    // Beside their icons a translation of several words ("Save to the cloud") takes two lines
+    // rather than shrinking below its minimum and running under the icon; one word stays whole.
+    for (ui::Text* text : {m_textShare, m_textReview, m_textSave, m_textLoad})
+        text->SetWrap(text->text().find(' ') != std::string::npos);
     set(m_textAds, "Riff20");
     SetCloudLine();
     // The version line is not a translation and keeps its font.

@@ -55,7 +55,8 @@ UIStyle::LabeledButton MakeWideButton(Node* body, std::string_view name, UIStyle
         ui::Image* mark = ui::MakeImage(button.button->node(), "Icon", icon, {50, 50}, {26, 0}, ui::kLeft);
         mark->SetRaycastTarget(false);
         mark->SetPreserveAspect(true);
-        ui::RectTransform::Of(button.label->node())->Place(ui::kCenter, {22, 0}, {size.x - 110, size.y - 16});
+        ui::RectTransform::Of(button.label->node())->Place(ui::kCenter, {28, 0}, {size.x - 122, size.y - 16});
+        button.label->SetLineSpacing(0.9f);
     }
     return button;
 }

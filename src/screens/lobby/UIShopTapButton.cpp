@@ -20,10 +20,11 @@ UIShopTapButton* UIShopTapButton::Build(Node* parent, std::string_view name, std
     tab->m_imgPad = button->node()->GetBehaviour<ui::Image>();
     tab->m_spriteEnablePad = Sprite::Load("ui/tab_active");
     tab->m_spriteDisablePad = Sprite::Load("ui/tab_inactive");
-    tab->m_imgIcon = ui::MakeImage(button->node(), "Icon", icon, {56, 56}, {-70, 2});
+    tab->m_imgIcon = ui::MakeImage(button->node(), "Icon", icon, {56, 56}, {-size.x * 0.5f + 52, 2});
     tab->m_imgIcon->SetRaycastTarget(false);
+    // The title takes the rest of the tab right of its icon.
     tab->m_textBtn =
-        UIStyle::MakeLabel(button->node(), "m_textBtn", 36, {size.x - 120, size.y - 20}, {30, 2});
+        UIStyle::MakeLabel(button->node(), "m_textBtn", 36, {size.x - 104, size.y - 20}, {42, 2});
     tab->m_textBtn->SetWrap(false);
     tab->m_textBtn->SetBestFit(true, 18);
     return tab;
