@@ -60,7 +60,7 @@ Node* UIPopupShopStartItem::BuildTemplate(Node* parent) {
 
     // Two offers side by side: one for gems, one for an advert.
     auto offer = [body](const char* name, float x) {
-        ui::Image* cell = ui::MakeSliced(body, name, "ui/list_cell", 40, {250, 250}, {x, 50});
+        ui::Image* cell = ui::MakeSliced(body, name, "ui/list_cell", 40, {250, 230}, {x, 10});
         cell->SetRaycastTarget(false);
         return cell->node();
     };
@@ -70,12 +70,23 @@ Node* UIPopupShopStartItem::BuildTemplate(Node* parent) {
     popup->m_imgItemIconByAds = ui::MakeImage(adCell, "m_imgItemIconByAds", "", {80, 80}, {0, 20});
     popup->m_imgItemIconByGem->SetRaycastTarget(false);
     popup->m_imgItemIconByAds->SetRaycastTarget(false);
-    popup->m_textItemCount = RoundUi::MakeLabel(gemCell, "m_textItemCount", 30, {200, 40}, {0, -70});
-    ui::Text* adCount = RoundUi::MakeLabel(adCell, "Count", 30, {200, 40}, {0, -70});
-    adCount->SetText("x1");
+    // Each offer gives one; what the player holds stands apart under the title, so the gem offer
+    // does not read "x0" as if it gave none.
+    for (Node* cell : {gemCell, adCell}) {
+        ui::Text* gives = RoundUi::MakeLabel(cell, "Count", 30, {200, 40}, {0, -70});
+        gives->SetText("+1");
+        gives->SetColor(UIStyle::kYellow);
+    }
+    Node* stock = ui::MakeRect("Stock", body, {200, 44}, {0, 170});
+    popup->m_imgStockIcon = ui::MakeImage(stock, "Icon", "", {46, 46}, {-34, 0});
+    popup->m_imgStockIcon->SetRaycastTarget(false);
+    popup->m_textItemCount = RoundUi::MakeLabel(stock, "m_textItemCount", 32, {90, 44}, {26, 0});
+    popup->m_textItemCount->SetWrap(false);
+    popup->m_textItemCount->SetAlignment(TextAnchor::MiddleLeft);
+    popup->m_textItemCount->SetColor(UIStyle::kDimText);
 
     auto buyGem =
-        UIStyle::MakeButton(body, "m_btnBuyGem", UIStyle::ButtonColor::Pink, {230, 96}, {-140, -175});
+        UIStyle::MakeButton(body, "m_btnBuyGem", UIStyle::ButtonColor::Pink, {230, 96}, {-140, -190});
     popup->m_btnBuyGem = buyGem.button;
     buyGem.label->SetText("");
     ui::Image* gem = ui::MakeImage(buyGem.button->node(), "GemIcon", "ui/icon_gem", {48, 48}, {-60, 2});
@@ -84,7 +95,7 @@ Node* UIPopupShopStartItem::BuildTemplate(Node* parent) {
     popup->m_textPrice->SetWrap(false);
 
     auto buyAds =
-        UIStyle::MakeButton(body, "m_btnBuyAds", UIStyle::ButtonColor::Green, {230, 96}, {140, -175});
+        UIStyle::MakeButton(body, "m_btnBuyAds", UIStyle::ButtonColor::Green, {230, 96}, {140, -190});
     popup->m_btnBuyAds = buyAds.button;
     popup->m_textFree = buyAds.label;
     if (auto* rect = ui::RectTransform::Of(buyAds.label->node()))
@@ -128,6 +139,7 @@ void UIPopupShopStartItem::Refresh() {
     auto icon = SpriteManager::GetStartItem_2(m_startItemData->type);
     RoundUi::SetNativeSprite(m_imgItemIconByGem, icon);
     RoundUi::SetNativeSprite(m_imgItemIconByAds, icon);
+    if (m_imgStockIcon) m_imgStockIcon->SetSprite(icon);
     UIStyle::SetPlainText(m_textPrice, std::to_string(m_startItemData->price));
     UIStyle::SetPlainText(m_textItemCount,
                           Log::Format("x{0}", {std::to_string(m_startItemData->saveData->count)}));

@@ -37,6 +37,7 @@ public:
     StartItemData* m_startItemData = nullptr;
     platform::ui::Text* m_textTitle = nullptr;
     platform::ui::Text* m_textFree = nullptr;
+    platform::ui::Image* m_imgStockIcon = nullptr;  // beside the count the player holds
 
     void SetData(StartItemData* startItemData);
     // Every way of closing: the close animation starts, and the item is chosen for the round if
