@@ -97,11 +97,14 @@ Node* UIPopupTutorialItem::BuildTemplate(Node* parent) {
     popup->m_freeBadge = once->AddBehaviour<UIFreeItem>();
     popup->m_freeBadge->m_textFree = RoundUi::MakeLabel(once, "m_textFree", 28, {180, 40});
     popup->m_freeBadge->m_textFree->SetWrap(false);
+    popup->m_freeBadge->m_textFree->SetBestFit(true, 14);
     popup->m_freeBadge->m_textFree->SetColor(UIStyle::kYellow);
     Node* infinite = ui::MakeRect("UIInfiniteFreeItem", badge, {200, 44});
     popup->m_infiniteBadge = infinite->AddBehaviour<UIInfiniteFreeItem>();
     popup->m_infiniteBadge->m_textFree = RoundUi::MakeLabel(infinite, "m_textFree", 28, {140, 40}, {0, -10});
     popup->m_infiniteBadge->m_textFree->SetWrap(false);
+    // A long "Free" ("Бесплатно") shrinks into its box rather than running under the mark.
+    popup->m_infiniteBadge->m_textFree->SetBestFit(true, 14);
     popup->m_infiniteBadge->m_textFree->SetColor(UIStyle::kYellow);
     ui::Text* mark = RoundUi::MakeLabel(infinite, "m_rectInifiniteIcon", 34, {36, 40}, {0, -10});
     mark->SetText("\u221E");
