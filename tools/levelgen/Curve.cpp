@@ -11,7 +11,7 @@ namespace {
 
 // Hit points per ball of the player's volley, in thousandths, at anchor levels; linear between.
 // Balls grow by one every 15 levels, so this ratio sets how much of a volley a line of bricks
-// takes: about a sixth at level 10 (8-9 hit points), half at level 1000 (about 59).
+// takes: about a sixth at level 10 (8-9 hit points), a little under half at level 1000 (about 55).
 struct Anchor {
     int level;
     int perMille;
@@ -22,10 +22,10 @@ constexpr std::array<Anchor, 9> kHpPerBall{{
     {60, 285},
     {100, 330},
     {200, 380},
-    {350, 425},
-    {500, 455},
-    {750, 490},
-    {1000, 510},
+    {350, 420},
+    {500, 440},
+    {750, 460},
+    {1000, 475},
 }};
 
 int HpPerBallPerMille(int level) {
@@ -39,7 +39,7 @@ int HpPerBallPerMille(int level) {
 }
 
 // Role factors in per cent.
-constexpr int kHardHp = 135, kBreatherHp = 75, kIntroHp = 85;
+constexpr int kHardHp = 125, kBreatherHp = 75, kIntroHp = 85;
 
 // Within a block of ten levels the hit points climb a little towards its (hard) last level.
 int RhythmPercent(int level) {
@@ -77,7 +77,7 @@ LevelPlan PlanLevel(int level, const GameFacts& facts) {
 
     const int progress = std::clamp(level - 10, 0, 990);  // 0 at level 10, 990 at level 1000
     plan.contentRows = 11 + progress * 12 / 990;
-    plan.densityPercent = 56 + progress * 14 / 990;
+    plan.densityPercent = 56 + progress * 12 / 990;
     // The lowest line starts six rows up, so it takes six turns to reach the death row; one turn
     // less on hard levels, one more after them.
     plan.bottomRow = 6;
