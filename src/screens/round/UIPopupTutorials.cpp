@@ -236,7 +236,7 @@ Node* UIPopupTutorialFocusItem::BuildTemplate(Node* parent) {
     popup->m_objSplashHand = MakeHand(root, "m_objSplashHand", 0, 66);
     popup->m_btnClose = UIStyle::MakeIconButton(root, "m_btnClose", "ui/icon_close", {-60, -300}, 72);
     if (auto* rect = ui::RectTransform::Of(popup->m_btnClose->node()))
-        rect->Place({1, 1}, {-24, -270}, {72, 72});
+        rect->Place({1, 1}, {-24, -186}, {72, 72});  // beside the score, off the field
     return root;
 }
 
