@@ -6,6 +6,7 @@
 #include "platform/Node.h"
 #include "platform/Sprite.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
@@ -18,7 +19,12 @@ using namespace platform;
 namespace LobbyLayout {
 
 Node* MakeGemAnchor(Node* popupRoot) {
-    return ui::MakeRect("RootUIGem", popupRoot, {236, 70}, {-140, -70}, {1, 1});
+    // Held to the right end of the 720-wide column the popups are laid out in, not to the screen's
+    // edge: on a screen wider than 9:16 the edge moves out while the popups stay centred, and
+    // the counter would cover their close buttons. On 9:16 and taller both are the same place.
+    constexpr Vec2 kSize{236, 70};
+    const float x = ui::Canvas::kReferenceResolution.x * 0.5f - 140 - kSize.x * 0.5f;
+    return ui::MakeRect("RootUIGem", popupRoot, kSize, {x, -70}, {0.5f, 1});
 }
 
 ui::Button* MakeCloseButton(Node* body, Vec2 bodySize) {

@@ -23,7 +23,7 @@ class Text;
 
 namespace LobbyLayout {
 
-// The anchor of a popup's gem counter: the top-right corner of the screen.
+// The anchor of a popup's gem counter: the top right of the popups' column.
 platform::Node* MakeGemAnchor(platform::Node* popupRoot);
 // The round close button at the top-right corner of a popup's body.
 platform::ui::Button* MakeCloseButton(platform::Node* body, platform::Vec2 bodySize);

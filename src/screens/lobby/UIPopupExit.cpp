@@ -30,7 +30,7 @@ float UIPopupExit::HeartOffset(float titlePreferredWidth, float titleBoxWidth, f
 Node* UIPopupExit::BuildTemplate(Node* parent) {
     UIStyle::PopupShell shell = UIStyle::MakePopup(parent, ClassName(), kBodySize);
     auto* popup = shell.root->AddBehaviour<UIPopupExit>();
-    popup->m_transRootUIGem = ui::MakeRect("RootUIGem", shell.root, {236, 70}, {-140, -70}, {1, 1});
+    popup->m_transRootUIGem = LobbyLayout::MakeGemAnchor(shell.root);
     UIStyle::MakePad(shell.body);
     popup->m_textTitle = UIStyle::MakeTitle(shell.body, kBodySize.x);
     Node* ribbon = popup->m_textTitle->node()->parent();
