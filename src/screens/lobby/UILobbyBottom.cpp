@@ -1,11 +1,14 @@
 #include "screens/lobby/UILobbyBottom.h"
 
+#include <algorithm>
 #include <string>
 
 #include "platform/Log.h"
 #include "platform/Node.h"
 #include "platform/PrefStore.h"
+#include "platform/Screen.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
@@ -124,9 +127,12 @@ void UILobbyBottom::OnEnable() {
     wire(m_btnPlay, &UILobbyBottom::OnClickPlay);
     RefreshAlert();
     SetText();
+    Screen::onResize.Subscribe(this, [this] { FitWidth(); });
+    FitWidth();
 }
 
 void UILobbyBottom::OnDisable() {
+    Screen::onResize.Unsubscribe(this);
     Controller::DailyFree::m_eventChangeDailyFree.Unsubscribe(this);
     Controller::Setting::m_eventChangeLanguage.Unsubscribe(this);
     for (ui::Button* button :
@@ -139,6 +145,15 @@ void UILobbyBottom::RefreshAlert() {
          {m_objAlertShop, m_objAlertPass, m_objAlertRank, m_objAlertSetting, m_objAlertLevelList})
         if (alwaysHidden) alwaysHidden->SetActive(false);
     if (m_objAlertDailyFree) m_objAlertDailyFree->SetActive(Data::DailyFree().enableAlert);
+}
+
+void UILobbyBottom::FitWidth() {
+    const ui::Canvas* canvas = ui::Canvas::RootOf(node());
+    const float scale = canvas ? canvas->scaleFactor() : 0;
+    if (scale <= 0 || Screen::width() <= 0) return;
+    const float width = static_cast<float>(Screen::width()) / scale;
+    const float fit = std::min(1.f, width / kBarSize.x);
+    node()->SetLocalScale({fit, fit, 1});
 }
 
 void UILobbyBottom::SetText() {

@@ -37,6 +37,8 @@ public:
     void OnDisable() override;
 
     void RefreshAlert();
+    // On a screen narrower than 9:16 the bar shrinks to the screen's width, so no button is cut.
+    void FitWidth();
     void SetText();
 
     void OnClickShop();
