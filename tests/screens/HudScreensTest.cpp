@@ -31,22 +31,24 @@ TEST_F(HudScreensTest, StarsLightOnceEachAndAJumpPastTheSecondSkipsIt) {
     auto& round = Data::Ingame();
     UIIngameTop* top = Top();
     // The round's start scores 100 and then 0 (past every star score of this small map): the
-    // round starts at 0 with every star dark.
+    // round starts at 0 with every star dark, and no star sound was heard.
     ASSERT_LE(round.maxStarScore, 100);
     for (Node* star : top->m_arrayStars) EXPECT_FALSE(Shown(star));
+    EXPECT_EQ(Sounds(SOUND_EFFECT_TYPE::starPoint), 0);
     round.secondStarScore = 100;
     round.maxStarScore = 200;
-    Frames(10);  // past the sound manager's repeat guard for the opening's star sound
     const int before = Sounds(SOUND_EFFECT_TYPE::starPoint);
     Controller::Ingame::SetScore(250);  // from 0 straight past the third star's score
     EXPECT_TRUE(Shown(top->m_arrayStars[0]));
     EXPECT_FALSE(Shown(top->m_arrayStars[1]));
     EXPECT_TRUE(Shown(top->m_arrayStars[2]));
-    // Each newly lit star asks for the sound; the sound manager plays one for the two of a frame.
+    Frame();
+    // Two stars lit in one frame: one sound.
     EXPECT_EQ(Sounds(SOUND_EFFECT_TYPE::starPoint) - before, 1);
     EXPECT_FLOAT_EQ(ui::RectTransform::Of(top->m_imgGaugeValue->node())->size().x, top->m_maxGaugeValue);
     Frames(10);
     Controller::Ingame::SetScore(260);
+    Frame();
     EXPECT_EQ(Sounds(SOUND_EFFECT_TYPE::starPoint) - before, 1) << "a lit star plays no sound again";
 
     // The gauge between the stars, and the score counting up on game time.

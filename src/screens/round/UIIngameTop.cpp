@@ -82,6 +82,7 @@ void UIIngameTop::OnDisable() {
     for (ui::Button* button : {m_btnMusic, m_btnPause, m_btnBallShop, m_btnShop})
         if (button) button->onClick.Unsubscribe(this);
     StopRoutine(m_coroutineScore);
+    StopRoutine(m_coroutineStarSound);
     StopRoutine(m_coroutineGemMove);
     StopRoutine(m_coroutineGemFade);
 }
@@ -104,8 +105,20 @@ void UIIngameTop::RefreshGem() {
 void UIIngameTop::ShowStar(int index) {
     Node* star = m_arrayStars[static_cast<size_t>(index)];
     if (!star || star->activeSelf()) return;
-    RoundUi::Play(SOUND_EFFECT_TYPE::starPoint);
     star->SetActive(true);
+    // The sound waits for the frame's end: a star the same frame puts out again (the opening's
+    // 100 and back to 0) is never heard.
+    if (!m_coroutineStarSound.IsRunning()) m_coroutineStarSound = StartRoutine(PlayStarSound());
+}
+
+Routine UIIngameTop::PlayStarSound() {
+    co_await NextFrame();
+    for (Node* star : m_arrayStars)
+        if (star && star->activeSelf()) {
+            RoundUi::Play(SOUND_EFFECT_TYPE::starPoint);
+            break;
+        }
+    m_coroutineStarSound.reset();
 }
 
 void UIIngameTop::RefreshScore() {

@@ -4,7 +4,8 @@
 // buttons with their alerts.
 //
 // The score counts up on game time (6 per second of the gap, so it stops while the game is
-// paused); a star lights, with its sound, the first time the score reaches it.
+// paused); a star lights, with its sound (one per frame), the first time the score reaches it,
+// and a score back at 0 puts the stars out.
 #include <array>
 #include <cstdint>
 
@@ -67,6 +68,7 @@ private:
     void RefreshGem();
     void ShowStar(int index);
     platform::Routine CountScore(int32_t target);
+    platform::Routine PlayStarSound();
 
     void OnClickMusic();
     void OnClickPause();
@@ -74,6 +76,7 @@ private:
     void OnClickShop();
 
     platform::RoutineHandle m_coroutineScore;
+    platform::RoutineHandle m_coroutineStarSound;
     platform::RoutineHandle m_coroutineGemMove;
     platform::RoutineHandle m_coroutineGemFade;
 };
