@@ -118,6 +118,10 @@ TEST_F(RoundTest, ALostLevelOffersAContinueThatRemovesThreeLines) {
     Ingame::Continue(false);
     Ingame::ChangeState(GAME_STATE::RETRY);
     ASSERT_TRUE(RunUntilState(GAME_STATE::READY, 5));
+    const MusicData* track = Data::Music().GetMusicData(Save::UserData().userSave.selectMusic);
+    ASSERT_NE(track, nullptr);
+    EXPECT_EQ(sound.bgm, (std::vector<SOUND_BGM_TYPE>{SOUND_BGM_TYPE::NONE, track->bgm}))
+        << "the continued round has its music back";
     for (int y = 0; y < 3; ++y) EXPECT_EQ(BrickAt(0, y), nullptr) << "row " << y;
     EXPECT_NE(BrickAt(0, 3), nullptr);
     EXPECT_EQ(Data::Ingame().continueGemCount, 1);
