@@ -164,5 +164,19 @@ TEST_F(ReadyScreensTest, ALanguageChangeRetranslatesTheOpenPopups) {
     EXPECT_EQ(shop->m_textFree->text(), translate.GetTranslateText("Normal20"));
 }
 
+// The Arabic title is drawn smaller than its preferred width (its lines are taller than the
+// ribbon allows); the note beside it stays next to the words, not where the full width would end.
+TEST_F(ReadyScreensTest, TheTitleNoteStandsBesideATitleShrunkToFit) {
+    OpenReady(2);
+    while (TranslateManager::Instance().current() != LANGUAGE_TYPE::AR) Controller::Setting::ChangeLanguage();
+    Frames(2);
+    const ui::Text* title = Ready()->m_textTitle;
+    const float box = ui::RectTransform::Of(title->node())->size().x;
+    const float drawn = title->RenderedSize().x;
+    ASSERT_LT(drawn + 20, std::min(title->preferredWidth(), box));  // the case this guards
+    const ui::RectTransform* note = Ready()->m_rectTitleNote;
+    EXPECT_FLOAT_EQ(note->anchoredPosition().x, -20 - (drawn * 0.5f + note->size().x * 0.5f));
+}
+
 }  // namespace
 }  // namespace screenstest

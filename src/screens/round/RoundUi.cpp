@@ -1,5 +1,6 @@
 #include "screens/round/RoundUi.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "platform/Behaviour.h"
@@ -107,6 +108,12 @@ platform::ui::Image* MakeIcon(platform::Node* parent, std::string_view name, std
     image->SetRaycastTarget(false);
     image->SetNativeSize();
     return image;
+}
+
+float ShownWidth(const platform::ui::Text* text) {
+    const auto* rect = text ? platform::ui::RectTransform::Of(text->node()) : nullptr;
+    if (!rect) return 0;
+    return std::min(text->RenderedSize().x, rect->size().x);
 }
 
 void SetNativeSprite(platform::ui::Image* image, std::shared_ptr<const platform::Sprite> sprite) {

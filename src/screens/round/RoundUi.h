@@ -57,6 +57,11 @@ platform::ui::Text* MakeLabel(platform::Node* parent, std::string_view name, flo
 // An image of a picture at the picture's own size (hidden without a picture).
 platform::ui::Image* MakeIcon(platform::Node* parent, std::string_view name, std::string_view sprite,
                               platform::Vec2 position = {});
+// The width a text takes on screen, at most its box: its laid-out width at the size it is drawn
+// at. A text shrunk to fit (a long translation, a script with taller lines) is narrower than its
+// preferred width, which is measured at the full size; marks placed beside it use this.
+float ShownWidth(const platform::ui::Text* text);
+
 // Gives the image the sprite, at the sprite's own size (the size stays when there is none).
 void SetNativeSprite(platform::ui::Image* image, std::shared_ptr<const platform::Sprite> sprite);
 

@@ -152,7 +152,7 @@ Routine UICoinPig::RemainTime() {
 Routine UICoinPig::PlaceCount() {
     co_await NextFrame();
     if (!m_textCoinCount || !m_rectGemCountIcon) co_return;
-    const float width = m_textCoinCount->preferredWidth();
+    const float width = RoundUi::ShownWidth(m_textCoinCount);
     m_rectGemCountIcon->SetAnchoredPosition({-(width * 0.5f) - 3, 0});
     if (auto* rect = ui::RectTransform::Of(m_textCoinCount->node()))
         rect->SetAnchoredPosition({m_rectGemCountIcon->size().x * 0.5f + 3, 0});

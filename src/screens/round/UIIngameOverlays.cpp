@@ -73,8 +73,7 @@ Routine UIInfiniteFreeItem::Place() {
     co_await NextFrame();
     if (!m_textFree || !m_rectInifiniteIcon) co_return;
     auto* textRect = ui::RectTransform::Of(m_textFree->node());
-    const float box = textRect ? textRect->size().x : 0;
-    const float textWidth = std::min(m_textFree->preferredWidth(), box);
+    const float textWidth = RoundUi::ShownWidth(m_textFree);
     m_rectInifiniteIcon->SetAnchoredPosition({textWidth * 0.5f + 3, 10});
     if (textRect) textRect->SetAnchoredPosition({-(m_rectInifiniteIcon->size().x * 0.5f + 3), 10});
 }

@@ -51,8 +51,8 @@ protected:
     virtual void Refresh();
 };
 
-// "Free" with an infinity mark before it; one frame after each refresh the two are centred
-// together: the mark at x = min(preferred, box width) / 2 + 3, the text at -(mark width / 2 + 3).
+// "Free" with an infinity mark beside it; one frame after each refresh the two are centred
+// together: the mark at x = (shown width of the text) / 2 + 3, the text at -(mark width / 2 + 3).
 class UIInfiniteFreeItem : public UIFreeItem {
 public:
     platform::ui::RectTransform* m_rectInifiniteIcon = nullptr;

@@ -95,9 +95,7 @@ Routine UIPopupContinue::PlaceLabels() {
     auto pair = [](ui::Text* text, ui::RectTransform* icon, float gap) {
         if (!text || !icon) return;
         auto* rect = ui::RectTransform::Of(text->node());
-        const float box = rect ? rect->size().x : 0;
-        icon->SetAnchoredPosition(
-            {-(std::min(box, text->preferredWidth()) * 0.5f) - gap, icon->anchoredPosition().y});
+        icon->SetAnchoredPosition({-(RoundUi::ShownWidth(text) * 0.5f) - gap, icon->anchoredPosition().y});
         if (rect) rect->SetAnchoredPosition({icon->size().x * 0.5f + gap, rect->anchoredPosition().y});
     };
     pair(m_textGemCount, m_rectGemIcon, 3);

@@ -81,9 +81,7 @@ void UIPopupReady::RefreshTexts() {
 Routine UIPopupReady::PlaceTitleNote() {
     co_await NextFrame();
     if (!m_textTitle || !m_rectTitleNote) co_return;
-    auto* title = ui::RectTransform::Of(m_textTitle->node());
-    const float box = title ? title->size().x : 0;
-    const float width = std::min(m_textTitle->preferredWidth(), box);
+    const float width = RoundUi::ShownWidth(m_textTitle);
     m_rectTitleNote->SetAnchoredPosition({-20 - (width * 0.5f + m_rectTitleNote->size().x * 0.5f), 10});
 }
 
