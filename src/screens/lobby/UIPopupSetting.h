@@ -78,6 +78,10 @@ public:
     void RemoveButtonEvent() override;
 
     void SetText();
+    // A label of several words beside an icon: one line, or two when one would shrink it below
+    // this share of its size.
+    static constexpr float kOneLineShare = 0.65f;
+    static void FitBesideIcon(platform::ui::Text& text);
     void SetVersionText();
     void SetCloudLine();
     void SetBGMIcon();

@@ -1,6 +1,6 @@
 // The settings screen: the switches with their icons and sounds, persistence through a save and
 // a restart, the language button re-translating every open screen, sharing, the review page and
-// the version line.
+// the version line, and labels long in other languages.
 #include "Lobby2Fixture.h"
 #include "platform/Clipboard.h"
 #include "platform/OpenUrl.h"
@@ -95,6 +95,24 @@ TEST_F(SettingTest, TheLanguageButtonStepsThroughAllLanguagesAndEveryOpenScreenF
     }
     EXPECT_EQ(Setting().language, LANGUAGE_TYPE::EN);
     EXPECT_EQ(setting->m_textLanguage->text(), "English");
+}
+
+// "Сохранить в облако" on one line beside the cloud icon would shrink below half its size; it is
+// broken at a space into two lines, never inside a word. A label that fits stays on one line.
+TEST_F(SettingTest, ALongButtonLabelTakesTwoLinesBrokenBetweenWords) {
+    auto* setting = OpenAndWait<UIPopupSetting>();
+    EXPECT_EQ(setting->m_textSave->text(), T("Normal66"));  // English fits on one line
+    EXPECT_EQ(setting->m_textShare->text(), T("Normal68"));
+    while (Setting().language != LANGUAGE_TYPE::RU) Tap(setting->m_btnLanguage);
+    for (ui::Text* label : {setting->m_textSave, setting->m_textLoad}) {
+        std::string shown = label->text();
+        const size_t lineBreak = shown.find('\n');
+        ASSERT_NE(lineBreak, std::string::npos) << shown;
+        shown[lineBreak] = ' ';
+        EXPECT_EQ(shown, label == setting->m_textSave ? T("Normal66") : T("Normal67"));
+        EXPECT_GT(label->ResolvedFontSize(), label->fontSize() * UIPopupSetting::kOneLineShare);
+    }
+    EXPECT_EQ(setting->m_textShare->text(), T("Normal68"));  // one word: never broken
 }
 
 TEST_F(SettingTest, ShareCopiesTheStoreLinkAndReviewOpensTheStorePage) {
