@@ -224,14 +224,6 @@ B MoveFor(Rng& rng, int x) {
     return down ? B::MOVE_LEFT_DOWN : B::MOVE_LEFT_UP;
 }
 
-int BrickNeighbours(const LevelGrid& grid, int x, int y) {
-    int n = 0;
-    for (int i = -1; i <= 1; ++i)
-        for (int j = -1; j <= 1; ++j)
-            if ((i || j) && grid.BrickAt(x + i, y + j)) ++n;
-    return n;
-}
-
 // A tile on a free cell of the content rows (or the row just under them), preferably a cell a
 // pattern kept for it, else one next to bricks; often with its mirror twin, but arrows come alone
 // (on a mirrored field, mirrored arrows send balls along mirrored paths, which easily lead into
@@ -247,7 +239,7 @@ int PlaceTile(Rng& rng, const Layout& layout, LevelGrid& grid, B type, bool allo
     std::vector<Cell> slots, near;
     for (Cell c : cells) {
         if (layout.At(c.x, c.y) == Role::Slot) slots.push_back(c);
-        if (BrickNeighbours(grid, c.x, c.y) >= 2) near.push_back(c);
+        if (grid.BricksAround(c.x, c.y) >= 2) near.push_back(c);
     }
     const Cell at = !slots.empty() && rng.Percent(60)  ? rng.Pick(slots)
                     : !near.empty() && rng.Percent(80) ? rng.Pick(near)

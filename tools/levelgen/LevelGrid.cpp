@@ -86,4 +86,12 @@ std::string LevelGrid::ToMapFile(int level) const {
     return tablegen::WriteLevelMap(level, m_height, kWidth, bricks, buffs);
 }
 
+int LevelGrid::BricksAround(int x, int y) const {
+    int n = 0;
+    for (int i = -1; i <= 1; ++i)
+        for (int j = -1; j <= 1; ++j)
+            if ((i || j) && BrickAt(x + i, y + j)) ++n;
+    return n;
+}
+
 }  // namespace levelgen

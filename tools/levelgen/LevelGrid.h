@@ -66,6 +66,8 @@ public:
     // The brick covering a cell (any cell of a block), or nullptr.
     Brick* BrickAt(int x, int y);
     const Brick* BrickAt(int x, int y) const;
+    // Cells of the eight around (x, y) covered by a brick.
+    int BricksAround(int x, int y) const;
     const Buff* BuffAt(int x, int y) const;
 
     // In file order: by origin row from the bottom, then by column.

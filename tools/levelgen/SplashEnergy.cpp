@@ -11,14 +11,6 @@ struct Cell {
     int x, y;
 };
 
-int BrickNeighbours(const LevelGrid& grid, int x, int y) {
-    int n = 0;
-    for (int i = -1; i <= 1; ++i)
-        for (int j = -1; j <= 1; ++j)
-            if ((i || j) && grid.BrickAt(x + i, y + j)) ++n;
-    return n;
-}
-
 // A free cell of rows [from, to): preferably one a pattern kept for a tile, else one among
 // bricks (a tile there is reached as the bricks around it break), else any.
 std::optional<Cell> FreeCell(Rng& rng, const Layout& layout, const LevelGrid& grid, int from, int to) {
@@ -28,7 +20,7 @@ std::optional<Cell> FreeCell(Rng& rng, const Layout& layout, const LevelGrid& gr
             if (!grid.IsFree(x, y)) continue;
             all.push_back({x, y});
             if (layout.At(x, y) == Role::Slot) slots.push_back({x, y});
-            if (BrickNeighbours(grid, x, y) >= 2) near.push_back({x, y});
+            if (grid.BricksAround(x, y) >= 2) near.push_back({x, y});
         }
     if (all.empty()) return std::nullopt;
     if (!slots.empty() && rng.Percent(50)) return rng.Pick(slots);
