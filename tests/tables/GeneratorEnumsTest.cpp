@@ -1,0 +1,119 @@
+// The table generator writes the data files with its own copy of the game's enumerations, so it
+// builds with the standard library alone. Every member must keep the game's value, or the files it
+// writes would name other shapes, events and tiles than the ones drawn in them.
+#include <gtest/gtest.h>
+
+#include "../../tools/tablegen/Enums.h"
+#include "tables/BrickTypes.h"
+#include "tables/BuffType.h"
+#include "tables/ItemTypes.h"
+#include "tables/RewardType.h"
+#include "tables/SoundTypes.h"
+
+namespace {
+
+#define SAME(E, m) \
+    static_assert(int32_t(tablegen::E::m) == int32_t(::E::m), #E "::" #m " differs in the generator")
+
+// BRICK_SHAPE
+SAME(BRICK_SHAPE, square);
+SAME(BRICK_SHAPE, triangle);
+SAME(BRICK_SHAPE, regular_triangle);
+SAME(BRICK_SHAPE, diamond);
+SAME(BRICK_SHAPE, circle);
+SAME(BRICK_SHAPE, open_and_close);
+SAME(BRICK_SHAPE, unbreakable);
+SAME(BRICK_SHAPE, transparency);
+SAME(BRICK_SHAPE, bomb);
+// BRICK_ROTATION_TYPE
+SAME(BRICK_ROTATION_TYPE, ROTATION_0);
+SAME(BRICK_ROTATION_TYPE, ROTATION_90);
+SAME(BRICK_ROTATION_TYPE, ROTATION_180);
+SAME(BRICK_ROTATION_TYPE, ROTATION_270);
+// BRICK_COLOR_TYPE
+SAME(BRICK_COLOR_TYPE, blue);
+SAME(BRICK_COLOR_TYPE, green);
+SAME(BRICK_COLOR_TYPE, lightgreen);
+SAME(BRICK_COLOR_TYPE, mint);
+SAME(BRICK_COLOR_TYPE, orange);
+SAME(BRICK_COLOR_TYPE, pink);
+SAME(BRICK_COLOR_TYPE, purple);
+SAME(BRICK_COLOR_TYPE, red);
+SAME(BRICK_COLOR_TYPE, yellow);
+SAME(BRICK_COLOR_TYPE, MAX);
+// BRICK_EVENT_TYPE
+SAME(BRICK_EVENT_TYPE, NONE);
+SAME(BRICK_EVENT_TYPE, bomb);
+SAME(BRICK_EVENT_TYPE, bomb_left_right);
+SAME(BRICK_EVENT_TYPE, bomb_up_down);
+SAME(BRICK_EVENT_TYPE, bomb_4direction);
+SAME(BRICK_EVENT_TYPE, missile);
+SAME(BRICK_EVENT_TYPE, lightning);
+SAME(BRICK_EVENT_TYPE, gift);
+SAME(BRICK_EVENT_TYPE, gems);
+SAME(BRICK_EVENT_TYPE, fix);
+SAME(BRICK_EVENT_TYPE, laser);
+SAME(BRICK_EVENT_TYPE, bomb_x);
+SAME(BRICK_EVENT_TYPE, locks);
+SAME(BRICK_EVENT_TYPE, key);
+SAME(BRICK_EVENT_TYPE, saw_up);
+SAME(BRICK_EVENT_TYPE, saw_right);
+SAME(BRICK_EVENT_TYPE, saw_down);
+SAME(BRICK_EVENT_TYPE, saw_left);
+// BUFF_TYPE
+SAME(BUFF_TYPE, NONE);
+SAME(BUFF_TYPE, ADD_BALL_1);
+SAME(BUFF_TYPE, ADD_BALL_2);
+SAME(BUFF_TYPE, LASER_UPDOWN);
+SAME(BUFF_TYPE, LASER_LEFTRIGHT);
+SAME(BUFF_TYPE, LASER_CROSS);
+SAME(BUFF_TYPE, LASER_X);
+SAME(BUFF_TYPE, RANDOM_90);
+SAME(BUFF_TYPE, RANDOM_360);
+SAME(BUFF_TYPE, LASER_CIRCLE);
+SAME(BUFF_TYPE, MOVING_BAR);
+SAME(BUFF_TYPE, SPLASH_ENERGY);
+SAME(BUFF_TYPE, ADD_BALL_3);
+SAME(BUFF_TYPE, ADD_BALL_4);
+SAME(BUFF_TYPE, ADD_BALL_5);
+SAME(BUFF_TYPE, GATE_01_ENTER);
+SAME(BUFF_TYPE, GATE_01_EXIT);
+SAME(BUFF_TYPE, GATE_02_ENTER);
+SAME(BUFF_TYPE, GATE_02_EXIT);
+SAME(BUFF_TYPE, GATE_03_ENTER);
+SAME(BUFF_TYPE, GATE_03_EXIT);
+SAME(BUFF_TYPE, MOVE_LEFT_UP);
+SAME(BUFF_TYPE, MOVE_RIGHT_UP);
+SAME(BUFF_TYPE, MOVE_RIGHT_DOWN);
+SAME(BUFF_TYPE, MOVE_LEFT_DOWN);
+SAME(BUFF_TYPE, SPLASH_BALL);
+// ITEM_TYPE
+SAME(ITEM_TYPE, REDUCE_HP);
+SAME(ITEM_TYPE, ADD_BALL);
+SAME(ITEM_TYPE, REMOVE_LASTLINE);
+SAME(ITEM_TYPE, GUADIAN_BRICK);
+// START_ITEM_TYPE
+SAME(START_ITEM_TYPE, LASER);
+SAME(START_ITEM_TYPE, ROCKET);
+SAME(START_ITEM_TYPE, SPLASH);
+// REWARD_TYPE
+SAME(REWARD_TYPE, ITEM);
+SAME(REWARD_TYPE, GEM);
+SAME(REWARD_TYPE, BALL);
+SAME(REWARD_TYPE, STARTITEM);
+// SOUND_BGM_TYPE
+SAME(SOUND_BGM_TYPE, NONE);
+SAME(SOUND_BGM_TYPE, guitar_bgm1);
+SAME(SOUND_BGM_TYPE, guitar_bgm2);
+SAME(SOUND_BGM_TYPE, guitar_bgm3);
+SAME(SOUND_BGM_TYPE, guitar_bgm4);
+SAME(SOUND_BGM_TYPE, guitar_bgm5);
+
+#undef SAME
+
+TEST(GeneratorEnums, CountTheGamesMembers) {
+    EXPECT_EQ(tablegen::kBrickShapeCount, int32_t(BRICK_SHAPE::bomb) + 1);
+    EXPECT_EQ(tablegen::kBgmTrackCount, int32_t(SOUND_BGM_TYPE::guitar_bgm5) + 1);
+}
+
+}  // namespace
