@@ -111,17 +111,24 @@ std::optional<std::string> CheckTableMap(const TableMap& map) {
         const std::string label = BrickLabel(i, b);
         const auto t = static_cast<int32_t>(b.t);
         if (!EnumText::IsMember<BRICK_SHAPE>(t)) return label + ": unknown shape t = " + std::to_string(t);
-        if (!EnumText::IsMember<BRICK_ROTATION_TYPE>(static_cast<int32_t>(b.r)))
-            return label + ": unknown rotation r = " + std::to_string(static_cast<int32_t>(b.r));
-        if (!EnumText::IsMember<BRICK_COLOR_TYPE>(static_cast<int32_t>(b.c)) || b.c == BRICK_COLOR_TYPE::MAX)
-            return label + ": unknown colour c = " + std::to_string(static_cast<int32_t>(b.c));
-        if (!EnumText::IsMember<BRICK_EVENT_TYPE>(static_cast<int32_t>(b.e)))
-            return label + ": unknown event e = " + std::to_string(static_cast<int32_t>(b.e));
-        if (b.w < 1 || b.h < 1)
-            return label + ": size " + std::to_string(b.w) + " x " + std::to_string(b.h) + " covers no cell";
 
+        // Only the fields the brick's record takes are checked: a normal brick reads rotation,
+        // colour and event, big and open/close bricks their colour; the other kinds ignore them.
         const bool big = IsBigShape(b.t) && b.w + b.h >= 3;
+        const bool normal = IsBigShape(b.t) && !big;
+        const bool coloured = IsBigShape(b.t) || b.t == BRICK_SHAPE::open_and_close;
         const bool block = big || b.t == BRICK_SHAPE::bomb;
+        if (normal && !EnumText::IsMember<BRICK_ROTATION_TYPE>(static_cast<int32_t>(b.r)))
+            return label + ": unknown rotation r = " + std::to_string(static_cast<int32_t>(b.r));
+        if (coloured &&
+            (!EnumText::IsMember<BRICK_COLOR_TYPE>(static_cast<int32_t>(b.c)) || b.c == BRICK_COLOR_TYPE::MAX))
+            return label + ": unknown colour c = " + std::to_string(static_cast<int32_t>(b.c));
+        if (normal && !EnumText::IsMember<BRICK_EVENT_TYPE>(static_cast<int32_t>(b.e)))
+            return label + ": unknown event e = " + std::to_string(static_cast<int32_t>(b.e));
+        // A block is drawn and moved as its w x h cells, so both must be at least one; a one-cell
+        // kind stands in its origin cell whatever its size says (a size left out reads as 0).
+        if (block && (b.w < 1 || b.h < 1))
+            return label + ": size " + std::to_string(b.w) + " x " + std::to_string(b.h) + " covers no cell";
         if (big && b.t != BRICK_SHAPE::square)
             return label + ": only square and bomb bricks span several cells, not " +
                    std::string(EnumText::Name(b.t));

@@ -52,8 +52,10 @@ int32_t GetMapY(int32_t mapX);
 std::string GetMapPath(int32_t level);
 
 // The first rule the map breaks, or nullopt for a sound map. The rules: the field has at least
-// one row; every brick has a known shape, colour, rotation and event and a size of at least one
-// cell; only squares and bombs span several cells; every buff tile has a known type; every cell
+// one row; every brick has a known shape, and a known value in each field its record takes
+// (rotation and event of a normal brick, colour of normal, big and open/close bricks); a big or
+// bomb brick covers at least one cell each way; only squares and bombs span several cells; every
+// buff tile has a known type; every cell
 // a tile covers lies inside the w x h grid and belongs to no other tile; a multi-row big or bomb
 // brick lies within the first GetMapY(w) map rows (the field moves such a block only when all of
 // it is inside).

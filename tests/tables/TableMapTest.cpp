@@ -101,7 +101,9 @@ TEST(TableMapCheck, MapsThatBreakTheGridRulesAreRejectedWithTheProblem) {
         {MapWith(R"("e": -2)"), "unknown event e = -2"},
         {MapWith("", R"(], "bu": [{"x": 0, "y": 3, "buff": 25})"), "buff 0 at (0, 3): unknown buff type 25"},
         {MapWith("", R"(], "bu": [{"x": 0, "y": 3, "buff": "NONE"})"), "unknown buff type -1"},
-        {MapWith(R"("w": 0)"), "size 0 x 1 covers no cell"},
+        {MapWith(R"("t": "bomb", "w": 0)"), "size 0 x 1 covers no cell"},
+        {MapWith(R"("w": 3, "h": 0)"), "size 3 x 0 covers no cell"},
+        {MapWith(R"("t": 5, "c": 9)"), "unknown colour c = 9"},
         {MapWith(R"("t": "triangle", "w": 2, "h": 1)"),
          "only square and bomb bricks span several cells, not triangle"},
         {MapWith(R"("t": "circle", "w": 1, "h": 2)"), "not circle"},
@@ -138,13 +140,20 @@ TEST(TableMapCheck, MapsThatBreakTheGridRulesAreRejectedWithTheProblem) {
 
 TEST(TableMapCheck, SoundMapsPass) {
     // Big bricks fill their block exactly up to the grid's edges; other kinds stand in their
-    // origin cell whatever size they carry; an empty grid is allowed.
+    // origin cell whatever size they carry; an empty grid is allowed; values in fields a record
+    // never reads do not matter.
     const std::string texts[] = {
         MapWith(R"("x": 8, "y": 6, "w": 3, "h": 2)"),
         MapWith(R"("t": 5, "x": 10, "y": 7, "w": 3, "h": 3)"),
         MapWith(R"("t": "bomb", "w": 2, "h": 1)",
                 R"(, {"x": 6, "y": 5, "hp": 1, "w": 1, "h": 1, "t": 7, "c": 8, "r": 3, "e": 16})"),
         R"({"w": 11, "h": 0})",
+        // A one-cell brick whose size is left out (read as 0), and fields the record never takes:
+        // rotation and event of a big brick, colour, rotation and event of the kinds without them.
+        R"({"w": 11, "h": 8, "br": [{"x": 4, "y": 5, "hp": 3, "t": 0, "c": 0, "r": 0, "e": -1}]})",
+        MapWith(R"("w": 2, "h": 2, "r": 9, "e": 40)"),
+        MapWith(R"("t": "unbreakable", "c": 12, "r": -1, "e": 99)",
+                R"(, {"x": 6, "y": 5, "hp": 1, "t": "bomb", "w": 1, "h": 1, "c": 10, "r": 5, "e": 17})"),
         R"({"w": 9, "h": 4, "br": [], "bu": [{"x": 8, "y": 3, "buff": "SPLASH_BALL"}]})",
     };
     for (const auto& text : texts) {

@@ -187,6 +187,16 @@ TEST_F(BlockDataTest, MissionListAndBombFlagFollowTheBrickKinds) {
     ASSERT_NE(extra, nullptr) << "a bomb's block has extra cells too";
     EXPECT_EQ(extra->originBrickData, data.m_listMissionBrick[0]);
     EXPECT_EQ(data.m_arrayLineTiles[0].arrayTiles[3], nullptr) << "the previous round's tiles are gone";
+
+    // A brick whose size was left out of the map (0 x 0) is a normal brick in its origin cell.
+    ASSERT_TRUE(Controller::Ingame::SetBlockData(mapOf({at(4, BRICK_SHAPE::square, 0, 0)}), data));
+    ASSERT_EQ(data.m_listMissionBrick.size(), 1u);
+    EXPECT_NE(data.m_listMissionBrick[0]->As<GameNormalBrickData>(), nullptr);
+    int tiles = 0;
+    for (const auto& line : data.m_arrayLineTiles)
+        for (const auto& cell : line.arrayTiles) tiles += cell != nullptr;
+    EXPECT_EQ(tiles, 1);
+    EXPECT_EQ(data.m_arrayLineTiles[4].arrayTiles[3], data.m_listMissionBrick[0]);
 }
 
 TEST_F(BlockDataTest, AnInvalidMapBuildsNothing) {
