@@ -58,7 +58,13 @@ TableMap ParseText(std::string_view text) {
     const Json parsed = Json::parse(text);  // throws on malformed text
     if (!parsed.is_object()) throw TableJson::Error("the file is not a JSON object");
     TableMap map;
-    Read(parsed, "l", map.l);
+    // The level number only labels log lines; the game never reads it, so a value of another
+    // kind does not refuse the map.
+    try {
+        Read(parsed, "l", map.l);
+    } catch (const TableJson::Error&) {
+        map.l = 0;
+    }
     Read(parsed, "h", map.h);
     Read(parsed, "w", map.w);
     ReadList(parsed, "br", map.br, ReadBrick);

@@ -148,6 +148,8 @@ TEST(TableMapCheck, SoundMapsPass) {
         MapWith(R"("t": "bomb", "w": 2, "h": 1)",
                 R"(, {"x": 6, "y": 5, "hp": 1, "w": 1, "h": 1, "t": 7, "c": 8, "r": 3, "e": 16})"),
         R"({"w": 11, "h": 0})",
+        R"({"l": "level 5", "w": 11, "h": 0})",  // the level number is never read
+        R"({"l": 1e20, "w": 11, "h": 0})",
         // A one-cell brick whose size is left out (read as 0), and fields the record never takes:
         // rotation and event of a big brick, colour, rotation and event of the kinds without them.
         R"({"w": 11, "h": 8, "br": [{"x": 4, "y": 5, "hp": 3, "t": 0, "c": 0, "r": 0, "e": -1}]})",
