@@ -65,6 +65,29 @@ float TitleDecorationX(const ui::Text* title, float decorationWidth, float gap) 
     return -(ShownWidth(*title) * 0.5f) - decorationWidth * 0.5f - gap;
 }
 
+void FitOnOneOrTwoLines(ui::Text& text, float oneLineShare) {
+    text.SetWrap(false);
+    const std::string line = text.text();
+    const auto* rect = text.rectTransform();
+    if (!rect) return;
+    // Two units of slack: the layout measures whole pixels.
+    const auto overflows = [&text, rect] { return text.RenderedSize().x > rect->size().x + 2; };
+    const float oneLine = text.ResolvedFontSize();
+    const bool oneLineOverflows = overflows();
+    if (oneLine >= text.fontSize() * oneLineShare && !oneLineOverflows) return;
+    const size_t middle = line.size() / 2;
+    const auto distance = [middle](size_t i) { return i > middle ? i - middle : middle - i; };
+    size_t split = std::string::npos;
+    for (size_t i = line.find(' '); i != std::string::npos; i = line.find(' ', i + 1))
+        if (split == std::string::npos || distance(i) < distance(split)) split = i;
+    if (split == std::string::npos) return;
+    std::string lines = line;
+    lines[split] = '\n';
+    text.SetText(lines);
+    const bool better = text.ResolvedFontSize() > oneLine || (oneLineOverflows && !overflows());
+    if (!better) text.SetText(line);
+}
+
 std::string FormatKey(std::string_view key, const std::vector<std::string>& args) {
     return Log::Format(TranslateManager::Instance().GetTranslateText(key), args);
 }

@@ -48,6 +48,12 @@ platform::Routine PlaceIconAndTextNextFrame(platform::ui::RectTransform* icon, p
 // -(shown width * 0.5) - decorationWidth * 0.5 - gap.
 float TitleDecorationX(const platform::ui::Text* title, float decorationWidth, float gap);
 
+// Puts a text of several words on one line, or on two broken at the space nearest its middle when
+// one line would shrink it below oneLineShare of its size or not fit at all. Not the text view's
+// own wrapping, which breaks inside a word ("Сохранит / ь") and does not break right-to-left lines.
+// Call it after the text and its font are set.
+void FitOnOneOrTwoLines(platform::ui::Text& text, float oneLineShare);
+
 // The translation of the key used as a format ("Day {0}").
 std::string FormatKey(std::string_view key, const std::vector<std::string>& args);
 

@@ -67,7 +67,7 @@ Node* UIItemShopItem::BuildTemplate(Node* parent) {
     cell->m_textItemCount = MakeText(root, "m_textItemCount", 34, {80, 50}, {-172, 0});
     cell->m_textItemCount->SetColor(UIStyle::kYellow);
     cell->m_textItemName = MakeText(root, "m_textItemName", 28, {190, 60}, {-22, 0});
-    cell->m_textAdsExplain = UIStyle::MakeLabel(root, "m_textAdsExplain", 24, {200, 84}, {-22, 0});
+    cell->m_textAdsExplain = UIStyle::MakeLabel(root, "m_textAdsExplain", 24, {190, 84}, {-27, 0});
     cell->m_textAdsExplain->SetBestFit(true, 14);
     cell->m_textAdsExplain->SetColor(UIStyle::kCyan);
 
@@ -221,6 +221,7 @@ Routine UIItemShopItem::AdsTimer() {
 void UIItemShopItem::SetText() {
     UIStyle::SetKeyText(m_textFree, "Normal20");
     UIStyle::SetKeyText(m_textAdsExplain, "Normal163");
+    LobbyLayout::FitOnOneOrTwoLines(*m_textAdsExplain, kExplainOneLineShare);
     if (m_itemData) UIStyle::SetKeyText(m_textItemName, m_itemData->name);
     StopRoutine(m_coroutinePlaceText);
     if (isActiveAndEnabled()) m_coroutinePlaceText = StartRoutine(PlaceTexts());

@@ -26,6 +26,8 @@ struct ItemData;
 
 class UIItemShopItem : public platform::Behaviour {
 public:
+    // The advert cell's explanation stays on one line unless that shrinks it below this share.
+    static constexpr float kExplainOneLineShare = 0.9f;
     static constexpr std::string_view kTemplateName = "UIItemShopItem";
     static platform::Node* BuildTemplate(platform::Node* parent);
 

@@ -70,10 +70,10 @@ Node* UIPopupItemShop::BuildTemplate(Node* parent) {
     popup->m_btnPackage = package.button;
     popup->m_textItemPackage = package.label;
     if (auto* rect = ui::RectTransform::Of(package.label->node()))
-        rect->Place(ui::kCenter, {-60, 2}, {260, 80});
-    ui::Image* gem = ui::MakeImage(package.button->node(), "GemIcon", "ui/icon_gem", {44, 44}, {88, 0});
+        rect->Place(ui::kCenter, {-82, 2}, {230, 80});  // clear of the gem icon, however long
+    ui::Image* gem = ui::MakeImage(package.button->node(), "GemIcon", "ui/icon_gem", {44, 44}, {76, 0});
     gem->SetRaycastTarget(false);
-    ui::Text* price = UIStyle::MakeLabel(package.button->node(), "Price", 34, {110, 60}, {160, 2});
+    ui::Text* price = UIStyle::MakeLabel(package.button->node(), "Price", 34, {100, 60}, {150, 2});
     price->SetWrap(false);
     price->SetText(std::to_string(kPackagePrice));
 

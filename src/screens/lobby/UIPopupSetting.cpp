@@ -10,6 +10,7 @@
 #include "platform/ui/Text.h"
 #include "progression/ControllerSetting.h"
 #include "screens/lobby/BuildInfo.h"
+#include "screens/lobby/LobbyLayout.h"
 #include "services/CloudSaveFile.h"
 #include "services/GameServiceManager.h"
 #include "services/ServiceOptions.h"
@@ -28,8 +29,6 @@ namespace {
 void PlayButtonSound() { SoundFacade::Get().PlayEffectSound(SOUND_EFFECT_TYPE::button); }
 
 const SaveSetting* Setting() { return Data::Setting().settingData.saveData; }
-
-size_t Distance(size_t a, size_t b) { return a > b ? a - b : b - a; }
 
 }  // namespace
 
@@ -79,26 +78,9 @@ void UIPopupSetting::SetText() {
     SetCloudLine();
     // The version line is not a translation and keeps its font.
     for (ui::Text* text : TranslatedTexts()) translate.ChangeFont(*text);
-    for (ui::Text* text : {m_textShare, m_textReview, m_textSave, m_textLoad}) FitBesideIcon(*text);
-}
-
-void UIPopupSetting::FitBesideIcon(ui::Text& text) {
-    // Beside its icon a translation of several words ("Save to the cloud") that would have to
-    // shrink a lot on one line takes two, broken at the space nearest its middle: shrunk to its
-    // minimum it ran under the icon, and the toolkit's own wrapping breaks inside a word.
-    text.SetWrap(false);
-    const std::string line = text.text();
-    const float oneLine = text.ResolvedFontSize();
-    if (oneLine >= text.fontSize() * kOneLineShare) return;
-    size_t split = std::string::npos;
-    for (size_t i = line.find(' '); i != std::string::npos; i = line.find(' ', i + 1))
-        if (split == std::string::npos || Distance(i, line.size() / 2) < Distance(split, line.size() / 2))
-            split = i;
-    if (split == std::string::npos) return;
-    std::string lines = line;
-    lines[split] = '\n';
-    text.SetText(lines);
-    if (text.ResolvedFontSize() <= oneLine) text.SetText(line);
+    // Beside their icons: shrunk to its minimum a long label ran under the icon.
+    for (ui::Text* text : {m_textShare, m_textReview, m_textSave, m_textLoad})
+        LobbyLayout::FitOnOneOrTwoLines(*text, kOneLineShare);
 }
 
 void UIPopupSetting::SetVersionText() {

@@ -81,7 +81,6 @@ public:
     // A label of several words beside an icon: one line, or two when one would shrink it below
     // this share of its size.
     static constexpr float kOneLineShare = 0.65f;
-    static void FitBesideIcon(platform::ui::Text& text);
     void SetVersionText();
     void SetCloudLine();
     void SetBGMIcon();

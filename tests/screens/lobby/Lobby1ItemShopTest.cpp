@@ -1,9 +1,11 @@
 // The in-round item shop through its own buttons: buying with enough and with too few gems, the
-// stock counting up, the bundle, and the free item for an advert with its ten-minute cool-down.
+// stock counting up, the bundle, and the free item for an advert with its ten-minute cool-down and
+// its explanation in every language.
 #include "Lobby1Fixture.h"
 #include "platform/ui/Animation.h"
 #include "platform/ui/Image.h"
 #include "progression/ControllerItem.h"
+#include "progression/ControllerSetting.h"
 #include "progression/ControllerShop.h"
 #include "screens/lobby/LobbyAds.h"
 #include "screens/lobby/UIItemShopItem.h"
@@ -186,6 +188,28 @@ TEST_F(ItemShopTest, WithoutAnAdvertTheFreeItemCellSaysSo) {
     EXPECT_EQ(notice->m_textTitle->text(), Tr("Normal99"));
     EXPECT_EQ(notice->m_textContents->text(), Tr("Normal196"));
     EXPECT_EQ(Count(ITEM_TYPE::ADD_BALL), before);
+}
+
+// The free item's explanation stands between the item and the advert button: in every language it
+// stays inside its box, on one line or on two broken between words, never inside one.
+TEST_F(ItemShopTest, TheFreeItemsExplanationKeepsWholeWordsInsideItsBoxInEveryLanguage) {
+    UIPopupItemShop* shop = OpenItemShop(ITEM_TYPE::ADD_BALL);
+    ui::Text* explain = AdsCell(shop)->m_textAdsExplain;
+    bool twoLines = false;
+    for (int language = 0; language < static_cast<int>(LANGUAGE_TYPE::MAX); ++language) {
+        Frames(2);
+        std::string shown = explain->text();
+        const size_t lineBreak = shown.find('\n');
+        if (lineBreak != std::string::npos) {
+            twoLines = true;
+            shown[lineBreak] = ' ';
+        }
+        EXPECT_EQ(shown, Tr("Normal163")) << "language " << language;
+        EXPECT_LE(explain->RenderedSize().x, explain->rectTransform()->size().x + 2)
+            << "language " << language;
+        Controller::Setting::ChangeLanguage();
+    }
+    EXPECT_TRUE(twoLines);  // English among them: "1 free / every 10 min"
 }
 
 }  // namespace
