@@ -32,7 +32,7 @@ using namespace platform;
 namespace {
 
 constexpr Vec2 kBodySize{640, 820};
-constexpr Vec2 kAdsButtonSize{380, 104};
+constexpr Vec2 kAdsButtonSize{440, 104};
 constexpr float kAdsButtonY = -290;
 constexpr float kGaugeY = -120;
 constexpr Vec2 kTimerSize{190, 40};
@@ -46,7 +46,7 @@ struct AdsButton {
 
 AdsButton MakeAdsButton(Node* body, std::string_view name, UIStyle::ButtonColor color) {
     auto made = UIStyle::MakeButton(body, name, color, kAdsButtonSize, {0, kAdsButtonY});
-    if (auto* rect = ui::RectTransform::Of(made.label->node())) rect->SetSize({280, 80});
+    if (auto* rect = ui::RectTransform::Of(made.label->node())) rect->SetSize({340, 80});
     ui::Image* icon = ui::MakeImage(made.button->node(), "AdsIcon", "ui/icon_ad", {56, 56});
     icon->SetRaycastTarget(false);
     return {made.button, icon->rectTransform(), made.label};
