@@ -80,7 +80,9 @@ void GameManager::OnExplosionBrick(const std::shared_ptr<BaseBrickData>& brickDa
             }
             case BRICK_EVENT_TYPE::key:
                 m_effectManager->ShowKeyOpenEvent(*brickData);
-                m_ballManager->RetrieveBallWaitTime(kKeyRetrieveTime);
+                // Calls back a volley in flight. A key broken by an item while aiming has none to
+                // call back, and ending the turn then would move the field without a shot.
+                if (data.m_state == GAME_STATE::SHOT) m_ballManager->RetrieveBallWaitTime(kKeyRetrieveTime);
                 break;
             default:
                 break;  // the field acts on the other events itself

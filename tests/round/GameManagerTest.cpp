@@ -133,6 +133,36 @@ TEST_F(RoundTest, ItemsAreRefusedLockedOrOnABombMapAndSentToTheShopWithoutStock)
     EXPECT_EQ(Data::Ingame().m_state, GAME_STATE::READY) << "items never change the state";
 }
 
+TEST_F(RoundTest, AKeyBrickBrokenByAnItemWhileAimingEndsNoTurn) {
+    // The key's call-back of the volley is for balls in flight; while aiming there is none, and
+    // the field must not move on by itself a second later.
+    for (ITEM_TYPE type : {ITEM_TYPE::REDUCE_HP, ITEM_TYPE::REMOVE_LASTLINE}) {
+        SCOPED_TRACE(static_cast<int>(type));
+        StartLevel(8);  // strong bricks in column 0, rows 1 to 4
+        ASSERT_TRUE(RunUntilState(GAME_STATE::READY, 10));
+        auto key = BrickAt(0, 1);
+        ASSERT_TRUE(key);
+        key->hp = 3;
+        key->eventType = BRICK_EVENT_TYPE::key;
+        const auto above = BrickAt(0, 2);
+        ItemData& item = *Data::Item().GetItemData(type);
+        item.saveData->state = LOCK_STATE::COMPLETE;
+        item.saveData->count = 1;
+        states.clear();
+        parts.gameManager->UseItem(item);
+        ASSERT_FALSE(BrickAt(0, 1)) << "the key brick broke";
+        Frames(150);
+        EXPECT_EQ(Data::Ingame().m_state, GAME_STATE::READY);
+        EXPECT_EQ(CountState(states, GAME_STATE::NEXT_ROUND), 0);
+        EXPECT_EQ(BrickAt(0, 2), above) << "the field stayed where it was";
+
+        ShootUp();
+        ASSERT_TRUE(RunUntilState(GAME_STATE::READY, 60)) << "the next volley ends as usual";
+        EXPECT_EQ(CountState(states, GAME_STATE::NEXT_ROUND), 1);
+        platform::World::Get().UnloadScene();
+    }
+}
+
 TEST_F(RoundTest, AnAddBallTileGivesItsBallsFromTheNextTurnOn) {
     StartLevel(14);  // an add-ball tile of two balls straight above
     ASSERT_TRUE(RunUntilState(GAME_STATE::READY, 10));
