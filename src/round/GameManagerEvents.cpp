@@ -69,10 +69,13 @@ void GameManager::OnExplosionBrick(const std::shared_ptr<BaseBrickData>& brickDa
                 break;
             case BRICK_EVENT_TYPE::gems: {
                 const int32_t n = platform::Random::Range(1, 4);
+                // A replay takes back the gems of the volley it undoes. A brick an item broke
+                // while aiming is not put back by it, so its gems are not the volley's.
+                const bool isVolley = data.m_state == GAME_STATE::SHOT;
                 Ingame::AddGemCount(n);
-                m_effectManager->ShowEffectGetGem(brickData->posiX, brickData->posiY, [n] {
+                m_effectManager->ShowEffectGetGem(brickData->posiX, brickData->posiY, [n, isVolley] {
                     Ingame::AddGemCount(-n);
-                    Ingame::AddRoundGem(n);
+                    if (isVolley) Ingame::AddRoundGem(n);
                     Controller::User::AddGem(n);
                     AnalyticsManager::Instance().AddStageGem(n);
                 });

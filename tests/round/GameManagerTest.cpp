@@ -163,6 +163,30 @@ TEST_F(RoundTest, AKeyBrickBrokenByAnItemWhileAimingEndsNoTurn) {
     }
 }
 
+TEST_F(RoundTest, GemsOfABrickAnItemBrokeStayWhenTheFollowingVolleyIsReplayed) {
+    // The replay puts back what the volley broke; a brick the item broke while aiming stays
+    // broken, so its gems stay with the player.
+    StartLevel(8);
+    ASSERT_TRUE(RunUntilState(GAME_STATE::READY, 10));
+    auto gems = BrickAt(0, 1);
+    ASSERT_TRUE(gems);
+    gems->hp = 3;
+    gems->eventType = BRICK_EVENT_TYPE::gems;
+    ItemData& reduce = *Data::Item().GetItemData(ITEM_TYPE::REDUCE_HP);
+    reduce.saveData->state = LOCK_STATE::COMPLETE;
+    reduce.saveData->count = 1;
+    const int32_t before = User().gem;
+    parts.gameManager->UseItem(reduce);
+    ASSERT_TRUE(RunUntil([&] { return User().gem > before; }, 5)) << "the gems reached the counter";
+    const int32_t won = User().gem - before;
+
+    ShootUp();
+    Frames(10);
+    parts.gameManager->RestoreStage();
+    EXPECT_EQ(User().gem, before + won);
+    EXPECT_FALSE(BrickAt(0, 1)) << "the item's break is not undone";
+}
+
 TEST_F(RoundTest, AnAddBallTileGivesItsBallsFromTheNextTurnOn) {
     StartLevel(14);  // an add-ball tile of two balls straight above
     ASSERT_TRUE(RunUntilState(GAME_STATE::READY, 10));
