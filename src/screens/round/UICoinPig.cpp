@@ -137,6 +137,7 @@ void UICoinPig::SetData(int32_t coinCount) {
 }
 
 Routine UICoinPig::RemainTime() {
+    bool waited = false;
     for (;;) {
         const CoinPigData& bank = Bank();
         if (!bank.m_saveData) co_return;
@@ -144,9 +145,14 @@ Routine UICoinPig::RemainTime() {
         if (left.count() <= 0) break;
         UIStyle::SetPlainText(m_textRemainTime, services::Clock::FormatHms(left));
         co_await WaitRealSeconds(kRemainRefresh);
+        waited = true;
     }
     m_coroutineRemainTime.reset();
-    SetData();
+    UIStyle::SetPlainText(m_textRemainTime, services::Clock::FormatHms({}));
+    // Shown again once the day ran out, or when the count shown is not the bank's. A bank past its
+    // day that the expiry check leaves full (more coins than its row's target) would otherwise
+    // start this countdown again at once, without end.
+    if (waited || SavedCoin() != m_shownCoin) SetData();
 }
 
 Routine UICoinPig::PlaceCount() {

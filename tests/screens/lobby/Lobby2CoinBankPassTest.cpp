@@ -84,6 +84,19 @@ TEST_F(CoinBankTest, AFullBankLeftForADayIsEmptiedWhenTheBankIsShown) {
     EXPECT_EQ(popup->m_coinPig->shownCoin(), 0);
 }
 
+// A bank holding more than its row's full target (a table update lowered it) is never emptied
+// by the day rule; showing it past its day must not restart the countdown without end.
+TEST_F(CoinBankTest, ABankOverItsTargetPastItsDayIsShownFullWithoutHanging) {
+    CoinPigData& bank = BankAt(1, 225);
+    bank.m_saveData->coin = 300;
+    services::Clock::SetFixedNow(At(12, 12, 0));
+    auto* popup = OpenAndWait<UIPopupCoinBank>();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->m_coinPig->shownCoin(), 300);
+    Frames(30);
+    EXPECT_EQ(popup->m_coinPig->shownCoin(), 300);
+}
+
 TEST_F(CoinBankTest, ALevelBonusIsShownWithoutItsFraction) {
     BankAt(0, 10);
     Data::CoinPig().coinPigData.bonus = 12.5f;
