@@ -1,9 +1,12 @@
 // What the round does when a brick breaks, when a ball enters a buff tile, when an item is used
 // and when the turn is replayed; and the two sweeping angles of the random tiles.
+#include <algorithm>
+
 #include "effects/GameEffectManager.h"
 #include "field/GameBrickManager.h"
 #include "platform/Random.h"
 #include "platform/Time.h"
+#include "progression/ConstData.h"
 #include "progression/ControllerItem.h"
 #include "progression/ControllerUser.h"
 #include "round/ControllerIngame.h"
@@ -128,11 +131,21 @@ void GameManager::OnCollisionBuff(const std::shared_ptr<GameBuffData>& buffData)
         case BUFF_TYPE::RANDOM_360:
             PlayEffect(SOUND_EFFECT_TYPE::brickImpact);
             break;
-        case BUFF_TYPE::SPLASH_ENERGY:
-            m_effectManager->ShowEffectGetSplashPoint(buffData->posiX, buffData->posiY,
-                                                      [] { Ingame::AddSplashEnergy(); });
+        case BUFF_TYPE::SPLASH_ENERGY: {
+            // A replay restores the energy the volley began with. A tile a blast took outside a
+            // volley (an item's, a continue's) is not put back by it, so its energy joins that
+            // starting count too.
+            const bool isVolley = Data::Ingame().m_state == GAME_STATE::SHOT;
+            m_effectManager->ShowEffectGetSplashPoint(buffData->posiX, buffData->posiY, [isVolley] {
+                Ingame::AddSplashEnergy();
+                if (isVolley) return;
+                auto& data = Data::Ingame();
+                data.prevSplashEnergyCount =
+                    std::min(data.prevSplashEnergyCount + 1, ConstData::splashEnergyMaxCount);
+            });
             m_brickManager->AddRemoveBuff(buffData);
             break;
+        }
         case BUFF_TYPE::GATE_01_ENTER:
         case BUFF_TYPE::GATE_01_EXIT:
         case BUFF_TYPE::GATE_02_ENTER:

@@ -187,6 +187,32 @@ TEST_F(RoundTest, GemsOfABrickAnItemBrokeStayWhenTheFollowingVolleyIsReplayed) {
     EXPECT_FALSE(BrickAt(0, 1)) << "the item's break is not undone";
 }
 
+TEST_F(RoundTest, SplashEnergyFromABlastOfAnItemStaysWhenTheFollowingVolleyIsReplayed) {
+    // A bomb brick the item breaks while aiming blasts a splash-energy tile: the tile is gone for
+    // good, so the replay of the next volley keeps its energy.
+    StartLevel(8);
+    ASSERT_TRUE(RunUntilState(GAME_STATE::READY, 10));
+    auto bomb = BrickAt(0, 1);
+    ASSERT_TRUE(bomb);
+    bomb->hp = 3;
+    bomb->eventType = BRICK_EVENT_TYPE::bomb;
+    auto energy = std::make_shared<GameBuffData>(1, 1, BUFF_TYPE::SPLASH_ENERGY);
+    Data::Ingame().m_arrayTiles[1][1] = energy;
+    parts.brickManager->SetBuff(energy, 1, 1);
+    ItemData& reduce = *Data::Item().GetItemData(ITEM_TYPE::REDUCE_HP);
+    reduce.saveData->state = LOCK_STATE::COMPLETE;
+    reduce.saveData->count = 1;
+    parts.gameManager->UseItem(reduce);
+    ASSERT_FALSE(Data::Ingame().m_arrayTiles[1][1]) << "the blast took the tile";
+    ASSERT_TRUE(RunUntil([] { return Data::Ingame().splashEnergyCount == 1; }, 5));
+
+    ShootUp();
+    Frames(10);
+    parts.gameManager->RestoreStage();
+    EXPECT_EQ(Data::Ingame().splashEnergyCount, 1);
+    EXPECT_FALSE(Data::Ingame().m_arrayTiles[1][1]) << "the item's blast is not undone";
+}
+
 TEST_F(RoundTest, AnAddBallTileGivesItsBallsFromTheNextTurnOn) {
     StartLevel(14);  // an add-ball tile of two balls straight above
     ASSERT_TRUE(RunUntilState(GAME_STATE::READY, 10));
