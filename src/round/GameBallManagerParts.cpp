@@ -229,6 +229,11 @@ void GameBallManager::ShowArriveEffect() {
 
 void GameBallManager::SetBallSptite() {
     const bool splash = Data::Ingame().enableSplash;
+    // Both effects mark the launch point, which moves from turn to turn.
+    auto placeAtLaunch = [this](platform::Node* effect) {
+        if (effect) effect->SetPosition({m_startBallPosi.x, m_startBallPosi.y, effect->position().z});
+    };
+    if (splash) placeAtLaunch(m_objSplashEffect);
     if (m_objSplashEffect) m_objSplashEffect->SetActive(splash);
     auto scheduleHide = [this](float delay) {
         StopRoutine(m_coroutineHideSplash);
@@ -253,6 +258,7 @@ void GameBallManager::SetBallSptite() {
     if (m_ballLine) m_ballLine->SetRadius(look.radius);
     if (m_isSplashBall) {
         m_isSplashBall = false;
+        placeAtLaunch(m_objEffectChangeOriginBall);
         if (m_objEffectChangeOriginBall) m_objEffectChangeOriginBall->SetActive(true);
         scheduleHide(kChangeOriginEffectTime);
     }

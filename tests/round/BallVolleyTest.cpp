@@ -1,9 +1,10 @@
 // The ball volley inside a round: spacing of the shots, the launch point rule, saws, the aim
-// clamp, the add-ball item, retrieving, the replay of a turn and the count label.
+// clamp, the add-ball item, retrieving, the replay of a turn, the count label and the splash marks.
 #include "platform/ColliderShapes.h"
 #include "platform/TextRenderer.h"
 #include "progression/ControllerShop.h"
 #include "round/GameBallItem.h"
+#include "round/ControllerIngame.h"
 #include "round/GameLayers.h"
 #include "round/RoundFixture.h"
 #include "tables/ItemTypes.h"
@@ -179,6 +180,34 @@ TEST_F(BallVolleyTest, TheCountLabelSitsBesideTheLaunchPointOnTheSideWithRoom) {
     EXPECT_NEAR(label->node()->position().x, 2.5f - 0.2f, 1e-5f);
     Frame();  // its roll to the landing point (here of length zero) ends
     EXPECT_EQ(label->text(), "x1") << "the landed balls are counted once one has landed";
+}
+
+TEST_F(BallVolleyTest, TheSplashEffectsShowAtTheLaunchPointOfTheirTurn) {
+    // A turn that lands at x = 2.5 moves the launch point off the centre.
+    ShootUp();
+    GameBallItem* first = Balls().shotBalls().front().get();
+    first->SetActivePhysics(false);
+    Balls().CallbackOnCollisionEnd(first, 2.5f);
+    ASSERT_TRUE(RunUntilState(GAME_STATE::READY, 60));
+    ASSERT_FLOAT_EQ(Balls().GetStartBallPosi().x, 2.5f);
+
+    Controller::Ingame::SetSplashEnergy(5);
+    Controller::Ingame::SetSplash(true, false);
+    ASSERT_TRUE(Data::Ingame().enableSplash);
+    platform::Node* start = Balls().m_objSplashEffect;
+    ASSERT_TRUE(start->activeSelf());
+    EXPECT_FLOAT_EQ(start->position().x, 2.5f);
+    EXPECT_FLOAT_EQ(start->position().y, Balls().GetStartBallPosi().y);
+
+    // The splash volley lands at x = -1.5: its end shows where the next turn starts.
+    ShootUp();
+    first = Balls().shotBalls().front().get();
+    first->SetActivePhysics(false);
+    Balls().CallbackOnCollisionEnd(first, -1.5f);
+    ASSERT_TRUE(RunUntilState(GAME_STATE::READY, 60));
+    platform::Node* end = Balls().m_objEffectChangeOriginBall;
+    ASSERT_TRUE(end->activeSelf());
+    EXPECT_FLOAT_EQ(end->position().x, -1.5f);
 }
 
 TEST_F(BallVolleyTest, ChangingTheBallDuringAVolleyResizesEveryBallAtOnce) {
