@@ -106,7 +106,10 @@ platform::Routine GameManager::Retry() {
             co_await WaitSeconds(kRetryWait);
         }
     }
-    if (Data::Ingame().m_state != GAME_STATE::CLEAR) Ingame::ChangeState(GAME_STATE::READY);
+    if (Data::Ingame().m_state == GAME_STATE::CLEAR) co_return;
+    // The removed lines may have held the last bricks that had to break: the end-of-turn check
+    // clears the level then, instead of asking for a volley at an empty field.
+    Ingame::ChangeState(m_brickManager->IsClear() ? GAME_STATE::CHECK : GAME_STATE::READY);
 }
 
 platform::Routine GameManager::Die() {

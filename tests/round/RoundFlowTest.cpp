@@ -128,6 +128,21 @@ TEST_F(RoundTest, ALostLevelOffersAContinueThatRemovesThreeLines) {
     EXPECT_EQ(parts.ballManager->WaitCount(), 50u);
 }
 
+TEST_F(RoundTest, AContinueThatRemovesTheLastBricksClearsTheLevel) {
+    StartLevel(8);  // four bricks in column 0
+    ASSERT_TRUE(RunUntilState(GAME_STATE::READY, 10));
+    ShootUp();
+    ASSERT_TRUE(RunUntilState(GAME_STATE::DIE, 60));
+    ASSERT_TRUE(RunUntil([&] { return screens.Opened("UIPopupContinue"); }, 2));
+    ASSERT_TRUE(parts.brickManager->RemoveLastLineContinue());  // three left: the continue's lines
+    Ingame::Continue(false);
+    states.clear();
+    Ingame::ChangeState(GAME_STATE::RETRY);
+    ASSERT_TRUE(RunUntilState(GAME_STATE::CLEAR, 5)) << "no volley at an empty field";
+    EXPECT_EQ(CountState(states, GAME_STATE::READY), 0);
+    EXPECT_GE(Data::Level().GetLevelData(8)->saveData->star, 1) << "recorded as cleared";
+}
+
 TEST_F(RoundTest, ALossWithEveryContinueSpentGoesToTheResult) {
     StartLevel(8);
     ASSERT_TRUE(RunUntilState(GAME_STATE::READY, 10));
