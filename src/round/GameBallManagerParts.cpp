@@ -152,8 +152,11 @@ void GameBallManager::AddBuffBall(const std::shared_ptr<GameBuffData>& buffData)
     if (!buffData || !m_effectManager) return;
     m_effectManager->ShowDropBuffAddBallEffect(*buffData, [this](EffectBuffAddBall* effect) {
         // A token landing after the first ball flies to the landing point at once; earlier ones
-        // wait for SumWaitAddBuffBall.
-        if (m_isArriveBall && m_effectManager)
+        // wait for SumWaitAddBuffBall. So does one a blast dropped while the round waits for the
+        // aim (an item's): no volley is in flight to land and gather it, and its balls belong to
+        // the coming volley.
+        const bool isWaitingAim = IsAiming() && m_listShotBalls.empty() && !m_coroutineShot.IsRunning();
+        if ((m_isArriveBall || isWaitingAim) && m_effectManager)
             m_effectManager->ShowSumBuffAddBallEffect(m_arriveBallPosi, effect,
                                                       [this](BUFF_TYPE type) { OnTokenArrived(type); });
     });

@@ -213,6 +213,35 @@ TEST_F(RoundTest, SplashEnergyFromABlastOfAnItemStaysWhenTheFollowingVolleyIsRep
     EXPECT_FALSE(Data::Ingame().m_arrayTiles[1][1]) << "the item's blast is not undone";
 }
 
+TEST_F(RoundTest, AnAddBallTileAnItemsBlastTakesWhileAimingJoinsTheWaitingBalls) {
+    // No volley is in flight to land and gather the dropped balls: they join the waiting balls
+    // at once, and a replay of the next volley (which does not bring the tile back) keeps them.
+    StartLevel(8);
+    ASSERT_TRUE(RunUntilState(GAME_STATE::READY, 10));
+    auto bomb = BrickAt(0, 1);
+    ASSERT_TRUE(bomb);
+    bomb->hp = 3;
+    bomb->eventType = BRICK_EVENT_TYPE::bomb;
+    auto addBall = std::make_shared<GameBuffData>(1, 2, BUFF_TYPE::ADD_BALL_2);
+    Data::Ingame().m_arrayTiles[1][2] = addBall;
+    parts.brickManager->SetBuff(addBall, 1, 2);
+    ItemData& reduce = *Data::Item().GetItemData(ITEM_TYPE::REDUCE_HP);
+    reduce.saveData->state = LOCK_STATE::COMPLETE;
+    reduce.saveData->count = 1;
+    parts.gameManager->UseItem(reduce);
+    ASSERT_FALSE(Data::Ingame().m_arrayTiles[1][2]) << "the blast took the tile";
+    EXPECT_EQ(Data::Ingame().addBallWithBuff, 2);
+    EXPECT_TRUE(RunUntil([&] { return parts.ballManager->WaitCount() == 52u; }, 5));
+
+    ShootUp();
+    Frames(10);
+    parts.gameManager->RestoreStage();
+    Frames(60);
+    EXPECT_EQ(Data::Ingame().addBallWithBuff, 2);
+    EXPECT_EQ(parts.ballManager->TotalCount(), 52u);
+    EXPECT_EQ(parts.ballManager->WaitCount(), 52u);
+}
+
 TEST_F(RoundTest, AnAddBallTileGivesItsBallsFromTheNextTurnOn) {
     StartLevel(14);  // an add-ball tile of two balls straight above
     ASSERT_TRUE(RunUntilState(GAME_STATE::READY, 10));
