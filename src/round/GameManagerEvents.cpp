@@ -207,6 +207,8 @@ void GameManager::RestoreStage() {
     Ingame::SetSplashEnergy(data.prevSplashEnergyCount);
     Ingame::SetRoundGem(0);
     Ingame::SetGemCount(0);
+    // The volley hid the danger alert; the field it undoes may stand one row from the end again.
+    SetActive(m_objAlertDie, m_brickManager->IsAlertDie());
     Ingame::ChangeState(GAME_STATE::READY);
 }
 

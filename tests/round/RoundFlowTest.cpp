@@ -1,5 +1,6 @@
 // Whole rounds on the fixture maps: a clear (by a volley or by an item while aiming) with its
-// announcements, a loss with a continue, the replay of a turn, the key brick and the opening.
+// announcements, a loss with a continue, the replay of a turn (with its danger alert), the key
+// brick and the opening.
 #include "progression/ControllerUser.h"
 #include "round/RoundFixture.h"
 
@@ -194,6 +195,25 @@ TEST_F(RoundTest, ReplayingTheTurnRestoresHitPointsBricksAndGems) {
     ShootUp();
     EXPECT_EQ(Data::Ingame().m_state, GAME_STATE::SHOT);
     ASSERT_TRUE(RunUntilState(GAME_STATE::READY, 60));
+}
+
+TEST_F(RoundTest, AReplayedTurnShowsTheDangerAlertOfTheFieldItRestores) {
+    StartLevel(8);  // a brick in row 1, one row from the end
+    ASSERT_TRUE(RunUntilState(GAME_STATE::READY, 10));
+    ShootUp();
+    Frames(20);
+    EXPECT_FALSE(parts.gameManager->m_objAlertDie->activeSelf()) << "the volley hides it";
+    parts.gameManager->RestoreStage();
+    EXPECT_TRUE(parts.gameManager->m_objAlertDie->activeSelf());
+}
+
+TEST_F(RoundTest, AReplayedTurnAwayFromTheEndShowsNoDangerAlert) {
+    StartLevel(9);  // nothing in row 1
+    ASSERT_TRUE(RunUntilState(GAME_STATE::READY, 10));
+    ShootUp();
+    Frames(20);
+    parts.gameManager->RestoreStage();
+    EXPECT_FALSE(parts.gameManager->m_objAlertDie->activeSelf());
 }
 
 TEST_F(RoundTest, AKeyBrickCollectsTheBallsAndEndsTheTurnOneSecondLater) {
