@@ -191,6 +191,8 @@ void GameManager::UseItem(ItemData& itemData) {
 
 void GameManager::ApplyItem(ItemData& itemData, bool isFree) {
     m_brickManager->ApplyItem(itemData.type, m_ballManager->GetStartBallPosi());
+    // An item that took every brick of the row next to the end took the danger with it.
+    if (!m_brickManager->IsAlertDie()) SetActive(m_objAlertDie, false);
     m_ballManager->ApplyItem(itemData.type);
     if (isFree)
         Ingame::UseFreeItem(itemData.type);

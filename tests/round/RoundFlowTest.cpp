@@ -216,6 +216,29 @@ TEST_F(RoundTest, AReplayedTurnAwayFromTheEndShowsNoDangerAlert) {
     EXPECT_FALSE(parts.gameManager->m_objAlertDie->activeSelf());
 }
 
+TEST_F(RoundTest, AnItemThatTakesTheRowNextToTheEndEndsTheDangerAlert) {
+    for (ITEM_TYPE type : {ITEM_TYPE::REDUCE_HP, ITEM_TYPE::REMOVE_LASTLINE}) {
+        SCOPED_TRACE(static_cast<int>(type));
+        StartLevel(8);  // strong bricks in column 0, rows 1 to 4
+        ASSERT_TRUE(RunUntilState(GAME_STATE::READY, 10));
+        platform::Node* alert = parts.gameManager->m_objAlertDie;
+        alert->SetActive(true);  // as the turn's check leaves it
+        ItemData& item = *Data::Item().GetItemData(type);
+        item.saveData->state = LOCK_STATE::COMPLETE;
+        item.saveData->count = 2;
+        if (type == ITEM_TYPE::REDUCE_HP) {
+            parts.gameManager->UseItem(item);  // halves the brick of row 1: it stays
+            ASSERT_TRUE(BrickAt(0, 1));
+            EXPECT_TRUE(alert->activeSelf());
+        }
+        BrickAt(0, 1)->hp = 1;
+        parts.gameManager->UseItem(item);
+        ASSERT_FALSE(BrickAt(0, 1));
+        EXPECT_FALSE(alert->activeSelf());
+        platform::World::Get().UnloadScene();
+    }
+}
+
 TEST_F(RoundTest, AKeyBrickCollectsTheBallsAndEndsTheTurnOneSecondLater) {
     StartLevel(11);  // the key brick is the first brick straight above
     ASSERT_TRUE(RunUntilState(GAME_STATE::READY, 10));
