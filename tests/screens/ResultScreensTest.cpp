@@ -1,10 +1,14 @@
 // The result popup on its own, over results the progression has booked: which stars and gems
 // animate, where the piggy bank ends, the level-clear bonus, the review prompt and the ways on.
 #include "ScreensFixture.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
 #include "progression/ControllerCoinPig.h"
+#include "progression/ControllerSetting.h"
 #include "screens/round/UICoinPig.h"
 #include "screens/round/UIPopupResult.h"
 #include "screens/round/UIResultParts.h"
+#include "tables/EnumText.h"
 
 namespace screenstest {
 namespace {
@@ -137,6 +141,36 @@ TEST_F(ResultScreensTest, HomeGoesToTheLobbyAfterTheDailyFreeOffer) {
         RunUntil([] { return UIManager::Instance().sceneFadeState() != UIManager::FADE_STATE::NONE; }, 1));
     ASSERT_TRUE(RunUntilScene("SceneLobby"));
     EXPECT_FALSE(offered);
+}
+
+// The three shortcut buttons under the bonus each name what they open, in every language, and
+// the name stays inside its button below the icon.
+TEST_F(ResultScreensTest, EveryShortcutButtonShowsItsNameInsideTheButtonInEveryLanguage) {
+    Booked(4, GAME_STATE::CLEAR, 0, 1, true, 0, 0);
+    UIPopupResult* result = OpenResult();
+    const std::vector<std::pair<ui::Text*, const char*>> labels = {
+        {result->m_textTime, "Normal31"}, {result->m_textDailyFree, "Normal250"}, {result->m_textRank, "Normal188"}};
+    TranslateManager& translate = TranslateManager::Instance();
+    for (size_t n = 0; n < EnumNames<LANGUAGE_TYPE>::names.size(); ++n) {
+        SCOPED_TRACE(std::string(EnumText::Name(translate.current())));
+        Frames(1);
+        for (const auto& [text, key] : labels) {
+            ASSERT_NE(text, nullptr) << key;
+            SCOPED_TRACE(key);
+            EXPECT_TRUE(text->node()->activeInHierarchy());
+            EXPECT_EQ(text->text(), translate.GetTranslateText(key));
+            const Vec2 box = ui::RectTransform::Of(text->node())->size();
+            const Vec2 drawn = text->RenderedSize();
+            EXPECT_GT(drawn.x, 0);
+            EXPECT_LE(drawn.x, box.x);
+            EXPECT_LE(drawn.y, box.y);
+            const ui::RectTransform* icon = ui::RectTransform::Of(text->node()->parent()->Find("Icon"));
+            const float iconBottom = icon->anchoredPosition().y - icon->size().y * 0.5f;
+            const float textTop = ui::RectTransform::Of(text->node())->anchoredPosition().y + drawn.y * 0.5f;
+            EXPECT_LE(textTop, iconBottom + 4) << "the name runs into the icon";
+        }
+        Controller::Setting::ChangeLanguage();
+    }
 }
 
 }  // namespace

@@ -136,6 +136,7 @@ void UIPopupResult::RefreshTexts() {
     UIStyle::SetPlainText(m_textLevel, RoundUi::LevelText(Data::Ingame().level));
     UIStyle::SetKeyText(m_textLobby, "Normal06");
     UIStyle::SetKeyText(m_textRetry, "Normal05");
+    UIStyle::SetKeyText(m_textTime, "Normal31");  // the play-time popup it opens, by its title
     UIStyle::SetKeyText(m_textRank, "Normal188");
     UIStyle::SetKeyText(m_textDailyFree, "Normal250");
     UIStyle::SetKeyText(m_textRetryFail, "Normal05");

@@ -51,6 +51,7 @@ public:
     std::array<UIPigGemEffect*, 3> m_arrayGems{};
     platform::ui::Button* m_btnTime = nullptr;
     platform::Node* m_objAlertTime = nullptr;
+    platform::ui::Text* m_textTime = nullptr;
     platform::ui::Button* m_btnLobby = nullptr;
     platform::ui::Text* m_textLobby = nullptr;
     platform::ui::Button* m_btnRetry = nullptr;

@@ -98,8 +98,9 @@ Node* UIPopupResult::BuildTemplate(Node* parent) {
     }
     popup->m_levelBonus = UIResultLevelBonus::Build(body, {0, kBonusY});
 
-    Shortcut time = MakeShortcut(body, "m_btnTime", "ui/icon_clock", -200, nullptr, "m_objAlertTime");
+    Shortcut time = MakeShortcut(body, "m_btnTime", "ui/icon_clock", -200, "m_textTime", "m_objAlertTime");
     popup->m_btnTime = time.button;
+    popup->m_textTime = time.label;
     popup->m_objAlertTime = time.alert;
     Shortcut daily =
         MakeShortcut(body, "m_btnDailyFree", "ui/icon_gift", 0, "m_textDailyFree", "m_objAlertDailyFree");
