@@ -5,7 +5,11 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "platform/Screen.h"
 #include "progression/ControllerLevel.h"
+#include "progression/ControllerSetting.h"
+#include "screens/lobby/ShopRewardScreens.h"
+#include "screens/lobby/UIPopupGuideChangeBallSkin.h"
 #include "screens/round/UIIngame.h"
 #include "screens/round/UIIngameBottom.h"
 #include "screens/round/UIIngameItem.h"
@@ -173,6 +177,54 @@ TEST_F(HudScreensTest, ThePauseButtonWaitsWhileTheComboExclamationShows) {
     ASSERT_TRUE(RunUntilClosed("UIPopupExclamation", 3));
     Press("SceneGame/UIIngame/UIIngameTop/m_btnPause");
     EXPECT_NE(Open("UIPopupPause"), nullptr);
+}
+
+// The one-time ball-skin hint of level 3 points at the ball shop button and leaves the score,
+// the star gauge and its stars in view, on a 9:16 and a tall screen and with the longer Russian
+// and the right-to-left Arabic text; the text stays inside its bubble.
+TEST_F(HudScreensTest, TheBallSkinHintPointsAtItsButtonWithoutCoveringTheScoreOrTheStars) {
+    ShopRewardScreens::Register();
+    Data::User().userData.saveLocalData->isShowBallSkinPopup = false;
+    EnterLevel(3);
+    auto* hint = static_cast<UIPopupGuideChangeBallSkin*>(Open("UIPopupGuideChangeBallSkin"));
+    ASSERT_NE(hint, nullptr) << "level 3 shows the hint to a player who has not seen it";
+    UIIngameTop* top = Top();
+    const auto overlaps = [](const DrawRect& a, const DrawRect& b) {
+        return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
+    };
+    const ui::RectTransform* pad = hint->m_rectPad;
+    const ui::RectTransform* pointer = ui::RectTransform::Of(hint->node()->Find("Bubble/Pointer"));
+    ASSERT_NE(pointer, nullptr);
+    for (const auto& [width, height] : {std::pair{540, 960}, std::pair{1080, 2340}}) {
+        Screen::SetSize(width, height);
+        for (const LANGUAGE_TYPE language : {LANGUAGE_TYPE::EN, LANGUAGE_TYPE::RU, LANGUAGE_TYPE::AR}) {
+            while (TranslateManager::Instance().current() != language) Controller::Setting::ChangeLanguage();
+            Frames(30);  // the score's pop on the new language's text is over
+            SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height) + " " + hint->m_textExplain->text());
+            const DrawRect bubble = pad->ScreenBounds();
+            std::vector<const Node*> kept = {top->m_textScore->node(), top->node()->Find("Gauge")};
+            for (const Node* star : top->m_arrayStars) kept.push_back(star->parent());
+            for (const Node* node : kept)
+                EXPECT_FALSE(overlaps(bubble, ui::RectTransform::Of(node)->ScreenBounds())) << node->name();
+            EXPECT_GE(bubble.min.x, 0);
+            EXPECT_LE(bubble.max.x, static_cast<float>(width));
+
+            const DrawRect button = ui::RectTransform::Of(top->m_btnBallShop->node())->ScreenBounds();
+            const DrawRect arrow = pointer->ScreenBounds();
+            EXPECT_GT(arrow.Center().x, button.min.x);
+            EXPECT_LT(arrow.Center().x, button.max.x);
+            const float gap = std::max(arrow.min.y - button.max.y, button.min.y - arrow.max.y);
+            EXPECT_LE(std::abs(gap), 0.01f * static_cast<float>(height)) << "the pointer reaches the button";
+            EXPECT_TRUE(overlaps(arrow, bubble) || std::abs(std::max(arrow.min.y - bubble.max.y,
+                                                                     bubble.min.y - arrow.max.y)) < 2)
+                << "the pointer stands on the bubble";
+
+            const Vec2 drawn = hint->m_textExplain->RenderedSize();
+            EXPECT_GT(drawn.x, 0);
+            EXPECT_LE(drawn.x, UIPopupGuideChangeBallSkin::kTextSize.x);
+            EXPECT_LE(drawn.y, UIPopupGuideChangeBallSkin::kTextSize.y);
+        }
+    }
 }
 
 }  // namespace

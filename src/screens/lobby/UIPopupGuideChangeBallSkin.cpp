@@ -6,32 +6,37 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/UiFactory.h"
 #include "progression/ControllerSetting.h"
-#include "screens/lobby/LobbyLayout.h"
 #include "shell/UIStyle.h"
 
 using namespace platform;
 
 namespace {
-// Under the round's ball shop button (top bar, 208 right of the centre).
-constexpr Vec2 kBubblePosition{130, -128};
-constexpr float kPointerX = 78;  // from the bubble's centre to below the button
-constexpr float kPadHeight = 84;
+// The round's top bar: the ball shop button stands 208 right of the centre with its bottom edge
+// 108 below the top; the score and the star gauge end 165 right of the centre.
+constexpr float kButtonX = 208;
+constexpr float kButtonBottom = -108;
+constexpr float kColumnLeft = 172;
+constexpr float kPointer = 44;
+// The bubble's top centre: the pad starts under the pointer's base, its left edge at the column.
+constexpr Vec2 kBubblePosition{kColumnLeft + UIPopupGuideChangeBallSkin::kPadSize.x * 0.5f,
+                               kButtonBottom - kPointer + 6};
 }  // namespace
 
 Node* UIPopupGuideChangeBallSkin::BuildTemplate(Node* parent) {
     Node* root = ui::MakeStretch(ClassName(), parent);
     auto* popup = root->AddBehaviour<UIPopupGuideChangeBallSkin>();
     Node* bubble = ui::MakeRect("Bubble", root, {10, 10}, kBubblePosition, ui::kTop);
-    ui::Image* pointer = ui::MakeImage(bubble, "Pointer", "guide/arrow", {44, 44}, {kPointerX, 26});
+    ui::Image* pointer = ui::MakeImage(bubble, "Pointer", "guide/arrow", {kPointer, kPointer},
+                                       {kButtonX - kBubblePosition.x, kButtonBottom - kPointer * 0.5f - kBubblePosition.y});
     pointer->SetColor(UIStyle::kCyan);
     pointer->SetRaycastTarget(false);
-    ui::Image* pad =
-        ui::MakeSliced(bubble, "m_rectPad", "ui/popup_title", 56, {360, kPadHeight}, {0, -kPadHeight * 0.5f});
+    ui::Image* pad = ui::MakeSliced(bubble, "m_rectPad", "ui/popup_title", 56, kPadSize, {0, -kPadSize.y * 0.5f});
     pad->SetRaycastTarget(false);
     popup->m_rectPad = pad->rectTransform();
-    popup->m_textExplain = UIStyle::MakeLabel(pad->node(), "m_textExplain", 30, {420, 60});
-    popup->m_textExplain->SetWrap(false);
-    popup->m_textExplain->SetBestFit(true, 16);
+    popup->m_textExplain = UIStyle::MakeLabel(pad->node(), "m_textExplain", 28, kTextSize);
+    popup->m_textExplain->SetWrap(true);
+    popup->m_textExplain->SetLineSpacing(0.9f);
+    popup->m_textExplain->SetBestFit(true, 14);
     return root;
 }
 
@@ -46,14 +51,4 @@ void UIPopupGuideChangeBallSkin::OnDisable() {
 
 void UIPopupGuideChangeBallSkin::SetText() {
     UIStyle::SetKeyText(m_textExplain, "Normal303");
-    StopRoutine(m_coroutineFit);
-    if (isActiveAndEnabled()) m_coroutineFit = StartRoutine(FitPad());
-}
-
-Routine UIPopupGuideChangeBallSkin::FitPad() {
-    co_await NextFrame();
-    auto* text = m_textExplain->rectTransform();
-    if (!text) co_return;
-    const float width = LobbyLayout::ShownWidth(*m_textExplain) + kPadMargin;
-    m_rectPad->SetSize({width, m_rectPad->size().y});
 }

@@ -1,10 +1,11 @@
 #pragma once
 // The ball-skin hint: a speech bubble under the round's ball shop button, shown once per player
 // by the round. It has no buttons and ignores the back key; the round or the ball shop button
-// closes it. The bubble's width follows its text.
+// closes it. The bubble keeps to the narrow column right of the score and the star gauge, so
+// its text wraps there rather than widening the bubble over them.
 #include <string_view>
 
-#include "platform/Routine.h"
+#include "platform/MathTypes.h"
 #include "shell/PopupBase.h"
 
 namespace platform {
@@ -20,7 +21,9 @@ public:
     static constexpr std::string_view ClassName() { return "UIPopupGuideChangeBallSkin"; }
     static platform::Node* BuildTemplate(platform::Node* parent);
 
-    static constexpr float kPadMargin = 55;
+    // The bubble's pad and the text box inside it, canvas units.
+    static constexpr platform::Vec2 kPadSize{184, 104};
+    static constexpr platform::Vec2 kTextSize{160, 88};
 
     platform::ui::Text* m_textExplain = nullptr;
     platform::ui::RectTransform* m_rectPad = nullptr;
@@ -29,8 +32,4 @@ public:
     void OnDisable() override;
 
     void SetText();
-
-private:
-    platform::Routine FitPad();
-    platform::RoutineHandle m_coroutineFit;
 };

@@ -20,10 +20,7 @@ TEST_F(LobbyPopupTest, OpenPopupsAreTranslatedAgainWhenTheLanguageChanges) {
     ASSERT_NE(hint, nullptr);
     Frames(2);
     const std::string english = shop->m_arrayTapButton[0]->m_textBtn->text();
-    const float englishPad = hint->m_rectPad->size().x;
-    EXPECT_FLOAT_EQ(englishPad, std::min(hint->m_textExplain->RenderedSize().x,
-                                         hint->m_textExplain->rectTransform()->size().x) +
-                                    UIPopupGuideChangeBallSkin::kPadMargin);
+    const std::string englishHint = hint->m_textExplain->text();
 
     Controller::Setting::ChangeLanguage();
     Frames(2);
@@ -32,9 +29,7 @@ TEST_F(LobbyPopupTest, OpenPopupsAreTranslatedAgainWhenTheLanguageChanges) {
     EXPECT_NE(shop->m_arrayTapButton[0]->m_textBtn->text(), english);
     EXPECT_EQ(dailyFree->m_textTitle->text(), Tr("Normal160"));
     EXPECT_EQ(hint->m_textExplain->text(), Tr("Normal303"));
-    EXPECT_FLOAT_EQ(hint->m_rectPad->size().x, std::min(hint->m_textExplain->RenderedSize().x,
-                                                        hint->m_textExplain->rectTransform()->size().x) +
-                                                   UIPopupGuideChangeBallSkin::kPadMargin);
+    EXPECT_NE(hint->m_textExplain->text(), englishHint);
 }
 
 // The Arabic font's lines are taller than the title ribbon allows at the title's size, so the
