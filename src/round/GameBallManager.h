@@ -108,6 +108,8 @@ public:
     platform::Node* m_transRootMap = nullptr;
     platform::Node* m_transRootBall = nullptr;
     platform::TextRenderer* m_textBallCount = nullptr;
+    // A dark pill under the count, so that it stays readable over the danger alert's marks.
+    platform::SpriteRenderer* m_spriteBallCountBack = nullptr;
     platform::Node* m_transdummyStartBall = nullptr;
     platform::Node* m_transdummyArriveBall = nullptr;
     platform::Node* m_objArriveLight = nullptr;
@@ -135,6 +137,7 @@ private:
     void RaiseArrive();
     void ChangeBallCount();
     void SetBallCountPosition(platform::Vec3 posi);
+    void FitBallCountBack();
     void ShowArriveEffect();
     void SetBallSptite();
     platform::Routine HideSplashEffect(float delay);

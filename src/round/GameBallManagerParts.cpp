@@ -23,6 +23,9 @@ namespace {
 
 constexpr float kCountLabelOffset = 0.2f;
 constexpr float kCountLabelSwitchX = 2.0f;  // from here on the label sits left of the point
+constexpr platform::Vec2 kCountBackMargin{0.08f, 0.03f};  // around the count's text, world units
+// The backing is drawn at this scale so that its sliced borders stay thin at the count's size.
+constexpr float kCountBackScale = 0.25f;
 constexpr float kArriveFlashTime = 0.1f;
 constexpr float kSplashEffectTime = 1.5f;
 constexpr float kChangeOriginEffectTime = 0.6f;
@@ -196,6 +199,7 @@ void GameBallManager::ChangeBallCount() {
     platform::Node* label = m_textBallCount->node();
     label->SetActive(count > 0);
     if (count > 0) m_textBallCount->SetText("x" + std::to_string(count));
+    FitBallCountBack();
 }
 
 void GameBallManager::SetBallCountPosition(Vec3 posi) {
@@ -211,6 +215,21 @@ void GameBallManager::SetBallCountPosition(Vec3 posi) {
         label->SetPosition({posi.x - offset, posi.y, z});
         m_textBallCount->SetAnchor(platform::TextAnchor::MiddleRight);
     }
+    FitBallCountBack();
+}
+
+void GameBallManager::FitBallCountBack() {
+    if (!m_textBallCount || !m_spriteBallCountBack) return;
+    const platform::Vec2 text = m_textBallCount->PreferredSize(100);
+    // The text grows away from the label's point on the side its anchor says.
+    float side = 0;
+    if (m_textBallCount->anchor() == platform::TextAnchor::MiddleLeft) side = 0.5f;
+    if (m_textBallCount->anchor() == platform::TextAnchor::MiddleRight) side = -0.5f;
+    platform::Node* back = m_spriteBallCountBack->node();
+    back->SetLocalPosition({side * text.x, 0, 0});
+    back->SetLocalScale({kCountBackScale, kCountBackScale, 1});
+    m_spriteBallCountBack->SetSize({(text.x + 2 * kCountBackMargin.x) / kCountBackScale,
+                                    (text.y + 2 * kCountBackMargin.y) / kCountBackScale});
 }
 
 void GameBallManager::ShowMarker(platform::Node* marker, bool isShow, Vec3 posi) {

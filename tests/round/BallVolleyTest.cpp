@@ -1,6 +1,8 @@
 // The ball volley inside a round: spacing of the shots, the launch point rule, saws, the aim
 // clamp, the add-ball item, retrieving, the replay of a turn, the count label and the splash marks.
+#include "effects/EffectLook.h"
 #include "platform/ColliderShapes.h"
+#include "platform/SpriteRenderer.h"
 #include "platform/TextRenderer.h"
 #include "progression/ControllerShop.h"
 #include "round/GameBallItem.h"
@@ -167,10 +169,35 @@ TEST_F(BallVolleyTest, AReplayedTurnGlidesItsBallsBackAsPlainBalls) {
     EXPECT_EQ(Balls().TotalCount(), 50u);
 }
 
+// The count's backing lies under the whole text on the side it is drawn, and over the danger
+// alert's marks of the bottom row that the count crosses.
+void ExpectBackingUnderCount(const GameBallManager& balls) {
+    const platform::TextRenderer* label = balls.m_textBallCount;
+    const platform::SpriteRenderer* back = balls.m_spriteBallCountBack;
+    ASSERT_NE(back, nullptr);
+    EXPECT_TRUE(back->node()->activeInHierarchy());
+    EXPECT_GT(back->sortingOrder(), EffectLook::kSortAlertMark);
+    EXPECT_LT(back->sortingOrder(), label->sortingOrder());
+    const platform::Vec2 text = label->PreferredSize(100);
+    ASSERT_GT(text.x, 0);
+    const float at = label->node()->position().x;
+    const bool right = label->anchor() == platform::TextAnchor::MiddleLeft;
+    const float textMin = right ? at : at - text.x;
+    const float textMax = right ? at + text.x : at;
+    const platform::Vec3 centre = back->node()->position();
+    const platform::Vec2 half{back->size().x * back->node()->lossyScale().x * 0.5f,
+                              back->size().y * back->node()->lossyScale().y * 0.5f};
+    EXPECT_LE(centre.x - half.x, textMin);
+    EXPECT_GE(centre.x + half.x, textMax);
+    EXPECT_LE(centre.y - half.y, label->node()->position().y - text.y * 0.5f);
+    EXPECT_GE(centre.y + half.y, label->node()->position().y + text.y * 0.5f);
+}
+
 TEST_F(BallVolleyTest, TheCountLabelSitsBesideTheLaunchPointOnTheSideWithRoom) {
     platform::TextRenderer* label = Balls().m_textBallCount;
     EXPECT_EQ(label->anchor(), platform::TextAnchor::MiddleLeft);
     EXPECT_NEAR(label->node()->position().x, Balls().GetStartBallPosi().x + 0.2f, 1e-5f);
+    ExpectBackingUnderCount(Balls());
 
     ShootUp();
     GameBallItem* first = Balls().shotBalls().front().get();
@@ -180,6 +207,7 @@ TEST_F(BallVolleyTest, TheCountLabelSitsBesideTheLaunchPointOnTheSideWithRoom) {
     EXPECT_NEAR(label->node()->position().x, 2.5f - 0.2f, 1e-5f);
     Frame();  // its roll to the landing point (here of length zero) ends
     EXPECT_EQ(label->text(), "x1") << "the landed balls are counted once one has landed";
+    ExpectBackingUnderCount(Balls());
 }
 
 TEST_F(BallVolleyTest, TheSplashEffectsShowAtTheLaunchPointOfTheirTurn) {
