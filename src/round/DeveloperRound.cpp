@@ -16,10 +16,9 @@
 #include "round/RoundScreens.h"
 #include "round/RoundTemplates.h"
 #include "save/Save.h"
-#include "save/SaveHolders.h"
 #include "shell/PopupByName.h"
+#include "shell/SceneIntro.h"
 #include "shell/SoundManager.h"
-#include "shell/TranslateManager.h"
 #include "tables/Data.h"
 #include "tables/Table.h"
 
@@ -121,13 +120,7 @@ bool Start(int level) {
     Data::LoadData();
     Controller::Init();
     // The texts and sound as the start-up sets them, for the round's popups and the player's settings.
-    const SaveSetting& setting = Save::Setting().saveSetting;
-    TranslateManager::Instance().Init();
-    TranslateManager::Instance().SetLanguageData(setting.language);
-    SoundManager& sound = SoundManager::Instance();
-    sound.Init();
-    if (!setting.EnableBGM) sound.MuteBGM(true);
-    sound.SetMuteSFX(!setting.EnableSFX);
+    SceneIntro::ApplySavedSettings();
     RoundTemplates::PrepareGameScene();
     Ingame::SetLevel(level);
     if (!Ingame::InitData()) return false;

@@ -11,8 +11,8 @@
 #include "round/GameManager.h"
 #include "round/IngameData.h"
 #include "round/RoundScreens.h"
-#include "save/SaveHolders.h"
 #include "services/AnalyticsManager.h"
+#include "shell/SceneLayout.h"
 #include "shell/SoundFacade.h"
 #include "shell/SoundManager.h"
 #include "tables/Data.h"
@@ -97,8 +97,7 @@ platform::Routine GameManager::WaitEffect() {
 
 platform::Routine GameManager::Retry() {
     // The loss paused the music; the continued round gets the player's track back.
-    const MusicData* track = Data::Music().GetMusicData(Save::UserData().userSave.selectMusic);
-    if (track) SoundFacade::Get().PlayBGM(track->bgm);
+    SoundFacade::Get().PlayBGM(SceneLayout::SelectedTrack());
     co_await WaitSeconds(kRetryWait);
     for (int i = 0; i < kRetryLines; ++i) {
         if (m_brickManager->RemoveLastLineContinue()) {

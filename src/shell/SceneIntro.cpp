@@ -93,6 +93,12 @@ void SceneIntro::LoadData() {
     Data::LoadData();
     services::InitSDK();
     Controller::Init();
+    ApplySavedSettings();
+    s_loadingMilliseconds =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+void SceneIntro::ApplySavedSettings() {
     TranslateManager& translate = TranslateManager::Instance();
     translate.Init();
     const SaveSetting& setting = Save::Setting().saveSetting;
@@ -101,8 +107,6 @@ void SceneIntro::LoadData() {
     sound.Init();
     if (!setting.EnableBGM) sound.MuteBGM(true);
     sound.SetMuteSFX(!setting.EnableSFX);
-    s_loadingMilliseconds =
-        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 
 void SceneIntro::OpenTestStage(int openStage) {

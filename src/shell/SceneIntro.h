@@ -27,6 +27,9 @@ public:
 
     // Loads everything the game needs, in start-up order, and applies the saved settings.
     static void LoadData();
+    // The translations and the sound manager made ready with the saved language and mutes (the
+    // last part of LoadData; the developer's level entry runs it too).
+    static void ApplySavedSettings();
     // The developer level unlock: levels before testOpenStage cleared with three stars, that
     // one open, the rest closed.
     static void OpenTestStage(int testOpenStage);

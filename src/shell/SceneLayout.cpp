@@ -39,10 +39,14 @@ ui::Image* MakeBackground(Node* parent, std::string_view spritePath) {
     return picture;
 }
 
-void PlaySelectedMusic() {
+SOUND_BGM_TYPE SelectedTrack() {
     const int32_t index = Save::UserData().userSave.selectMusic;
     const MusicData* music = Data::Music().GetMusicData(index);
-    SoundManager::Instance().PlayBGM(music ? music->bgm : static_cast<SOUND_BGM_TYPE>(index));
+    return music ? music->bgm : static_cast<SOUND_BGM_TYPE>(index);
+}
+
+void PlaySelectedMusic() {
+    SoundManager::Instance().PlayBGM(SelectedTrack());
 }
 
 }  // namespace SceneLayout

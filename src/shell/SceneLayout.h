@@ -4,6 +4,8 @@
 // scene's interface canvas on the 720 x 1280 reference.
 #include <string_view>
 
+#include "tables/SoundTypes.h"
+
 namespace platform {
 class Node;
 namespace ui {
@@ -24,7 +26,8 @@ Parts MakeScene(std::string_view sceneName);
 // (UIBackground), drawn first.
 platform::ui::Image* MakeBackground(platform::Node* parent, std::string_view spritePath);
 
-// Plays the background track the player chose (selectMusic of the user save data).
+// The background track the player chose (selectMusic of the user save data), and playing it.
+SOUND_BGM_TYPE SelectedTrack();
 void PlaySelectedMusic();
 
 }  // namespace SceneLayout
