@@ -37,6 +37,7 @@ std::string Usage() {
            "  --showcase[=PAGE]  show every brick kind, colour, event mark and buff tile on a still field\n"
            "                     (page 1: bricks, page 2: buff tiles)\n"
            "  --level N          play level N directly, without the lobby (a developer's entry)\n"
+           "  --balls N          with --level: every volley shoots N balls (measuring long volleys)\n"
            "  --no-ads-fill      no advert ever loads (play the \"no advert ready\" paths)\n"
            "  --no-signin        every game-service sign-in fails\n"
            "  --cloud-dir DIR    keep the cloud saved game in DIR (a synced folder shares progress)\n"
@@ -121,6 +122,14 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
                     o.level = level;
                 else
                     r.error = "--level needs a level number from 1, not '" + *v + "'";
+            }
+        } else if (name == "--balls") {
+            int32_t balls = 0;
+            if (auto v = value()) {
+                if (ParseNumber(*v, balls) && balls > 0 && balls <= 10000)
+                    o.balls = balls;
+                else
+                    r.error = "--balls needs a number of balls from 1 to 10000, not '" + *v + "'";
             }
         } else if (name == "--size") {
             if (auto v = value()) {
