@@ -88,6 +88,18 @@ void FitOnOneOrTwoLines(ui::Text& text, float oneLineShare) {
     if (!better) text.SetText(line);
 }
 
+void ShareSmallestSize(const std::vector<ui::Text*>& siblings) {
+    float smallest = 0;
+    bool first = true;
+    for (const ui::Text* text : siblings) {
+        if (!text) continue;
+        smallest = first ? text->ResolvedFontSize() : std::min(smallest, text->ResolvedFontSize());
+        first = false;
+    }
+    for (ui::Text* text : siblings)
+        if (text && text->ResolvedFontSize() > smallest) text->SetFontSize(smallest);
+}
+
 std::string FormatKey(std::string_view key, const std::vector<std::string>& args) {
     return Log::Format(TranslateManager::Instance().GetTranslateText(key), args);
 }
