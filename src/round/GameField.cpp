@@ -27,6 +27,7 @@
 #include "round/GameManager.h"
 #include "round/GameWall.h"
 #include "round/IngameData.h"
+#include "round/RoundStart.h"
 #include "round/TouchManager.h"
 
 namespace GameField {
@@ -237,7 +238,7 @@ float FieldHeight(int mapX) {
 
 Parts BuildGameField(Node* root) {
     platform::World::ConstructionScope scope;
-    platform::PhysicsWorld::Get().Install();
+    RoundStart::Begin();
     if (!root) root = Node::Create("GameField");
     Parts parts;
     parts.root = root;
