@@ -3,7 +3,7 @@
 #include "platform/PhysicsWorld.h"
 #include "platform/Random.h"
 #include "platform/World.h"
-#include "round/IngameData.h"
+#include "tables/IngameData.h"
 
 namespace RoundStart {
 

@@ -21,11 +21,11 @@
 #include "platform/ui/EventSystem.h"
 #include "progression/ControllerInit.h"
 #include "progression/ControllerLevel.h"
-#include "round/ControllerIngame.h"
+#include "progression/ControllerIngame.h"
 #include "round/GameBallItem.h"
 #include "round/GameBallManager.h"
 #include "round/GameManager.h"
-#include "round/IngameData.h"
+#include "tables/IngameData.h"
 #include "round/RoundTemplates.h"
 #include "save/Save.h"
 #include "services/AnalyticsManager.h"
@@ -143,7 +143,7 @@ public:
         m_result.gameSeconds = platform::Time::time() - m_gameStart;
         NoteCourse();
         // Leaving the round as the result popup's close does.
-        if (m_data.m_state != GAME_STATE::Release) Ingame::ChangeState(GAME_STATE::Release);
+        if (m_data.m_state != GAME_STATE::Release) GameManager::RequestState(GAME_STATE::Release);
         Ingame::m_eventChangeGameState.Unsubscribe(this);
         if (m_outsideBalls > 1)
             m_result.anomalies.push_back(std::to_string(m_outsideBalls) + " ball frames outside the field in all");
@@ -255,7 +255,7 @@ private:
             m_result.continueGems += Ingame::GetContinueGemPrice();
             ++m_result.continues;
             Ingame::Continue(false);
-            Ingame::ChangeState(GAME_STATE::RETRY);
+            GameManager::RequestState(GAME_STATE::RETRY);
             return true;
         }
         AnalyticsManager::Instance().LevelFail(m_data.level);
