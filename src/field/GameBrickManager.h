@@ -77,7 +77,7 @@ public:
     // The turn has ended: starts the turn advance, which ends with ChangeState(CHECK) unless the
     // round is cleared.
     void SetNextRound();
-    bool IsClear() const;     // no mission brick left (queued ones included)
+    bool IsClear() const;     // no mission brick left (queued ones included); never in classic
     bool IsDie() const;       // a brick record of any kind in row 0
     bool IsAlertDie() const;  // a brick record of any kind in row 1
     // Undoes the current volley: removed tiles come back, hit points return to prevHp, laser tiles
@@ -178,6 +178,7 @@ private:
     void MoveDownBlockData();
     bool IsEnableMoveDown(const BaseBrickData& brickData) const;
     void CreateNewTopBlock();
+    void AddClassicRow();
     platform::Routine MoveDownBlock();
     void MoveBlock(platform::Node* target, int32_t moveX, int32_t moveY);
     void ApplyRemoveBlock();

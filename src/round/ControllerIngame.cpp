@@ -5,11 +5,13 @@
 
 #include "platform/Log.h"
 #include "progression/ConstData.h"
+#include "progression/ControllerClassic.h"
 #include "progression/ControllerItem.h"
 #include "progression/ControllerLevel.h"
 #include "progression/RoundHalfEven.h"
 #include "services/AnalyticsManager.h"
 #include "tables/Data.h"
+#include "tables/ClassicRows.h"
 #include "tables/TableMap.h"
 
 namespace Controller::Ingame {
@@ -35,10 +37,86 @@ constexpr int32_t kLevelsPerExtraBall = 15;
 void SetLevel(int32_t level) {
     const auto& levels = Data::Level().levelDatas;
     Round().level = levels.empty() ? level : std::min(level, levels.back().level);
+    Round().mode = ROUND_MODE::LEVEL;
+}
+
+void SetClassic(uint64_t seed) {
+    Round().mode = ROUND_MODE::CLASSIC;
+    Round().classicSeed = seed;
+}
+
+namespace {
+
+// What every round starts from, level or classic.
+void ResetRoundCounters() {
+    Data::IngameData& round = Round();
+    round.brickCombo = 0;
+    SetScore(0);
+    round.addBallWithBuff = 0;
+    round.enableAddBallWithItem = false;
+    round.enableAddBallWithAds = false;
+    SetGuardBrick(false);
+    SetSplash(false, false);
+    SetSplashEnergy(0);
+    SetGemCount(0);
+    InitContinueCount();
+}
+
+}  // namespace
+
+void InitClassicData() {
+    Data::IngameData& round = Round();
+    IngameBlockData blocks;
+    const int32_t mapX = kClassicColumns;
+    const int32_t mapY = Table::Map::GetMapY(mapX);
+    // Every queue holds mapY - 1 empty entries and then the first row, so the field's first fill
+    // leaves it empty but for its top row.
+    blocks.m_arrayLineTiles.resize(static_cast<size_t>(mapX));
+    for (auto& line : blocks.m_arrayLineTiles) line.arrayTiles.assign(static_cast<size_t>(mapY - 1), nullptr);
+    blocks.m_arrayTiles.assign(static_cast<size_t>(mapX),
+                               std::vector<std::shared_ptr<GameTileData>>(static_cast<size_t>(mapY)));
+    static_cast<IngameBlockData&>(round) = std::move(blocks);
+    round.mapX = mapX;
+    round.mapY = mapY;
+    const LevelData* reached = Data::Level().GetLastOpenLevelData();
+    round.classicKinds = ClassicRows::MetKinds(reached ? reached->level : 1);
+    round.classicBestTurnBefore = Controller::Classic::GetBestTurn();
+    round.isClassicFinished = false;
+    round.isFirstClearMap = false;
+    round.freeItemInfo.reset();
+    round.m_listEnableStartItem.clear();
+    round.secondStarScore = 0;
+    round.maxStarScore = 0;
+    AddClassicRow(std::vector<bool>(static_cast<size_t>(mapX), true));
+    ResetRoundCounters();
+    m_eventChangeStartItem.Notify();
+}
+
+void AddClassicRow(const std::vector<bool>& freeTopColumns) {
+    Data::IngameData& round = Round();
+    const int32_t turn = round.Turn();
+    const auto row = ClassicRows::MakeRow(round.classicSeed, turn, freeTopColumns, round.classicKinds,
+                                          turn + round.mapY - 2);
+    for (size_t x = 0; x < row.size() && x < round.m_arrayLineTiles.size(); ++x) {
+        if (!freeTopColumns[x]) continue;
+        round.m_arrayLineTiles[x].arrayTiles.push_back(row[x]);
+        if (auto brick = std::dynamic_pointer_cast<BaseBrickData>(row[x])) round.m_listMissionBrick.push_back(brick);
+    }
+}
+
+void FinishClassic() {
+    Data::IngameData& round = Round();
+    if (!round.IsClassic() || round.isClassicFinished) return;
+    round.isClassicFinished = true;
+    Controller::Classic::FinishRound(round.Turn(), round.score, round.classicBestTurnBefore);
 }
 
 bool InitData() {
     Data::IngameData& round = Round();
+    if (round.IsClassic()) {
+        InitClassicData();
+        return true;
+    }
     const LevelData* levelData = Data::Level().GetLevelData(round.level);
     if (!levelData) {
         platform::Log::Error(platform::Log::Format("InitData: level {0} is not in the level table",
@@ -52,21 +130,12 @@ bool InitData() {
     if (!SetBlockData(*tableMap, blocks)) return false;
 
     round.isFirstClearMap = levelData->saveData->state == LOCK_STATE::OPEN;
-    round.brickCombo = 0;
     round.mapX = tableMap->w;
     round.mapY = Table::Map::GetMapY(tableMap->w);
     SetFreeItemState();
     static_cast<IngameBlockData&>(round) = std::move(blocks);
     SetScoreStarPoint();
-    SetScore(0);
-    round.addBallWithBuff = 0;
-    round.enableAddBallWithItem = false;
-    round.enableAddBallWithAds = false;
-    SetGuardBrick(false);
-    SetSplash(false, false);
-    SetSplashEnergy(0);
-    SetGemCount(0);
-    InitContinueCount();
+    ResetRoundCounters();
     return true;
 }
 
@@ -188,6 +257,7 @@ void InitContinueCount() {
 }
 
 void Continue(bool isAds) {
+    if (Round().IsClassic()) Round().isEnableContinueAds = false;
     if (isAds)
         Round().isEnableContinueAds = false;
     else
@@ -196,12 +266,14 @@ void Continue(bool isAds) {
 
 bool IsEnableContinue() {
     const Data::IngameData& round = Round();
+    if (round.IsClassic()) return round.isEnableContinueAds && round.continueGemCount == 0;
     return round.isEnableContinueAds ||
            round.continueGemCount < static_cast<int32_t>(round.arrayContinueGem.size());
 }
 
 int32_t GetContinueGemPrice() {
     const Data::IngameData& round = Round();
+    if (round.IsClassic() && !IsEnableContinue()) return 0;
     const auto index = static_cast<size_t>(std::max(round.continueGemCount, 0));
     return index < round.arrayContinueGem.size() ? round.arrayContinueGem[index] : 0;
 }
