@@ -7,6 +7,7 @@
 #include "save/SaveHolders.h"
 #include "services/AnalyticsManager.h"
 #include "services/GameServiceManager.h"
+#include "tables/Data.h"
 
 namespace Controller::Classic {
 
@@ -47,14 +48,11 @@ int32_t GemsForTurn(int32_t turn) {
 }
 
 const std::string& GetLeaderboardID() {
-    static const std::string id = "riffbreak.leaderboard.classic_best_turn";
-    return id;
+    return Data::Achievement().GetClassicLeaderboardID();
 }
 
 std::string GetAchievementID(int32_t turn) {
-    std::string digits = std::to_string(turn);
-    if (digits.size() < 4) digits.insert(0, 4 - digits.size(), '0');
-    return "riffbreak.classic_turn_" + digits;
+    return Data::Achievement().GetClassicAchievementID(turn);
 }
 
 void StartRound() {

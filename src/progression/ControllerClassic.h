@@ -7,13 +7,14 @@
 #include <string>
 
 #include "platform/ListenerList.h"
+#include "tables/Data.h"
 
 namespace Controller::Classic {
 
 extern platform::ListenerList<> m_eventChangeClassicBest;  // the best turn or score changed
 
 inline constexpr int32_t kTurnsPerGem = 10;  // gems of a round: turn reached / 10
-inline constexpr std::array<int32_t, 3> kAchievementTurns{50, 100, 200};
+inline constexpr std::array<int32_t, 3> kAchievementTurns = Data::AchievementHolder::classicAchievementTurns;
 
 // How a finished round went, for the result screen.
 struct ClassicResult {

@@ -27,6 +27,9 @@ inline constexpr std::string_view kTracks = "Normal242";          // "Tracks": t
 inline constexpr std::string_view kAdTagline = "Riff21";          // the advert card's line
 inline constexpr std::string_view kAdRewardReady = "Riff22";      // "Reward earned!"
 inline constexpr std::string_view kAdCloseIn = "Riff23";          // "You can close this in {0} s"
+inline constexpr std::string_view kBoardLevels = "Classic10";     // the level board's name
+inline constexpr std::string_view kBoardClassic = "Classic07";    // the classic board's name
+inline constexpr std::string_view kClassicAchievementRow = "Classic08";  // "Reach turn {0} in classic"
 
 // The lookup of the current language; it answers "No Key_<key>" for a key it does not hold.
 using Lookup = std::function<std::string(std::string_view key)>;
