@@ -37,6 +37,8 @@ std::string Usage() {
            "  --showcase[=PAGE]  show every brick kind, colour, event mark and buff tile on a still field\n"
            "                     (page 1: bricks, page 2: buff tiles)\n"
            "  --level N          play level N directly, without the lobby (a developer's entry)\n"
+           "  --classic-turn T   classic rounds start at turn T with the rows of their last turns\n"
+           "                     (a developer's look at a late round)\n"
            "  --no-ads-fill      no advert ever loads (play the \"no advert ready\" paths)\n"
            "  --no-signin        every game-service sign-in fails\n"
            "  --cloud-dir DIR    keep the cloud saved game in DIR (a synced folder shares progress)\n"
@@ -121,6 +123,14 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
                     o.level = level;
                 else
                     r.error = "--level needs a level number from 1, not '" + *v + "'";
+            }
+        } else if (name == "--classic-turn") {
+            int32_t turn = 0;
+            if (auto v = value()) {
+                if (ParseNumber(*v, turn) && turn > 0)
+                    o.classicTurn = turn;
+                else
+                    r.error = "--classic-turn needs a turn number from 1, not '" + *v + "'";
             }
         } else if (name == "--size") {
             if (auto v = value()) {

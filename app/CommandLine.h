@@ -19,6 +19,7 @@ struct Options {
     std::optional<std::filesystem::path> screenshot;  // the last frame, saved when the run stops
     std::optional<std::filesystem::path> script;      // driver script (Script.h)
     std::optional<int32_t> level;                     // --level: play this level directly
+    std::optional<int32_t> classicTurn;               // --classic-turn: classic rounds start there
     int width = 0, height = 0;                        // --size; 0 = the backend's default
 };
 

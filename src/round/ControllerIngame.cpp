@@ -64,15 +64,26 @@ void ResetRoundCounters() {
 
 }  // namespace
 
+namespace {
+int32_t s_classicStartTurn = 1;
+}  // namespace
+
+void SetClassicStartTurn(int32_t turn) {
+    s_classicStartTurn = std::max(turn, 1);
+}
+
 void InitClassicData() {
     Data::IngameData& round = Round();
     IngameBlockData blocks;
     const int32_t mapX = kClassicColumns;
     const int32_t mapY = Table::Map::GetMapY(mapX);
-    // Every queue holds mapY - 1 empty entries and then the first row, so the field's first fill
-    // leaves it empty but for its top row.
+    // A round that starts later (a developer's look at turn T) holds the rows of its last turns.
+    const int32_t startTurn = s_classicStartTurn;
+    const int32_t rows = std::min(startTurn, kClassicStartRowsShown);
+    // Every queue holds empty entries and then the first rows, so the field's first fill leaves it
+    // empty but for its top rows.
     blocks.m_arrayLineTiles.resize(static_cast<size_t>(mapX));
-    for (auto& line : blocks.m_arrayLineTiles) line.arrayTiles.assign(static_cast<size_t>(mapY - 1), nullptr);
+    for (auto& line : blocks.m_arrayLineTiles) line.arrayTiles.assign(static_cast<size_t>(mapY - rows), nullptr);
     blocks.m_arrayTiles.assign(static_cast<size_t>(mapX),
                                std::vector<std::shared_ptr<GameTileData>>(static_cast<size_t>(mapY)));
     static_cast<IngameBlockData&>(round) = std::move(blocks);
@@ -87,8 +98,12 @@ void InitClassicData() {
     round.m_listEnableStartItem.clear();
     round.secondStarScore = 0;
     round.maxStarScore = 0;
-    AddClassicRow(std::vector<bool>(static_cast<size_t>(mapX), true));
+    for (int32_t turn = startTurn - rows + 1; turn <= startTurn; ++turn) {
+        round.round = turn - 1;
+        AddClassicRow(std::vector<bool>(static_cast<size_t>(mapX), true));
+    }
     ResetRoundCounters();
+    round.addBallWithBuff = startTurn - 1;  // as if every +1 ball so far was collected
     m_eventChangeStartItem.Notify();
 }
 

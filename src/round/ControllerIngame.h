@@ -39,6 +39,10 @@ bool InitData();
 // (turn 1), the kinds met in the levels reached so far, no free item, no stars and no start
 // items; score, ball bonuses, guard bricks, splash, gems and the continue are reset as for a level.
 void InitClassicData();
+// Classic rounds start at this turn (1, the game's; later for a developer's look at a late round:
+// the field then holds the rows of its last kClassicStartRowsShown turns and the balls of all).
+void SetClassicStartTurn(int32_t turn);
+inline constexpr int32_t kClassicStartRowsShown = 6;
 // The classic round's next row goes into the column queues of the free top cells (the turn
 // advance then lets it enter); its bricks join the mission list.
 void AddClassicRow(const std::vector<bool>& freeTopColumns);
