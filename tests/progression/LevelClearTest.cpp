@@ -6,9 +6,9 @@
 
 #include "ProgressionFixture.h"
 #include "progression/ControllerLevel.h"
+#include "progression/ControllerIngame.h"
 #include "progression/ControllerUser.h"
 #include "save/SaveRanges.h"
-#include "round/ControllerIngame.h"
 #include "services/Toast.h"
 #include "shell/SaveNotice.h"
 
