@@ -124,7 +124,9 @@ int Run(const std::vector<std::string>& args) {
         }
     }
     Log::SetVerbose(!o.headless);
-    Random::Seed(o.seed ? *o.seed : std::random_device{}());
+    const uint64_t seed = o.seed ? *o.seed : std::random_device{}();
+    Random::SetRunSeed(seed);
+    Random::Seed(seed);
 
     // Without its data the game would open a window of empty pictures and silence.
     if (Resources::Roots().empty()) {
