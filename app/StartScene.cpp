@@ -5,7 +5,7 @@
 #include "DemoScene.h"
 #include "ShowcaseScene.h"
 #include "platform/Log.h"
-#include "round/ControllerIngame.h"
+#include "progression/ControllerIngame.h"
 #include "round/DeveloperRound.h"
 #include "screens/lobby/LobbyMenuScreens.h"
 #include "screens/lobby/ShopRewardScreens.h"

@@ -105,7 +105,7 @@ TEST_F(ClassicRoundTest, ALossOffersOneContinueThenTheResultBooksTheBestAndTheGe
 
     // What the continue popup's gem button does once the gems are paid.
     Ingame::Continue(false);
-    Ingame::ChangeState(GAME_STATE::RETRY);
+    GameManager::RequestState(GAME_STATE::RETRY);
     ASSERT_TRUE(RunUntilState(GAME_STATE::READY, 5));
     for (int y = 0; y < 3; ++y) EXPECT_EQ(CountBricksInRow(y), 0) << "row " << y;
     EXPECT_FALSE(Ingame::IsEnableContinue()) << "one continue per classic round";
@@ -127,7 +127,7 @@ TEST_F(ClassicRoundTest, ALossOffersOneContinueThenTheResultBooksTheBestAndTheGe
     EXPECT_EQ(Save::Classic().saveClassic.bestScore, Data::Ingame().score);
 
     // Leaving the round books nothing more.
-    Ingame::ChangeState(GAME_STATE::Release);
+    GameManager::RequestState(GAME_STATE::Release);
     EXPECT_EQ(User().gem, gemsBefore + turn / 10);
     EXPECT_EQ(std::count(events.begin(), events.end(), "ClassicStart"), 1);
     EXPECT_EQ(std::count(events.begin(), events.end(), "ClassicEnd " + std::to_string(turn)), 1);

@@ -9,11 +9,12 @@
 #include "platform/ui/Text.h"
 #include "progression/ControllerClassic.h"
 #include "progression/ControllerSetting.h"
-#include "round/ControllerIngame.h"
+#include "progression/ControllerIngame.h"
+#include "round/GameManager.h"
 #include "screens/lobby/UISparkBurst.h"
 #include "screens/round/InterstitialStep.h"
 #include "screens/round/RoundUi.h"
-#include "shell/SceneGame.h"
+#include "round/SceneGame.h"
 #include "shell/SceneLobby.h"
 #include "shell/TranslateManager.h"
 #include "shell/UIGem.h"
@@ -114,7 +115,7 @@ void UIPopupClassicResult::CloseAs(int32_t closeType) {
 
 void UIPopupClassicResult::OnCompleteCloseAniamtion() {
     PopupBaseAnimation::OnCompleteCloseAniamtion();
-    Ingame::ChangeState(GAME_STATE::Release);
+    GameManager::RequestState(GAME_STATE::Release);
     if (m_closeType == kRetry) {
         InterstitialStep::Run({}, StartNextClassicRound);
         return;

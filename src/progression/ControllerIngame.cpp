@@ -1,9 +1,10 @@
-#include "round/ControllerIngame.h"
+#include "progression/ControllerIngame.h"
 
 #include <algorithm>
 #include <string>
 
 #include "platform/Log.h"
+#include "platform/Saturate.h"
 #include "progression/ConstData.h"
 #include "progression/ControllerClassic.h"
 #include "progression/ControllerItem.h"
@@ -165,7 +166,7 @@ void SetScore(int32_t score) {
 }
 
 void AddScore(int32_t score) {
-    Round().score += score;
+    Round().score = platform::SaturatingAdd(Round().score, score);
     m_eventChangeScore.Notify();
 }
 

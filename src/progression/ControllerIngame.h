@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "platform/ListenerList.h"
-#include "round/IngameData.h"
+#include "tables/IngameData.h"
 #include "tables/BlockData.h"
 
 namespace Controller::Ingame {
@@ -50,6 +50,8 @@ void AddClassicRow(const std::vector<bool>& freeTopColumns);
 // round or a round already booked.
 void FinishClassic();
 
+// Sets the state and tells m_eventChangeGameState. The playing round's GameManager is its one
+// caller (the round's entry actions follow the listeners); everything else asks the manager.
 void ChangeState(GAME_STATE state);
 
 void SetScore(int32_t score);
