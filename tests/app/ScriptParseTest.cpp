@@ -26,9 +26,10 @@ TEST(ScriptParseTest, ReadsEveryCommandAndSkipsComments) {
         "clock +45\n"
         "screenshot shots/lobby.png\n"
         "  dump  \n"
-        "press-through UIPopupReady/m_btnPlay\n");
+        "press-through UIPopupReady/m_btnPlay\n"
+        "resize 800x600\n");
     ASSERT_EQ(r.error, "");
-    ASSERT_EQ(r.commands.size(), 14u);
+    ASSERT_EQ(r.commands.size(), 15u);
     EXPECT_EQ(r.commands[0].line, 3);
     EXPECT_EQ(std::get<WaitFrames>(r.commands[0].action).frames, 30);
     EXPECT_DOUBLE_EQ(std::get<WaitSeconds>(r.commands[1].action).seconds, 1.5);
@@ -58,6 +59,9 @@ TEST(ScriptParseTest, ReadsEveryCommandAndSkipsComments) {
     EXPECT_TRUE(through.through);
     EXPECT_FALSE(through.optional);
     EXPECT_FALSE(press.through);
+    auto resize = std::get<Resize>(r.commands[14].action);
+    EXPECT_EQ(resize.width, 800);
+    EXPECT_EQ(resize.height, 600);
 }
 
 TEST(ScriptParseTest, AnyBadLineStopsTheWholeScriptNamingTheLine) {
@@ -72,6 +76,8 @@ TEST(ScriptParseTest, AnyBadLineStopsTheWholeScriptNamingTheLine) {
         {"wait 2.5", "whole number of frames"},
         {"wait xs", "number of seconds"},
         {"press", "press needs one node path"},
+        {"resize 800", "resize needs WIDTHxHEIGHT"},
+        {"resize 20x20", "64 to 8192"},
         {"press a b", "press needs one node path"},
         {"waitfor scene SceneLobby", "waitfor needs KEY VALUE"},
         {"waitfor scene A,,B 10", "empty value"},
