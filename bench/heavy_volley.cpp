@@ -62,12 +62,12 @@ using Clock = std::chrono::steady_clock;
 
 constexpr float kFrame = 1.f / 60.f;
 constexpr int kLevel = 1;
-constexpr int kBaseBalls = 50;        // the volley of a player on level 1 before any bonus
-constexpr int kBrickHp = 99999;  // no brick breaks during a case
-constexpr int kFloorRow = 1;          // map row of the chamber's floor (row 0 is the bottom row)
-constexpr int kGateColumn = 5;        // the open cell of the floor, under the launch point
-constexpr int kPlainSteps = 300;      // plain Box2D steps per measurement
-constexpr int kPlainRepeats = 5;      // of which the median counts
+constexpr int kBaseBalls = 50;    // the volley of a player on level 1 before any bonus
+constexpr int kBrickHp = 99999;   // no brick breaks during a case
+constexpr int kFloorRow = 1;      // map row of the chamber's floor (row 0 is the bottom row)
+constexpr int kGateColumn = 5;    // the open cell of the floor, under the launch point
+constexpr int kPlainSteps = 300;  // plain Box2D steps per measurement
+constexpr int kPlainRepeats = 5;  // of which the median counts
 constexpr int kMaxRampFrames = 60 * 120;
 
 struct Cell {
@@ -128,7 +128,9 @@ double Percentile(std::vector<double> v, double p) {
     return v[std::min(v.size() - 1, static_cast<size_t>(p * static_cast<double>(v.size())))];
 }
 
-double Median(std::vector<double> v) { return Percentile(std::move(v), 0.5); }
+double Median(std::vector<double> v) {
+    return Percentile(std::move(v), 0.5);
+}
 
 // Resident and peak resident memory of this process, MB.
 double ProcStatusMb(const char* key) {
@@ -245,13 +247,17 @@ void RunPlain(Case& c) {
 }
 
 void Print(const Case& c, bool window) {
-    std::printf("volley of %d balls at %dx speed (%s): %zu fired, %lld frames of 1/60 s, %lld steps measured\n",
-                c.balls, c.speed, window ? "window" : "headless", c.fired, static_cast<long long>(c.frames),
-                static_cast<long long>(c.steps));
-    std::printf("  balls in flight : %.1f per step on average, %.0f at the peak\n", c.inFlightMean, c.inFlightPeak);
+    std::printf(
+        "volley of %d balls at %dx speed (%s): %zu fired, %lld frames of 1/60 s, %lld steps measured\n",
+        c.balls, c.speed, window ? "window" : "headless", c.fired, static_cast<long long>(c.frames),
+        static_cast<long long>(c.steps));
+    std::printf("  balls in flight : %.1f per step on average, %.0f at the peak\n", c.inFlightMean,
+                c.inFlightPeak);
     std::printf("  game per step   : %8.1f us (frame cost over its physics steps)\n", c.gameStepUs);
-    std::printf("  plain per step  : %8.1f us (%ld balls in flight)\n", c.plainStepUs, std::lround(c.inFlightMean));
-    std::printf("  ratio           : %.3f (target at most 1.30: %s)\n", c.ratio, c.ratio <= 1.3 ? "met" : "NOT met");
+    std::printf("  plain per step  : %8.1f us (%ld balls in flight)\n", c.plainStepUs,
+                std::lround(c.inFlightMean));
+    std::printf("  ratio           : %.3f (target at most 1.30: %s)\n", c.ratio,
+                c.ratio <= 1.3 ? "met" : "NOT met");
     std::printf("  frame           : %.2f ms mean, %.2f ms p95, %.2f ms p99, %.2f ms worst\n", c.frameMeanMs,
                 c.frameP95Ms, c.frameP99Ms, c.frameWorstMs);
     std::printf("  resident memory : %.1f MB\n", c.rssMb);
@@ -277,8 +283,9 @@ int main(int argc, char** argv) {
         } else if (a == "--speeds" && i + 1 < argc) {
             speeds = ParseList(argv[++i]);
         } else {
-            std::fprintf(stderr, "usage: bench_heavy_volley [--frames N] [--window] [--balls 200,1000] "
-                                 "[--speeds 1,2] [--screenshot FILE]\n");
+            std::fprintf(stderr,
+                         "usage: bench_heavy_volley [--frames N] [--window] [--balls 200,1000] "
+                         "[--speeds 1,2] [--screenshot FILE]\n");
             return 2;
         }
     }
@@ -332,12 +339,13 @@ int main(int argc, char** argv) {
     }
     std::printf("peak resident memory: %.1f MB\n", ProcStatusMb("VmHWM"));
     for (const Case& c : cases)
-        std::printf("{\"case\":\"volley\",\"mode\":\"%s\",\"balls\":%d,\"speed\":%d,\"inFlightMean\":%.1f,"
-                    "\"inFlightPeak\":%.0f,\"gameStepUs\":%.1f,\"plainStepUs\":%.1f,\"ratio\":%.3f,"
-                    "\"frameMeanMs\":%.3f,\"frameP95Ms\":%.3f,\"frameP99Ms\":%.3f,\"frameWorstMs\":%.3f,"
-                    "\"rssMb\":%.1f}\n",
-                    window ? "window" : "headless", c.balls, c.speed, c.inFlightMean, c.inFlightPeak, c.gameStepUs,
-                    c.plainStepUs, c.ratio, c.frameMeanMs, c.frameP95Ms, c.frameP99Ms, c.frameWorstMs, c.rssMb);
+        std::printf(
+            "{\"case\":\"volley\",\"mode\":\"%s\",\"balls\":%d,\"speed\":%d,\"inFlightMean\":%.1f,"
+            "\"inFlightPeak\":%.0f,\"gameStepUs\":%.1f,\"plainStepUs\":%.1f,\"ratio\":%.3f,"
+            "\"frameMeanMs\":%.3f,\"frameP95Ms\":%.3f,\"frameP99Ms\":%.3f,\"frameWorstMs\":%.3f,"
+            "\"rssMb\":%.1f}\n",
+            window ? "window" : "headless", c.balls, c.speed, c.inFlightMean, c.inFlightPeak, c.gameStepUs,
+            c.plainStepUs, c.ratio, c.frameMeanMs, c.frameP95Ms, c.frameP99Ms, c.frameWorstMs, c.rssMb);
 
     platform::World::Reset();
     platform::World::Get().SetBackend(nullptr);

@@ -1,8 +1,10 @@
 #include "platform/TextLayout.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
-#include <map>
+#include <unordered_map>
+#include <vector>
 
 #include "platform/FontFaces.h"
 #include "platform/Log.h"
@@ -15,15 +17,55 @@ namespace {
 
 // A layout not asked for during this many frames is dropped from the cache.
 constexpr int64_t kKeepFrames = 300;
+// The cache is swept this often; between sweeps a dropped layout lives a little longer.
+constexpr int64_t kSweepFrames = 30;
+// At most this many layouts stay cached, the least recently asked for going first: labels that
+// count down on every hit (a heavy volley's bricks) would otherwise keep thousands of pictures.
+// A full cache is cut to kKeepEntries, so that it is not swept again at every new layout.
+constexpr size_t kMaxEntries = 2048;
+constexpr size_t kKeepEntries = kMaxEntries * 3 / 4;
 
 struct CacheEntry {
     std::shared_ptr<const TextImage> image;
     int64_t lastFrame = 0;
 };
 
-std::map<std::string, CacheEntry, std::less<>>& Cache() {
-    static std::map<std::string, CacheEntry, std::less<>> cache;
+struct Cache {
+    std::unordered_map<std::string, CacheEntry> entries;
+    std::string key;  // the lookup key, built in place so that a hit allocates nothing
+    int64_t nextSweep = 0;
+};
+
+Cache& TheCache() {
+    static Cache cache;
     return cache;
+}
+
+template <typename T>
+void AppendNumber(std::string& out, T value) {
+    char buffer[32];
+    auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
+    out.append(buffer, ec == std::errc() ? end : buffer);
+    out += '\x1f';
+}
+
+// Drops the layouts nobody asked for lately, then the least recent ones above the cap.
+void Sweep(Cache& cache, int64_t frame) {
+    std::erase_if(cache.entries,
+                  [frame](const auto& kv) { return kv.second.lastFrame + kKeepFrames < frame; });
+    if (cache.entries.size() <= kMaxEntries) return;
+    std::vector<int64_t> ages;
+    ages.reserve(cache.entries.size());
+    for (const auto& [key, entry] : cache.entries) ages.push_back(entry.lastFrame);
+    const size_t drop = cache.entries.size() - kKeepEntries;
+    std::nth_element(ages.begin(), ages.begin() + static_cast<std::ptrdiff_t>(drop - 1), ages.end());
+    const int64_t oldest = ages[drop - 1];
+    size_t dropped = 0;
+    std::erase_if(cache.entries, [&](const auto& kv) {
+        if (dropped >= drop || kv.second.lastFrame > oldest) return false;
+        ++dropped;
+        return true;
+    });
 }
 
 int Column(TextAnchor a) {
@@ -256,31 +298,40 @@ std::shared_ptr<const Sprite> TextImage::sprite() const {
 namespace TextLayout {
 
 std::shared_ptr<const TextImage> Get(std::string_view text, const TextStyle& style) {
-    std::string key = style.font + '\x1f' + std::to_string(style.pixelSize) + '\x1f' +
-                      std::to_string(static_cast<int>(style.anchor)) + '\x1f' +
-                      std::to_string(style.wrapWidth) + '\x1f' + std::to_string(style.lineSpacing) + '\x1f' +
-                      std::string(text);
-    auto& cache = Cache();
-    int64_t frame = Time::frameCount();
-    if (auto it = cache.find(key); it != cache.end()) {
+    Cache& cache = TheCache();
+    std::string& key = cache.key;
+    key.clear();
+    key += style.font;
+    key += '\x1f';
+    AppendNumber(key, style.pixelSize);
+    AppendNumber(key, static_cast<int>(style.anchor));
+    AppendNumber(key, style.wrapWidth);
+    AppendNumber(key, style.lineSpacing);
+    key += text;
+    const int64_t frame = Time::frameCount();
+    if (auto it = cache.entries.find(key); it != cache.entries.end()) {
         it->second.lastFrame = frame;
         return it->second.image;
     }
     std::shared_ptr<const TextImage> image = TextLayoutBuilder(text, style).Build();
-    cache.emplace(std::move(key), CacheEntry{image, frame});
+    cache.entries.emplace(key, CacheEntry{image, frame});
     return image;
 }
 
 void EndFrame(int64_t frame) {
-    std::erase_if(Cache(), [frame](const auto& kv) { return kv.second.lastFrame + kKeepFrames < frame; });
+    Cache& cache = TheCache();
+    if (frame < cache.nextSweep && cache.entries.size() <= kMaxEntries) return;
+    cache.nextSweep = frame + kSweepFrames;
+    Sweep(cache, frame);
     Fonts::Trim();
 }
 
 void ClearCache() {
-    Cache().clear();
+    TheCache().entries.clear();
+    TheCache().nextSweep = 0;
 }
 size_t CacheSize() {
-    return Cache().size();
+    return TheCache().entries.size();
 }
 
 }  // namespace TextLayout
