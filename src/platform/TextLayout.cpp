@@ -17,6 +17,9 @@ namespace {
 
 // A layout not asked for during this many frames is dropped from the cache.
 constexpr int64_t kKeepFrames = 300;
+// A cached layout not drawn for this many frames lets its picture go (the layout itself is
+// small): a label that changes on every hit leaves a trail of layouts, not of pictures.
+constexpr int64_t kPictureKeepFrames = 30;
 // The cache is swept this often; between sweeps a dropped layout lives a little longer.
 constexpr int64_t kSweepFrames = 30;
 // At most this many layouts stay cached, the least recently asked for going first: labels that
@@ -53,6 +56,9 @@ void AppendNumber(std::string& out, T value) {
 void Sweep(Cache& cache, int64_t frame) {
     std::erase_if(cache.entries,
                   [frame](const auto& kv) { return kv.second.lastFrame + kKeepFrames < frame; });
+    for (auto& [key, entry] : cache.entries)
+        if (entry.lastFrame + kPictureKeepFrames < frame && entry.image.use_count() == 1)
+            entry.image->ReleasePicture();
     if (cache.entries.size() <= kMaxEntries) return;
     std::vector<int64_t> ages;
     ages.reserve(cache.entries.size());
@@ -293,6 +299,11 @@ std::shared_ptr<const Sprite> TextImage::sprite() const {
     settings.pixelsPerUnit = 1;
     m_sprite = std::make_shared<Sprite>(m_text, m_width, m_height, settings, std::move(pixels));
     return m_sprite;
+}
+
+void TextImage::ReleasePicture() const {
+    m_sprite.reset();
+    m_rendered = false;
 }
 
 namespace TextLayout {
