@@ -2,7 +2,9 @@
 // A driver script: one command per line, '#' starts a comment.
 //
 //   wait N | wait Ns                     N frames, or N seconds of the frame clock's real time
-//   press PATH | press? PATH             a button or toggle by node path ('?': skip when absent)
+//   press PATH | press? PATH             tap a button or toggle at its centre ('?': skip it when it
+//                                        is absent, hidden, not interactable or covered)
+//   press-through PATH                   click a button or toggle even under a popup's backdrop
 //   waitfor KEY VALUE[,VALUE...] N       frames until the dump field KEY holds one of the values
 //   touch down|drag|up X Y               pointer events at a world point
 //   back                                 the back key
@@ -15,6 +17,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
@@ -31,6 +34,7 @@ struct WaitSeconds {
 struct Press {
     std::string path;
     bool optional = false;  // press?: nothing happens when the button cannot be pressed
+    bool through = false;   // press-through: clicked whatever covers it
 };
 struct WaitFor {
     std::string key;                  // dotted path into the dump ("ingame.m_state")
@@ -68,8 +72,13 @@ struct ParseResult {
     std::string error;  // "line 3: ...", empty when every line was understood
 };
 
+// A script's words or line as an error message quotes them: at most kMaxQuoted bytes, cut
+// between characters, with "..." where it was cut (a script line can be any length).
+inline constexpr size_t kMaxQuoted = 200;
+std::string Quoted(std::string_view text);
+
 ParseResult Parse(const std::string& source);
-// Reads and parses a script file; a file that cannot be read is an error naming it.
+// Reads and parses a script file; a file that cannot be read (or a folder) is an error naming it.
 ParseResult Load(const std::filesystem::path& file);
 
 }  // namespace app::script

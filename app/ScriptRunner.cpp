@@ -43,7 +43,7 @@ int ScriptRunner::currentLine() const {
 }
 
 void ScriptRunner::Fail(const script::Command& command, const std::string& message) {
-    m_error = "line " + std::to_string(command.line) + " (" + command.text + "): " + message;
+    m_error = "line " + std::to_string(command.line) + " (" + script::Quoted(command.text) + "): " + message;
 }
 
 ScriptRunner::Step ScriptRunner::Advance() {
@@ -77,8 +77,13 @@ bool ScriptRunner::Start(const script::Command& command) {
         return Continue(command);
     }
     if (auto* p = std::get_if<Press>(&a)) {
-        std::string problem = ScriptPress::Press(p->path);
-        if (!problem.empty() && !p->optional) Fail(command, problem);
+        if (p->through) {
+            std::string problem = ScriptPress::PressThrough(p->path);
+            if (!problem.empty()) Fail(command, problem);
+            return true;
+        }
+        ScriptPress::PressResult pressed = ScriptPress::Press(p->path);
+        if (pressed.kind != ScriptPress::PressResult::Kind::Pressed && !p->optional) Fail(command, pressed.problem);
         return true;
     }
     if (auto* t = std::get_if<Touch>(&a)) {

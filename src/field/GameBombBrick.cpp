@@ -8,7 +8,7 @@
 #include "platform/Node.h"
 #include "platform/SpriteRenderer.h"
 #include "platform/TextRenderer.h"
-#include "round/IngameData.h"
+#include "tables/IngameData.h"
 #include "shell/SpriteManager.h"
 
 namespace {

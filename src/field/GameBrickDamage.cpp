@@ -9,8 +9,8 @@
 #include "field/GameSquareBrick.h"
 #include "platform/Random.h"
 #include "platform/Time.h"
-#include "round/GameLayers.h"
-#include "round/IngameData.h"
+#include "tables/GameLayers.h"
+#include "tables/IngameData.h"
 #include "shell/SoundFacade.h"
 
 namespace {
@@ -50,6 +50,7 @@ void GameBrickManager::OnCollisionBrick(const std::shared_ptr<BaseBrickData>& br
 }
 
 void GameBrickManager::ReduceBrickHp(const std::shared_ptr<BaseBrickData>& brickData, bool splash) {
+    ++Data::Ingame().volleyProgress;
     brickData->hp -= 1;
     if (brickData->hp <= 0) {
         ExplosionBrick(brickData, true);
@@ -256,7 +257,11 @@ void GameBrickManager::UnlockBlock(const std::shared_ptr<BaseBrickData>& keyBric
         for (int32_t y = 0; y < data.mapY; ++y) {
             const auto& tile = GetTile(x, y);
             auto* normal = tile ? tile->As<GameNormalBrickData>() : nullptr;
-            if (normal && normal->brickItem) normal->brickItem->Unlock(keyBrick);
+            if (!normal || !normal->brickItem) continue;
+            // A key broken by an item while aiming opens the locks of the field the next volley
+            // is fired at, so an undo of that volley keeps them open.
+            if (data.m_state != GAME_STATE::SHOT && normal->isLock) normal->prevIsLock = false;
+            normal->brickItem->Unlock(keyBrick);
         }
     }
 }

@@ -10,7 +10,7 @@
 #include "platform/SpriteRenderer.h"
 #include "platform/Templates.h"
 #include "platform/TextRenderer.h"
-#include "round/IngameData.h"
+#include "tables/IngameData.h"
 #include "shell/SoundFacade.h"
 #include "shell/SpriteManager.h"
 #include "tables/Data.h"

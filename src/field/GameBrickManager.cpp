@@ -10,11 +10,12 @@
 #include "field/GameBrickItem.h"
 #include "field/GameBuffItem.h"
 #include "field/GameGuardBrick.h"
+#include "field/GameSquareBrick.h"
 #include "motion/Move.h"
 #include "platform/Node.h"
 #include "platform/Templates.h"
-#include "round/ControllerIngame.h"
-#include "round/IngameData.h"
+#include "progression/ControllerIngame.h"
+#include "tables/IngameData.h"
 #include "shell/SoundFacade.h"
 
 namespace {
@@ -351,13 +352,13 @@ platform::Routine GameBrickManager::ShowBombBrickEffect(std::function<void()> on
 
 // --- turn advance -----------------------------------------------------------------------------
 
-void GameBrickManager::SetNextRound() {
+void GameBrickManager::SetNextRound(std::function<void()> onAdvanced) {
     ApplyRemoveBlock();
     SetPrevHp();
     DestroyObject();
     SetGuardBrick(true, false, true);
     StopRoutine(m_coroutineWaitArriveBall);
-    m_coroutineWaitArriveBall = StartRoutine(WaitArriveBall());
+    m_coroutineWaitArriveBall = StartRoutine(WaitArriveBall(std::move(onAdvanced)));
     m_listLightningTarget.reset();
 }
 
@@ -368,7 +369,14 @@ void GameBrickManager::ApplyRemoveBlock() {
 }
 
 void GameBrickManager::SetPrevHp() {
-    for (auto& brick : Data::Ingame().m_listMissionBrick) brick->prevHp = brick->hp;
+    for (auto& brick : Data::Ingame().m_listMissionBrick) {
+        brick->prevHp = brick->hp;
+        if (auto* normal = brick->As<GameNormalBrickData>()) {
+            // A key still on its way has already opened the lock for the coming volley.
+            auto* square = dynamic_cast<GameSquareBrick*>(normal->brickItem.get());
+            normal->prevIsLock = normal->isLock && !(square && square->IsUnlocking());
+        }
+    }
 }
 
 void GameBrickManager::AddDetroyObj(Node* object) {
@@ -383,7 +391,7 @@ void GameBrickManager::DestroyObject() {
 
 // Routines and waits carrying captures are named before they are awaited: GCC 12 destroys the
 // temporaries of a co_await expression twice when the routine is stopped while suspended there.
-platform::Routine GameBrickManager::WaitArriveBall() {
+platform::Routine GameBrickManager::WaitArriveBall(std::function<void()> onAdvanced) {
     platform::Routine removeBuff = CheckRemoveBuff();
     co_await removeBuff;
     MoveDownBlockData();
@@ -391,7 +399,7 @@ platform::Routine GameBrickManager::WaitArriveBall() {
     RemoveEndlineBuff();
     platform::Routine moveDown = MoveDownBlock();
     co_await moveDown;
-    if (Data::Ingame().m_state != GAME_STATE::CLEAR) Controller::Ingame::ChangeState(GAME_STATE::CHECK);
+    if (onAdvanced) onAdvanced();
 }
 
 platform::Routine GameBrickManager::CheckRemoveBuff() {
@@ -564,6 +572,7 @@ void GameBrickManager::AddRemoveBigBrick(const BaseBrickData& brickData) {
 }
 
 void GameBrickManager::AddRemoveBuff(const std::shared_ptr<GameBuffData>& buffData) {
+    ++Data::Ingame().volleyProgress;  // a tile taken
     if (IsInside(buffData->posiX, buffData->posiY)) {
         auto& cell = Cell(buffData->posiX, buffData->posiY);
         if (cell.get() == buffData.get()) cell = nullptr;
@@ -622,6 +631,11 @@ void GameBrickManager::RestoreTileData() {
             const auto& tile = GetTile(x, y);
             if (!tile) continue;
             if (auto* brick = tile->As<BaseBrickData>()) brick->hp = brick->prevHp;
+            if (auto* normal = tile->As<GameNormalBrickData>()) {
+                normal->isLock = normal->prevIsLock;
+                // Key flights of the undone volley must not open the locks afterwards.
+                if (GameBrickItem* item = normal->brickItem.get()) item->StopUnlock();
+            }
             if (auto* buff = tile->As<GameBuffData>()) buff->isCollision = false;
         }
     }

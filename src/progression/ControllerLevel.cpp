@@ -7,10 +7,10 @@
 #include "progression/ControllerMusic.h"
 #include "progression/ControllerShop.h"
 #include "progression/ControllerUser.h"
-#include "round/IngameData.h"
-#include "save/Save.h"
+#include "tables/IngameData.h"
 #include "services/AnalyticsManager.h"
 #include "services/GameServiceManager.h"
+#include "shell/SaveNotice.h"
 #include "tables/Data.h"
 
 namespace Controller::Level {
@@ -72,7 +72,7 @@ void ClearLevel() {
     }
     Controller::Music::ClearLevel(levelData->level);
     SetEnableAdsSplash(false);
-    Save::SaveData();
+    SaveNotice::SaveProgress();
 }
 
 void SetEnableAdsSplash(bool isEnable) {

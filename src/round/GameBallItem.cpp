@@ -9,10 +9,10 @@
 #include "platform/SpriteRenderer.h"
 #include "progression/ConstData.h"
 #include "progression/ControllerShop.h"
-#include "round/BallLook.h"
-#include "round/ControllerIngame.h"
-#include "round/GameLayers.h"
-#include "round/IngameData.h"
+#include "shell/BallLook.h"
+#include "progression/ControllerIngame.h"
+#include "tables/GameLayers.h"
+#include "tables/IngameData.h"
 
 namespace {
 
@@ -72,6 +72,15 @@ void GameBallItem::ShotBall(Vec2 direction, float speed) {
 void GameBallItem::ChangeSpeed(float speed) {
     m_speed = speed;
     if (m_rigidbody2D) SetVelocity(Normalized(m_rigidbody2D->velocity()) * speed);
+}
+
+void GameBallItem::Bend(float degrees) {
+    if (!m_rigidbody2D) return;
+    const Vec2 v = Normalized(m_rigidbody2D->velocity());
+    const float r = degrees * kDegToRad, c = std::cos(r), s = std::sin(r);
+    m_direction = Normalized({v.x * c - v.y * s, v.x * s + v.y * c});
+    m_prev = m_direction;
+    SetVelocity(m_direction * m_speed);
 }
 
 void GameBallItem::SetActivePhysics(bool isActive) {

@@ -9,12 +9,12 @@
 #include "platform/SpriteRenderer.h"
 #include "platform/TextRenderer.h"
 #include "guide/BallDirectionLine.h"
-#include "round/BallLook.h"
-#include "round/ControllerIngame.h"
+#include "shell/BallLook.h"
+#include "progression/ControllerIngame.h"
 #include "round/GameBallItem.h"
 #include "round/GameBallManager.h"
-#include "round/GameLayers.h"
-#include "round/IngameData.h"
+#include "tables/GameLayers.h"
+#include "tables/IngameData.h"
 #include "shell/SoundFacade.h"
 
 using platform::Vec3;
@@ -142,13 +142,12 @@ void GameBallManager::ApplyItem(ITEM_TYPE type) {
         ChangeBallCount();
 }
 
-void GameBallManager::AddBallWithAds() {
+void GameBallManager::AddBallWithAds(std::function<void()> onComplete) {
     Controller::Ingame::SetAddBallWithAds(true);
-    auto ready = [] { Controller::Ingame::ChangeState(GAME_STATE::READY); };
     if (m_effectManager)
-        m_effectManager->ShowAddBall(m_startBallPosi, ready);
-    else
-        ready();
+        m_effectManager->ShowAddBall(m_startBallPosi, std::move(onComplete));
+    else if (onComplete)
+        onComplete();
 }
 
 void GameBallManager::AddBuffBall(const std::shared_ptr<GameBuffData>& buffData) {

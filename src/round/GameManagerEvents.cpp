@@ -9,10 +9,10 @@
 #include "progression/ConstData.h"
 #include "progression/ControllerItem.h"
 #include "progression/ControllerUser.h"
-#include "round/ControllerIngame.h"
+#include "progression/ControllerIngame.h"
 #include "round/GameBallManager.h"
 #include "round/GameManager.h"
-#include "round/IngameData.h"
+#include "tables/IngameData.h"
 #include "round/RoundScreens.h"
 #include "services/AnalyticsManager.h"
 #include "shell/SoundFacade.h"
@@ -211,7 +211,7 @@ void GameManager::RestoreStage() {
     Ingame::SetGemCount(0);
     // The volley hid the danger alert; the field it undoes may stand one row from the end again.
     SetActive(m_objAlertDie, m_brickManager->IsAlertDie());
-    Ingame::ChangeState(GAME_STATE::READY);
+    ChangeState(GAME_STATE::READY);
 }
 
 void GameManager::UpdateRandomAngles(float deltaTime) {

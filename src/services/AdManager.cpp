@@ -3,12 +3,20 @@
 #include "platform/Lifetime.h"
 #include "platform/Node.h"
 #include "platform/Time.h"
-#include "progression/ControllerUser.h"
 #include "services/AdsSdkAdapter.h"
 
 namespace {
 
 constexpr const char* kNodeName = "AdManager";
+
+std::function<void(bool)>& PauseGame() {
+    static std::function<void(bool)> pauseGame;
+    return pauseGame;
+}
+
+void SetGamePaused(bool isPause) {
+    if (PauseGame()) PauseGame()(isPause);
+}
 
 platform::Ref<AdManager>& Current() {
     static platform::Ref<AdManager> current;
@@ -25,6 +33,10 @@ AdManager& AdManager::Instance() {
         current = node->AddBehaviour<AdManager>();
     }
     return *current;
+}
+
+void AdManager::SetPauseGame(std::function<void(bool isPause)> pauseGame) {
+    PauseGame() = std::move(pauseGame);
 }
 
 void AdManager::Init() {
@@ -73,7 +85,7 @@ platform::Routine AdManager::RunQueuedCallbacks() {
 
 void AdManager::OnOpenReward() {
     m_isRewardOpen = true;
-    Controller::User::SystemPause(true);
+    SetGamePaused(true);
     EnqueueCallback(m_actionRewardOpen);
 }
 
@@ -85,20 +97,20 @@ void AdManager::OnCloseReward() {
     // A showing that failed to open never silenced the game.
     const bool wasOpen = m_isRewardOpen;
     m_isRewardOpen = false;
-    if (wasOpen && !m_isInterstitialOpen) Controller::User::SystemPause(false);
+    if (wasOpen && !m_isInterstitialOpen) SetGamePaused(false);
     EnqueueCallback(m_actionRewardClose);
 }
 
 void AdManager::OnOpenInterstitial() {
     m_isInterstitialOpen = true;
-    Controller::User::SystemPause(true);
+    SetGamePaused(true);
     EnqueueCallback(m_actionInterstitialOpen);
 }
 
 void AdManager::OnCloseInterstitial() {
     const bool wasOpen = m_isInterstitialOpen;
     m_isInterstitialOpen = false;
-    if (wasOpen && !m_isRewardOpen) Controller::User::SystemPause(false);
+    if (wasOpen && !m_isRewardOpen) SetGamePaused(false);
     EnqueueCallback(m_actionInterstitialClose);
 }
 
@@ -150,16 +162,6 @@ void AdManager::ShowInterstitial(INTERSTITIAL_TYPE type, Action onOpen, Action o
 
 INTERSTITIAL_STATE AdManager::GetInsterstitialState(INTERSTITIAL_TYPE type) {
     return m_adsManager ? m_adsManager->GetInterstitialState(type) : INTERSTITIAL_STATE::NONE;
-}
-
-void AdManager::AddChangeInterstitialStateEvent(const void* owner,
-                                                std::function<void(INTERSTITIAL_STATE)> onChangeState,
-                                                INTERSTITIAL_TYPE type) {
-    if (m_adsManager) m_adsManager->AddChangeInterstitialState(type, owner, std::move(onChangeState));
-}
-
-void AdManager::RemoveChangeInterstitialStateEvent(const void* owner, INTERSTITIAL_TYPE type) {
-    if (m_adsManager) m_adsManager->RemoveChangeInterstitialState(type, owner);
 }
 
 void AdManager::SetPauseTime() {

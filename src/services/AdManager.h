@@ -5,7 +5,7 @@
 //
 // Callbacks: the provider's open / reward / close events reach the game one frame tick after they
 // happened, in the order they happened (m_queueCallbacks). While a full-screen advert is open the
-// game is silenced (Controller::User::SystemPause). A rewarded advert's reward comes only through
+// game is silenced through the pause set with SetPauseGame. A rewarded advert's reward comes only through
 // onRewarded: closing it early gives onClose alone. ShowReward replaces the callbacks of an
 // earlier call, so of two calls before the first advert opens only the second's callbacks run.
 //
@@ -27,6 +27,10 @@ public:
 
     static AdManager& Instance();
 
+    // What silences the game while a full-screen advert is open (the meta-game's system pause, set
+    // at start-up by Controller::Init); unset, an advert opens over a game that goes on.
+    static void SetPauseGame(std::function<void(bool isPause)> pauseGame);
+
     // Loads the AdsSetting resource and starts the provider; the slots load once it is ready.
     void Init();
     void Init(const AdsSetting& setting);
@@ -45,10 +49,6 @@ public:
 
     void ShowInterstitial(INTERSTITIAL_TYPE type, Action onOpen, Action onClose);
     INTERSTITIAL_STATE GetInsterstitialState(INTERSTITIAL_TYPE type);
-    void AddChangeInterstitialStateEvent(const void* owner,
-                                         std::function<void(INTERSTITIAL_STATE)> onChangeState,
-                                         INTERSTITIAL_TYPE type);
-    void RemoveChangeInterstitialStateEvent(const void* owner, INTERSTITIAL_TYPE type);
 
     // Called when the app goes to the background; only recorded.
     void SetPauseTime();

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/Script.h"
+#include "support/TestSupport.h"
 
 namespace {
 using namespace app::script;
@@ -24,9 +25,10 @@ TEST(ScriptParseTest, ReadsEveryCommandAndSkipsComments) {
         "clock 2026-03-10T23:59:30\n"
         "clock +45\n"
         "screenshot shots/lobby.png\n"
-        "  dump  \n");
+        "  dump  \n"
+        "press-through UIPopupReady/m_btnPlay\n");
     ASSERT_EQ(r.error, "");
-    ASSERT_EQ(r.commands.size(), 13u);
+    ASSERT_EQ(r.commands.size(), 14u);
     EXPECT_EQ(r.commands[0].line, 3);
     EXPECT_EQ(std::get<WaitFrames>(r.commands[0].action).frames, 30);
     EXPECT_DOUBLE_EQ(std::get<WaitSeconds>(r.commands[1].action).seconds, 1.5);
@@ -52,6 +54,10 @@ TEST(ScriptParseTest, ReadsEveryCommandAndSkipsComments) {
     EXPECT_DOUBLE_EQ(std::get<ClockAdvance>(r.commands[10].action).seconds, 45);
     EXPECT_EQ(std::get<Screenshot>(r.commands[11].action).file, "shots/lobby.png");
     EXPECT_TRUE(std::holds_alternative<Dump>(r.commands[12].action));
+    auto through = std::get<Press>(r.commands[13].action);
+    EXPECT_TRUE(through.through);
+    EXPECT_FALSE(through.optional);
+    EXPECT_FALSE(press.through);
 }
 
 TEST(ScriptParseTest, AnyBadLineStopsTheWholeScriptNamingTheLine) {
@@ -88,10 +94,24 @@ TEST(ScriptParseTest, AnyBadLineStopsTheWholeScriptNamingTheLine) {
     }
 }
 
-TEST(ScriptParseTest, AMissingFileIsAnErrorNamingIt) {
+TEST(ScriptParseTest, AMissingFileOrAFolderIsAnErrorNamingIt) {
     ParseResult r = Load("no-such-folder/no-such-script.txt");
     EXPECT_NE(r.error.find("no-such-folder/no-such-script.txt"), std::string::npos);
     EXPECT_TRUE(r.commands.empty());
+
+    testsupport::TempDir dir;
+    r = Load(dir.Path());
+    EXPECT_NE(r.error.find(dir.Path().string() + " is a folder, not a file"), std::string::npos) << r.error;
+}
+
+TEST(ScriptParseTest, AHugeBadLineIsQuotedShort) {
+    // 300 two-byte characters: the quote stops at 200 bytes, between two of them.
+    std::string word;
+    for (int i = 0; i < 300; ++i) word += "\u00e9";
+    ParseResult r = Parse("wait 1\n" + word + " 3\n");
+    EXPECT_EQ(r.error, "line 2: unknown command '" + word.substr(0, 200) + "...'");
+    r = Parse("wait " + std::string(100000, '7') + "x\n");
+    EXPECT_LT(r.error.size(), 300u);
 }
 
 }  // namespace

@@ -19,9 +19,9 @@
 #include "platform/PhysicsWorld.h"
 #include "platform/Random.h"
 #include "platform/World.h"
-#include "round/ControllerIngame.h"
-#include "round/GameLayers.h"
-#include "round/IngameData.h"
+#include "progression/ControllerIngame.h"
+#include "tables/GameLayers.h"
+#include "tables/IngameData.h"
 #include "shell/SoundFacade.h"
 #include "tables/BlockData.h"
 #include "tables/Data.h"
@@ -144,11 +144,13 @@ protected:
     }
 
     // The end of a turn: the advance runs to its end, and the frame after it (deferred
-    // destruction) too.
-    void AdvanceTurn() {
-        field->SetNextRound();
+    // destruction) too. True when the field reported the end of its advance.
+    bool AdvanceTurn() {
+        bool advanced = false;
+        field->SetNextRound([&advanced] { advanced = true; });
         RunUntil([&] { return !field->IsAdvancing(); });
         Frame();
+        return advanced;
     }
 
     static const std::shared_ptr<GameTileData>& Tile(int x, int y) {

@@ -10,7 +10,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "progression/ControllerSetting.h"
-#include "round/ControllerIngame.h"
+#include "progression/ControllerIngame.h"
 #include "screens/round/RoundUi.h"
 #include "screens/round/UIPopupStartItems.h"
 #include "screens/round/UIReadyItem.h"
@@ -18,7 +18,7 @@
 #include "services/AdManager.h"
 #include "services/AnalyticsManager.h"
 #include "shell/PopupByName.h"
-#include "shell/SceneGame.h"
+#include "round/SceneGame.h"
 #include "shell/SceneLobby.h"
 #include "shell/TranslateManager.h"
 #include "shell/UIManager.h"
@@ -195,7 +195,8 @@ void UIPopupReady::OnClickAddBall() {
                                                    RoundUi::PadDigits(level, 4));
         Ingame::SetAddBallWithAds(true);
         UIManager::Instance().SetScene<SceneGame>(true);
-        PopupByName::Close("UIPopupLevelList");
+        // The ready popup opens from the lobby's play button as well, with no level list under it.
+        if (PopupByName::FindOpen("UIPopupLevelList")) PopupByName::Close("UIPopupLevelList");
         if (UIPopupReady* popup = self.get()) popup->Close();
     });
 }
