@@ -43,16 +43,16 @@
 #include "platform/SdlBackend.h"
 #include "platform/Time.h"
 #include "platform/World.h"
+#include "progression/ControllerIngame.h"
 #include "progression/ControllerInit.h"
-#include "round/ControllerIngame.h"
 #include "round/GameBallManager.h"
 #include "round/GameField.h"
 #include "round/GameManager.h"
-#include "round/IngameData.h"
 #include "round/RoundTemplates.h"
 #include "save/Save.h"
 #include "tables/BuffType.h"
 #include "tables/Data.h"
+#include "tables/IngameData.h"
 #include "tables/Table.h"
 
 namespace {

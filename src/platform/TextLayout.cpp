@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <list>
 #include <unordered_map>
 #include <vector>
 
@@ -20,23 +21,34 @@ constexpr int64_t kKeepFrames = 300;
 // A cached layout not drawn for this many frames lets its picture go (the layout itself is
 // small): a label that changes on every hit leaves a trail of layouts, not of pictures.
 constexpr int64_t kPictureKeepFrames = 30;
-// The cache is swept this often; between sweeps a dropped layout lives a little longer.
-constexpr int64_t kSweepFrames = 30;
+constexpr int64_t kPictureSweepFrames = 30;
 // At most this many layouts stay cached, the least recently asked for going first: labels that
-// count down on every hit (a heavy volley's bricks) would otherwise keep thousands of pictures.
-// A full cache is cut to kKeepEntries, so that it is not swept again at every new layout.
+// count down on every hit (a heavy volley's bricks) would otherwise keep thousands.
 constexpr size_t kMaxEntries = 2048;
-constexpr size_t kKeepEntries = kMaxEntries * 3 / 4;
+
+struct CacheEntry;
+using Entries = std::unordered_map<std::string, CacheEntry>;
 
 struct CacheEntry {
     std::shared_ptr<const TextImage> image;
     int64_t lastFrame = 0;
+    std::list<Entries::value_type*>::iterator place;  // in Cache::recency
 };
 
+// The layouts by key, and the same entries from the most recently asked for to the least
+// (elements of an unordered map stay where they are when it grows), so that dropping old
+// layouts never walks the whole cache.
 struct Cache {
-    std::unordered_map<std::string, CacheEntry> entries;
+    Entries entries;
+    std::list<Entries::value_type*> recency;
     std::string key;  // the lookup key, built in place so that a hit allocates nothing
-    int64_t nextSweep = 0;
+    int64_t nextPictureSweep = 0;
+
+    void DropLeastRecent() {
+        auto it = entries.find(recency.back()->first);
+        recency.pop_back();
+        entries.erase(it);
+    }
 };
 
 Cache& TheCache() {
@@ -50,28 +62,6 @@ void AppendNumber(std::string& out, T value) {
     auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
     out.append(buffer, ec == std::errc() ? end : buffer);
     out += '\x1f';
-}
-
-// Drops the layouts nobody asked for lately, then the least recent ones above the cap.
-void Sweep(Cache& cache, int64_t frame) {
-    std::erase_if(cache.entries,
-                  [frame](const auto& kv) { return kv.second.lastFrame + kKeepFrames < frame; });
-    for (auto& [key, entry] : cache.entries)
-        if (entry.lastFrame + kPictureKeepFrames < frame && entry.image.use_count() == 1)
-            entry.image->ReleasePicture();
-    if (cache.entries.size() <= kMaxEntries) return;
-    std::vector<int64_t> ages;
-    ages.reserve(cache.entries.size());
-    for (const auto& [key, entry] : cache.entries) ages.push_back(entry.lastFrame);
-    const size_t drop = cache.entries.size() - kKeepEntries;
-    std::nth_element(ages.begin(), ages.begin() + static_cast<std::ptrdiff_t>(drop - 1), ages.end());
-    const int64_t oldest = ages[drop - 1];
-    size_t dropped = 0;
-    std::erase_if(cache.entries, [&](const auto& kv) {
-        if (dropped >= drop || kv.second.lastFrame > oldest) return false;
-        ++dropped;
-        return true;
-    });
 }
 
 int Column(TextAnchor a) {
@@ -322,24 +312,36 @@ std::shared_ptr<const TextImage> Get(std::string_view text, const TextStyle& sty
     const int64_t frame = Time::frameCount();
     if (auto it = cache.entries.find(key); it != cache.entries.end()) {
         it->second.lastFrame = frame;
+        cache.recency.splice(cache.recency.begin(), cache.recency, it->second.place);
         return it->second.image;
     }
     std::shared_ptr<const TextImage> image = TextLayoutBuilder(text, style).Build();
-    cache.entries.emplace(key, CacheEntry{image, frame});
+    auto [it, added] = cache.entries.emplace(key, CacheEntry{image, frame, {}});
+    cache.recency.push_front(&*it);
+    it->second.place = cache.recency.begin();
     return image;
 }
 
 void EndFrame(int64_t frame) {
     Cache& cache = TheCache();
-    if (frame < cache.nextSweep && cache.entries.size() <= kMaxEntries) return;
-    cache.nextSweep = frame + kSweepFrames;
-    Sweep(cache, frame);
+    while (!cache.recency.empty() && (cache.entries.size() > kMaxEntries ||
+                                      cache.recency.back()->second.lastFrame + kKeepFrames < frame))
+        cache.DropLeastRecent();
+    if (frame < cache.nextPictureSweep) return;
+    cache.nextPictureSweep = frame + kPictureSweepFrames;
+    for (auto r = cache.recency.rbegin(); r != cache.recency.rend(); ++r) {
+        const CacheEntry& entry = (*r)->second;
+        if (entry.lastFrame + kPictureKeepFrames >= frame) break;
+        if (entry.image.use_count() == 1) entry.image->ReleasePicture();
+    }
     Fonts::Trim();
 }
 
 void ClearCache() {
-    TheCache().entries.clear();
-    TheCache().nextSweep = 0;
+    Cache& cache = TheCache();
+    cache.recency.clear();
+    cache.entries.clear();
+    cache.nextPictureSweep = 0;
 }
 size_t CacheSize() {
     return TheCache().entries.size();
