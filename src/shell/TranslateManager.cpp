@@ -12,6 +12,7 @@
 #include "platform/TextLayout.h"
 #include "services/ServiceTexts.h"
 #include "tables/TableJson.h"
+#include "platform/ProcessState.h"
 
 namespace {
 
@@ -189,3 +190,9 @@ const std::string* TranslateManager::FontForCurrentLanguage() const {
     // Before Init the fonts are not named yet; a text keeps what it has.
     return font && !font->empty() ? font : nullptr;
 }
+
+namespace {
+// Emptied with the rest of the process-wide state.
+[[maybe_unused]] const bool kResetRegistered =
+    platform::ProcessState::Register(platform::ProcessState::Stage::Facades, "TranslateManager", &TranslateManager::Reset);
+}  // namespace
