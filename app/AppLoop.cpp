@@ -122,7 +122,9 @@ int Run(const std::vector<std::string>& args) {
         }
     }
     Log::SetVerbose(!o.headless);
-    Random::Seed(o.seed ? *o.seed : std::random_device{}());
+    const uint64_t seed = o.seed ? *o.seed : std::random_device{}();
+    Random::SetRunSeed(seed);
+    Random::Seed(seed);
 
     const auto& roots = Resources::Roots();
     std::error_code ec;
