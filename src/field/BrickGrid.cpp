@@ -47,6 +47,8 @@ std::shared_ptr<BaseBrickData> BrickGrid::GetBrickAt(int32_t x, int32_t y) const
 // --- end conditions ---------------------------------------------------------------------------
 
 bool BrickGrid::IsClear() const {
+    // A classic field is never cleared: a new row comes every turn.
+    if (m_data.IsClassic()) return false;
     return m_data.m_listMissionBrick.empty();
 }
 

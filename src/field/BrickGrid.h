@@ -31,7 +31,7 @@ public:
     // The brick a cell belongs to: its record, or the origin of an extra cell; else nullptr.
     std::shared_ptr<BaseBrickData> GetBrickAt(int32_t x, int32_t y) const;
 
-    bool IsClear() const;     // no mission brick left (queued ones included)
+    bool IsClear() const;     // no mission brick left (queued ones included); never in classic mode
     bool IsDie() const;       // a brick record of any kind in row 0
     bool IsAlertDie() const;  // a brick record of any kind in row 1
 

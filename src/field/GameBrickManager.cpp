@@ -356,6 +356,8 @@ platform::Routine GameBrickManager::WaitArriveBall(std::function<void()> onAdvan
     platform::Routine removeBuff = CheckRemoveBuff();
     co_await removeBuff;
     m_grid.MoveDown();
+    ++Data::Ingame().round;
+    if (Data::Ingame().IsClassic()) AddClassicRow();
     CreateNewTopBlock();
     RemoveEndlineBuff();
     platform::Routine moveDown = MoveDownBlock();
@@ -376,6 +378,13 @@ platform::Routine GameBrickManager::CheckRemoveBuff() {
         }
     }
     if (removed) co_await platform::WaitSeconds(0.3);
+}
+
+void GameBrickManager::AddClassicRow() {
+    const auto& data = Data::Ingame();
+    std::vector<bool> freeTop(static_cast<size_t>(data.mapX));
+    for (int32_t x = 0; x < data.mapX; ++x) freeTop[static_cast<size_t>(x)] = !GetTile(x, data.mapY - 1);
+    Controller::Ingame::AddClassicRow(freeTop);
 }
 
 void GameBrickManager::CreateNewTopBlock() {

@@ -1,6 +1,7 @@
 #include "progression/ControllerInit.h"
 
 #include "progression/ControllerAchievement.h"
+#include "progression/ControllerClassic.h"
 #include "progression/ControllerCoinPig.h"
 #include "progression/ControllerDailyBonus.h"
 #include "progression/ControllerDailyFree.h"
@@ -32,10 +33,12 @@ void Init() {
     CoinPig::SetCoinPigInfo();
     CoinPig::CheckDeleteTime();
     Achievement::CheckAchievementGameService();
+    Classic::CheckAchievementGameService();
 }
 
 void Reset() {
     platform::ProcessState::ResetStage(platform::ProcessState::Stage::Listeners);
+    Classic::Reset();
 }
 
 }  // namespace Controller

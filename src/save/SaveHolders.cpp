@@ -20,6 +20,7 @@ struct State {
     PlayTimeHolder playTime;
     SettingHolder setting{NewSaveSetting()};
     UserDataHolder userData;
+    ClassicHolder classic;
 };
 
 State& Current() {
@@ -117,6 +118,9 @@ SettingHolder& Setting() {
 }
 UserDataHolder& UserData() {
     return Current().userData;
+}
+ClassicHolder& Classic() {
+    return Current().classic;
 }
 
 SaveSetting NewSaveSetting() {

@@ -133,6 +133,9 @@ TEST(BrickGrid, TheEndOfTheRoundIsReadFromTheBottomRowsAndTheMissionList) {
         EXPECT_EQ(g.grid.IsAlertDie(), c.alert) << testing::PrintToString(c.rows);
         EXPECT_EQ(g.grid.IsClear(), c.clear) << testing::PrintToString(c.rows);
     }
+    Grid classic({"..", ".."});
+    classic.data.mode = ROUND_MODE::CLASSIC;
+    EXPECT_FALSE(classic.grid.IsClear()) << "a classic field is never cleared";
 }
 
 TEST(BrickGrid, LookupsFindTheBrickOfEveryCellOfABigBrickAndNothingOutside) {
