@@ -6,6 +6,8 @@
 # are in tests/sanitizers/lsan.supp.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+# The sanitizer runtimes come with clang's fuzzer runtime package.
+RB_SETUP_FUZZ=1 scripts/setup.sh
 build_dir="${RB_SANITIZE_BUILD_DIR:-build-sanitize}"
 root="$(pwd)"
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0:strict_string_checks=1:detect_stack_use_after_return=1:check_initialization_order=1"

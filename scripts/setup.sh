@@ -11,7 +11,7 @@ packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
     xvfb xauth
 )
-# clang's libFuzzer runtime, for scripts/fuzz.sh.
+# clang's libFuzzer and sanitizer runtimes, for scripts/fuzz.sh and scripts/sanitize.sh.
 if [ "${RB_SETUP_FUZZ:-0}" = 1 ]; then packages+=(libclang-rt-14-dev); fi
 
 missing=()
