@@ -85,6 +85,87 @@ void CheckPockets(const LevelGrid& grid, std::vector<std::string>& out) {
             }
 }
 
+bool IsMove(B t) {
+    return t == B::MOVE_LEFT_UP || t == B::MOVE_RIGHT_UP || t == B::MOVE_RIGHT_DOWN || t == B::MOVE_LEFT_DOWN;
+}
+
+// Cells a ball can never break through: steel, and open/close bricks (closed every other turn).
+bool IsWall(const Brick* b) {
+    return b && (b->shape == BRICK_SHAPE::unbreakable || b->shape == BRICK_SHAPE::open_and_close);
+}
+
+// A gate exit or a move tile in a pocket of walls sends balls where they bounce for ever: from
+// its cell, cells without walls must lead to the bottom row (breakable bricks break on the way).
+void CheckTilePockets(const LevelGrid& grid, std::vector<std::string>& out) {
+    const int height = grid.Height();
+    std::vector<char> reached(size_t(kWidth * height), 0);
+    auto seen = [&](int x, int y) -> char& { return reached[size_t(y * kWidth + x)]; };
+    std::queue<std::pair<int, int>> open;
+    for (int x = 0; x < kWidth; ++x)
+        if (!IsWall(grid.BrickAt(x, 0))) seen(x, 0) = 1, open.push({x, 0});
+    while (!open.empty()) {
+        auto [x, y] = open.front();
+        open.pop();
+        constexpr int dx[] = {1, -1, 0, 0}, dy[] = {0, 0, 1, -1};
+        for (int k = 0; k < 4; ++k) {
+            const int nx = x + dx[k], ny = y + dy[k];
+            if (!grid.Inside(nx, ny) || seen(nx, ny) || IsWall(grid.BrickAt(nx, ny))) continue;
+            seen(nx, ny) = 1;
+            open.push({nx, ny});
+        }
+    }
+    for (const Buff& u : grid.Buffs())
+        if ((IsExit(u.type) || IsMove(u.type)) && !seen(u.x, u.y))
+            out.push_back("tile at " + At(u.x, u.y) + ": walled in by steel and open/close bricks");
+}
+
+// Follows a ball that the move tile at map cell (x, y) sends off at 45 degrees while the tile
+// stands `shift` rows lower than on the map, between the field's walls and its top, through
+// every brick but steel (bricks break, steel never moves). True when the ball comes back into
+// the tile before it reaches the floor, steel or another lasting tile: the tile sends it along
+// the same path again, for ever (a path into a corner comes straight back).
+bool ComesBack(const LevelGrid& grid, const Buff& tile, int shift) {
+    constexpr double kRadius = 0.17;  // a ball's radius in cells
+    constexpr double kStep = 0.05;
+    constexpr int kSteps = 6000;  // 300 cells of flight
+    const int row = tile.y - shift;
+    double px = tile.x + 0.5, py = row + 0.5;
+    double dx = tile.type == B::MOVE_RIGHT_UP || tile.type == B::MOVE_RIGHT_DOWN ? 1 : -1;
+    double dy = tile.type == B::MOVE_LEFT_UP || tile.type == B::MOVE_RIGHT_UP ? 1 : -1;
+    bool left = false;
+    for (int i = 0; i < kSteps; ++i) {
+        px += dx * kStep;
+        py += dy * kStep;
+        if (px < kRadius) px = 2 * kRadius - px, dx = 1;
+        if (px > kWidth - kRadius) px = 2 * (kWidth - kRadius) - px, dx = -1;
+        if (py > kFieldRows - kRadius) py = 2 * (kFieldRows - kRadius) - py, dy = -1;
+        if (py < 0) return false;  // landed
+        const int cx = int(px), cy = int(py);
+        if (cx == tile.x && cy == row) {
+            if (left) return true;
+            continue;
+        }
+        left = true;
+        if (IsSteel(grid.BrickAt(cx, cy))) return false;
+        const Buff* other = grid.Inside(cx, cy + shift) ? grid.BuffAt(cx, cy + shift) : nullptr;
+        if (other && IsPermanent(other->type)) return false;
+    }
+    return true;  // still flying: as good as caught
+}
+
+void CheckMoveLoops(const LevelGrid& grid, std::vector<std::string>& out) {
+    for (const Buff& u : grid.Buffs()) {
+        if (!IsMove(u.type)) continue;
+        // Every row the tile can stand in on its way down (row 0 takes it off the field).
+        for (int row = std::min(u.y, kFieldRows - 1); row >= 1; --row)
+            if (ComesBack(grid, u, u.y - row)) {
+                out.push_back("tile at " + At(u.x, u.y) + ": its 45-degree path comes back to it from row " +
+                              std::to_string(row));
+                break;
+            }
+    }
+}
+
 void CheckBuffs(const LevelGrid& grid, std::vector<std::string>& out) {
     std::map<B, int> count;
     for (const Buff& u : grid.Buffs()) {
@@ -144,7 +225,15 @@ std::vector<std::string> CheckMap(const LevelGrid& grid, int level, const GameFa
     CheckBricks(grid, out);
     CheckPockets(grid, out);
     CheckBuffs(grid, out);
+    for (std::string& trap : CheckTraps(grid)) out.push_back(std::move(trap));
     CheckSchedule(grid, level, facts, out);
+    return out;
+}
+
+std::vector<std::string> CheckTraps(const LevelGrid& grid) {
+    std::vector<std::string> out;
+    CheckTilePockets(grid, out);
+    CheckMoveLoops(grid, out);
     return out;
 }
 

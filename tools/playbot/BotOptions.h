@@ -19,6 +19,7 @@ struct Options {
     std::optional<std::filesystem::path> report;   // JSON lines, one per level
     std::optional<std::filesystem::path> dataDir;  // saves and preferences; a temporary folder if unset
     bool quiet = false;                            // no line per level on stdout
+    bool randomAims = false;                       // every volley aimed at random
     bool help = false;
 };
 
