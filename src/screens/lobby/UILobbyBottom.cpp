@@ -43,8 +43,8 @@ constexpr float kFunctionGap = 114;  // between the centres of two function butt
 constexpr float kFunctionSize = 100;
 constexpr Vec2 kPlaySize{460, 128};
 constexpr float kPlayY = 480;  // above the stage's amplifiers
-constexpr Vec2 kClassicSize{340, 112};
-constexpr float kClassicY = 642;  // in the band between the stage's strings and the play button
+constexpr Vec2 kClassicSize{340, 104};
+constexpr float kClassicY = 606;  // just above the play button, below the stage's strings on short screens too
 
 struct FunctionButton {
     ui::Button* button;
@@ -119,9 +119,9 @@ UILobbyBottom* UILobbyBottom::Build(Node* parent) {
     if (auto* rect = ui::RectTransform::Of(classic.button->node()))
         rect->Place(ui::kBottom, {0, kClassicY - kClassicSize.y / 2}, kClassicSize);
     classic.label->node()->SetName("m_textClassic");
-    if (auto* rect = ui::RectTransform::Of(classic.label->node())) rect->Place(ui::kCenter, {0, 18}, {300, 56});
+    if (auto* rect = ui::RectTransform::Of(classic.label->node())) rect->Place(ui::kCenter, {0, 16}, {300, 54});
     classic.label->SetFontSize(40);
-    ui::Text* best = UIStyle::MakeLabel(classic.button->node(), "m_textClassicBest", 26, {300, 36}, {0, -26});
+    ui::Text* best = UIStyle::MakeLabel(classic.button->node(), "m_textClassicBest", 26, {300, 34}, {0, -24});
     best->SetRaycastTarget(false);
     self->m_btnClassic = classic.button;
     self->m_textClassic = classic.label;
