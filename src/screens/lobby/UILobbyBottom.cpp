@@ -13,7 +13,6 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiFactory.h"
-#include "platform/Random.h"
 #include "progression/ControllerAchievement.h"
 #include "progression/ControllerClassic.h"
 #include "progression/ControllerDailyFree.h"
@@ -24,9 +23,9 @@
 #include "screens/lobby/UIPopupPremiumPass.h"
 #include "screens/lobby/UIPopupSetting.h"
 #include "screens/lobby/UIPopupShop.h"
+#include "screens/round/UIPopupClassicResult.h"
 #include "screens/round/UIPopupReady.h"
 #include "services/GameServiceManager.h"
-#include "round/SceneGame.h"
 #include "shell/SoundFacade.h"
 #include "shell/TranslateManager.h"
 #include "shell/UIManager.h"
@@ -234,12 +233,7 @@ void UILobbyBottom::OnClickLevelList() {
 
 void UILobbyBottom::OnClickClassic() {
     PlayButtonSound();
-    // A new row sequence for every round; the game's random source makes a seeded run repeat.
-    const auto high = static_cast<uint64_t>(Random::Range(0, 1 << 30));
-    const auto low = static_cast<uint64_t>(Random::Range(0, 1 << 30));
-    Controller::Ingame::SetClassic(high << 30 | low);
-    Controller::Ingame::InitData();
-    UIManager::Instance().SetScene<SceneGame>(true);
+    UIPopupClassicResult::StartNewRound();
 }
 
 void UILobbyBottom::OnClickPlay() {
