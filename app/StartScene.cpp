@@ -36,7 +36,7 @@ void BuildStartScene(const Options& options) {
     if (options.classicTurn) Controller::Ingame::SetClassicStartTurn(*options.classicTurn);
     if (options.level) {
         // A developer's way into one level; the round's popups are registered above.
-        if (DeveloperRound::Start(*options.level)) return;
+        if (DeveloperRound::Start(*options.level, options.balls.value_or(0))) return;
         platform::Log::Error("Level " + std::to_string(*options.level) + " cannot be played; starting the game");
     }
     SceneIntro::Build();
