@@ -1,6 +1,9 @@
 #include "platform/FontRegistry.h"
 
 #include <fontconfig/fontconfig.h>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include <algorithm>
 #include <cstdlib>
@@ -46,6 +49,19 @@ struct State {
     bool fileIndexBuilt = false;
     uint64_t useClock = 0;
     bool ttfFailed = false;
+    bool fontconfigReady = false;
+
+    State() = default;
+    State(const State&) = delete;
+    State& operator=(const State&) = delete;
+    // At exit: the open faces, the font library (its shaping and rasteriser memory) and the
+    // fontconfig cache go, so a leak-checked run ends with nothing of the text stack left.
+    ~State() {
+        for (auto& [key, face] : open) TTF_CloseFont(face.font);
+        open.clear();
+        if (TTF_WasInit() > 0) TTF_Quit();
+        if (fontconfigReady) FcFini();
+    }
 };
 
 State& S() {
@@ -95,13 +111,15 @@ void RegisterBuiltIns() {
         {"Noto Sans Symbols", "Bold", "NotoSansSymbols-Bold.ttf", 0},
         {"Noto Sans Symbols2", "Regular", "NotoSansSymbols2-Regular.ttf", 0},
     };
+    // Thai first in the Thai chain, at the weight of the default chain: the light serif face
+    // read visibly weaker than the other languages.
     s.chains[std::string(kThaiFont)] = {
-        {"Noto Serif Thai", "Regular", "NotoSerifThai-Regular.ttf", 0},
-        {"Noto Serif", "Regular", "NotoSerif-Regular.ttf", 0},
-        {"Noto Serif CJK " + cjk, "Regular", "NotoSerifCJK-Regular.ttc", idx},
-        {"Noto Naskh Arabic", "Regular", "NotoNaskhArabic-Regular.ttf", 0},
-        {"Noto Serif Hebrew", "Regular", "NotoSerifHebrew-Regular.ttf", 0},
-        {"Noto Sans Symbols", "Regular", "NotoSansSymbols-Regular.ttf", 0},
+        {"Noto Sans Thai", "Bold", "NotoSansThai-Bold.ttf", 0},
+        {"Noto Sans", "Bold", "NotoSans-Bold.ttf", 0},
+        {"Noto Sans CJK " + cjk, "Bold", "NotoSansCJK-Bold.ttc", idx},
+        {"Noto Sans Arabic", "Bold", "NotoSansArabic-Bold.ttf", 0},
+        {"Noto Sans Hebrew", "Bold", "NotoSansHebrew-Bold.ttf", 0},
+        {"Noto Sans Symbols", "Bold", "NotoSansSymbols-Bold.ttf", 0},
         {"Noto Sans Symbols2", "Regular", "NotoSansSymbols2-Regular.ttf", 0},
     };
 }
@@ -114,14 +132,23 @@ void EnsureBuiltIns() {
     }
 }
 
+// Closed faces leave their tables' memory in the allocator's free lists; handing it back keeps
+// a long run (a player trying every language) from holding every face it ever opened.
+void ReturnFreedMemory() {
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
+}
+
 void CloseAll() {
     for (auto& [key, face] : S().open) TTF_CloseFont(face.font);
     S().open.clear();
+    ReturnFreedMemory();
 }
 
 std::optional<ResolvedFace> FindWithFontconfig(const FaceRequest& wanted) {
     if (wanted.family.empty()) return std::nullopt;
-    static bool fcReady = FcInit() == FcTrue;
+    static bool fcReady = S().fontconfigReady = FcInit() == FcTrue;
     if (!fcReady) return std::nullopt;
     FcPattern* pattern = FcPatternCreate();
     FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(wanted.family.c_str()));
@@ -244,6 +271,9 @@ void SetCjkRegion(CjkRegion region) {
     S().region = region;
     RegisterBuiltIns();
     S().resolved.clear();
+    // The other region's CJK faces (at every size they were opened at) are not asked for again
+    // until the player switches back.
+    CloseAll();
 }
 
 CjkRegion cjkRegion() {

@@ -1,5 +1,6 @@
 #include "tables/Data.h"
 
+#include "platform/Saturate.h"
 #include "save/SaveHolders.h"
 #include "tables/DataLoad.h"
 
@@ -89,6 +90,17 @@ const std::string& AchievementHolder::GetLeaderboardID() const {
     return id;
 }
 
+const std::string& AchievementHolder::GetClassicLeaderboardID() const {
+    static const std::string id = "riffbreak.leaderboard.classic_best_turn";
+    return id;
+}
+
+std::string AchievementHolder::GetClassicAchievementID(int32_t turn) const {
+    std::string digits = std::to_string(turn);
+    if (digits.size() < 4) digits.insert(0, 4 - digits.size(), '0');
+    return "riffbreak.classic_turn_" + digits;
+}
+
 BallData* BallHolder::GetBallData(int32_t index) {
     return FindFirst(ballDatas, [&](const BallData& b) { return b.index == index; });
 }
@@ -125,7 +137,7 @@ DailyFreeRewardData* DailyFreeHolder::GetDailyFreeRewardData(int32_t index) {
 
 int32_t DailyFreeHolder::GetTotalDailyFreeReward() const {
     int32_t total = 0;
-    for (const auto& row : dailyFreeRewardDatas) total += row.rewardCount;
+    for (const auto& row : dailyFreeRewardDatas) total = platform::SaturatingAdd(total, row.rewardCount);
     return total;
 }
 
