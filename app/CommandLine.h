@@ -4,9 +4,17 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace app {
+
+// One line of the option list that --help prints and the manual page is made from.
+struct OptionHelp {
+    std::string_view name;   // "--frames"
+    std::string_view value;  // "N", "[=PAGE]" for an optional inline value, "" for a switch
+    std::string_view text;
+};
 
 struct Options {
     bool headless = false;
@@ -19,7 +27,12 @@ struct Options {
     std::optional<std::filesystem::path> screenshot;  // the last frame, saved when the run stops
     std::optional<std::filesystem::path> script;      // driver script (Script.h)
     std::optional<int32_t> level;                     // --level: play this level directly
+    std::optional<int32_t> classicTurn;               // --classic-turn: classic rounds start there
+    std::optional<int32_t> balls;                     // --balls: the volley's size there
     int width = 0, height = 0;                        // --size; 0 = the backend's default
+
+    // Every option the game takes (the local services' switches included), in the order shown.
+    static const std::vector<OptionHelp>& Help();
 };
 
 struct ParseResult {

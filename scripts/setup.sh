@@ -6,10 +6,11 @@ set -euo pipefail
 packages=(
     build-essential clang cmake pkg-config ninja-build
     libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
-    libbox2d-dev nlohmann-json3-dev libfontconfig-dev
+    libbox2d-dev nlohmann-json3-dev libfontconfig-dev libicu-dev
     fonts-noto-core fonts-noto-cjk
     libgtest-dev libgmock-dev libbenchmark-dev
     xvfb xauth
+    dpkg-dev desktop-file-utils appstream
 )
 # clang's libFuzzer and sanitizer runtimes, for scripts/fuzz.sh and scripts/sanitize.sh.
 if [ "${RB_SETUP_FUZZ:-0}" = 1 ]; then packages+=(libclang-rt-14-dev); fi

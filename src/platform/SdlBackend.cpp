@@ -15,12 +15,17 @@
 #include "platform/TextLayout.h"
 
 namespace platform {
+namespace {
+constexpr int64_t kTrimFrames = 60;
+}  // namespace
 
 std::unique_ptr<SdlBackend> SdlBackend::Create(const SdlBackendOptions& options) {
     // One pointer: fingers and the mouse are handled apart, never one as the other.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
+    // SIGTERM and SIGINT are the game's own (QuitSignals), in a window as headless.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         Log::Error(std::string("No window can be opened: ") + SDL_GetError());
         return nullptr;
@@ -107,7 +112,9 @@ void SdlBackend::Render() {
     m_draw->DrawFrame(m_lastFrame, m_lastView);
     SDL_RenderPresent(m_renderer);
     TextLayout::EndFrame(m_lastView.frame);
-    m_draw->Trim();
+    // Textures of pictures gone go about once a second; a walk of every texture each frame
+    // cost more than the memory they keep meanwhile.
+    if (m_lastView.frame % kTrimFrames == 0) m_draw->Trim();
 }
 
 bool SdlBackend::SaveScreenshot(const std::filesystem::path& file) {

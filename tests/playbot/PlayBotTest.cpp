@@ -224,6 +224,22 @@ TEST_F(PlayBotTest, ALevelOutsideTheTableIsAnAnomaly) {
     EXPECT_EQ(r.turns, 0);
 }
 
+TEST_F(PlayBotTest, AClassicRoundPlaysTheSameForItsSeedAndReportsTheTurnReached) {
+    playbot::BotSettings settings;
+    settings.maxTurns = 25;
+    Start(settings, false);
+    const playbot::LevelResult a = bot->PlayClassic(3, 50);
+    const playbot::LevelResult b = bot->PlayClassic(3, 50);
+    EXPECT_TRUE(a.anomalies.empty()) << playbot::ToJsonLine(a);
+    EXPECT_EQ(a.outcome, Outcome::TurnLimit) << playbot::ToJsonLine(a);
+    EXPECT_EQ(a.turnReached, 26);
+    EXPECT_EQ(a.score, b.score);
+    EXPECT_EQ(a.frames, b.frames);
+    const auto line = nlohmann::json::parse(playbot::ToJsonLine(a));
+    EXPECT_EQ(line["mode"], "classic");
+    EXPECT_EQ(line["turnReached"], 26);
+}
+
 TEST(PlayBotLogTap, SortsTheGamesWarningsAndErrorsAndPutsTheStreamBack) {
     playbot::LogTap tap;
     platform::Log::Warning("No Resources = EffectNothing");
@@ -262,7 +278,7 @@ TEST(PlayBotTarget, StaysOnTheScreenAndOnTheRay) {
 
 TEST(PlayBotCommandLine, ReadsRangesAndRefusesWhatItCannotUse) {
     auto ok = playbot::ParseCommandLine({"--from", "5", "--to=25", "--step", "10", "--seed", "9", "--continues", "2",
-                                         "--max-turns", "40", "--budget", "2.5", "--report", "out.jsonl"});
+                                         "--max-turns", "40", "--budget", "2.5", "--report", "out.jsonl", "--random-aims"});
     ASSERT_EQ(ok.error, "");
     EXPECT_EQ(playbot::LevelsOf(ok.options), (std::vector<int32_t>{5, 15, 25}));
     EXPECT_EQ(ok.options.seed, 9u);
@@ -270,7 +286,14 @@ TEST(PlayBotCommandLine, ReadsRangesAndRefusesWhatItCannotUse) {
     EXPECT_EQ(ok.options.maxTurns, 40);
     EXPECT_DOUBLE_EQ(ok.options.budgetSeconds, 2.5);
     EXPECT_EQ(ok.options.report, std::filesystem::path("out.jsonl"));
+    EXPECT_TRUE(ok.options.randomAims);
     EXPECT_EQ(playbot::LevelsOf(playbot::ParseCommandLine({"--from", "7"}).options), std::vector<int32_t>{7});
+    // Classic rounds get room for long games unless told otherwise.
+    const auto classic = playbot::ParseCommandLine({"--classic", "--seed", "4", "--rounds", "20"}).options;
+    EXPECT_TRUE(classic.classic);
+    EXPECT_EQ(classic.rounds, 20);
+    EXPECT_EQ(classic.maxTurns, playbot::kClassicMaxTurns);
+    EXPECT_EQ(playbot::ParseCommandLine({"--classic", "--max-turns", "30"}).options.maxTurns, 30);
 
     struct Bad {
         std::vector<std::string> args;

@@ -47,6 +47,7 @@ struct BotSettings {
     // making progress is ended by the round's safety net long before (and reported).
     double retrieveAfter = 30.0;
     double stuckAfter = 40.0;     // game seconds in one state (a volley: after its retrieve) = stuck
+    bool randomAims = false;      // aim every volley at random (AimPlanner::Settings::randomAims)
 };
 
 class PlayBot {
@@ -60,6 +61,8 @@ public:
 
     bool Ready() const { return m_ready; }
     LevelResult PlayLevel(int32_t level);
+    // One classic round with this seed, as a player who has reached level `reached`.
+    LevelResult PlayClassic(uint64_t seed, int32_t reached);
 
 private:
     class Round;

@@ -14,6 +14,7 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/UiFactory.h"
 #include "progression/ControllerAchievement.h"
+#include "progression/ControllerClassic.h"
 #include "progression/ControllerDailyFree.h"
 #include "progression/ControllerSetting.h"
 #include "progression/ControllerIngame.h"
@@ -22,6 +23,7 @@
 #include "screens/lobby/UIPopupPremiumPass.h"
 #include "screens/lobby/UIPopupSetting.h"
 #include "screens/lobby/UIPopupShop.h"
+#include "screens/round/UIPopupClassicResult.h"
 #include "screens/round/UIPopupReady.h"
 #include "services/GameServiceManager.h"
 #include "shell/SoundFacade.h"
@@ -40,6 +42,8 @@ constexpr float kFunctionGap = 114;  // between the centres of two function butt
 constexpr float kFunctionSize = 100;
 constexpr Vec2 kPlaySize{460, 128};
 constexpr float kPlayY = 480;  // above the stage's amplifiers
+constexpr Vec2 kClassicSize{340, 104};
+constexpr float kClassicY = 606;  // just above the play button, below the stage's strings on short screens too
 
 struct FunctionButton {
     ui::Button* button;
@@ -109,6 +113,18 @@ UILobbyBottom* UILobbyBottom::Build(Node* parent) {
     play.label->SetFontSize(52);
     self->m_btnPlay = play.button;
     self->m_textLevel = play.label;
+
+    auto classic = UIStyle::MakeButton(bar, "m_btnClassic", UIStyle::ButtonColor::Pink, kClassicSize, {0, kClassicY});
+    if (auto* rect = ui::RectTransform::Of(classic.button->node()))
+        rect->Place(ui::kBottom, {0, kClassicY - kClassicSize.y / 2}, kClassicSize);
+    classic.label->node()->SetName("m_textClassic");
+    if (auto* rect = ui::RectTransform::Of(classic.label->node())) rect->Place(ui::kCenter, {0, 16}, {300, 54});
+    classic.label->SetFontSize(40);
+    ui::Text* best = UIStyle::MakeLabel(classic.button->node(), "m_textClassicBest", 26, {300, 34}, {0, -24});
+    best->SetRaycastTarget(false);
+    self->m_btnClassic = classic.button;
+    self->m_textClassic = classic.label;
+    self->m_textClassicBest = best;
     return self;
 }
 
@@ -125,6 +141,8 @@ void UILobbyBottom::OnEnable() {
     wire(m_btnSetting, &UILobbyBottom::OnClickSetting);
     wire(m_btnLevelList, &UILobbyBottom::OnClickLevelList);
     wire(m_btnPlay, &UILobbyBottom::OnClickPlay);
+    wire(m_btnClassic, &UILobbyBottom::OnClickClassic);
+    Controller::Classic::m_eventChangeClassicBest.Subscribe(this, [this] { SetText(); });
     RefreshAlert();
     SetText();
     Screen::onResize.Subscribe(this, [this] { FitWidth(); });
@@ -135,8 +153,9 @@ void UILobbyBottom::OnDisable() {
     Screen::onResize.Unsubscribe(this);
     Controller::DailyFree::m_eventChangeDailyFree.Unsubscribe(this);
     Controller::Setting::m_eventChangeLanguage.Unsubscribe(this);
+    Controller::Classic::m_eventChangeClassicBest.Unsubscribe(this);
     for (ui::Button* button :
-         {m_btnShop, m_btnDailyFree, m_btnPass, m_btnRank, m_btnSetting, m_btnLevelList, m_btnPlay})
+         {m_btnShop, m_btnDailyFree, m_btnPass, m_btnRank, m_btnSetting, m_btnLevelList, m_btnPlay, m_btnClassic})
         if (button) button->onClick.Unsubscribe(this);
 }
 
@@ -164,6 +183,10 @@ void UILobbyBottom::SetText() {
         "{0} {1}", {translate.GetTranslateText("Normal23"), std::to_string(open ? open->level : 1)});
     m_textLevel->SetText(text);
     translate.ChangeFont(*m_textLevel);
+    UIStyle::SetKeyText(m_textClassic, "Classic01");
+    UIStyle::SetPlainText(m_textClassicBest,
+                          Log::Format(translate.GetTranslateText("Classic02"),
+                                      {std::to_string(Controller::Classic::GetBestTurn())}));
 }
 
 void UILobbyBottom::OnClickShop() {
@@ -206,6 +229,11 @@ void UILobbyBottom::OnClickSetting() {
 void UILobbyBottom::OnClickLevelList() {
     PlayButtonSound();
     UIManager::Instance().OpenPopup<UIPopupLevelList>();
+}
+
+void UILobbyBottom::OnClickClassic() {
+    PlayButtonSound();
+    UIPopupClassicResult::StartNewRound();
 }
 
 void UILobbyBottom::OnClickPlay() {
