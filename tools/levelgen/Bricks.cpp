@@ -102,8 +102,8 @@ int Scaled(int hp, int percent) {
 Dressing BuildBricks(Rng& rng, const LevelPlan& plan, const Layout& layout) {
     Dressing d{LevelGrid(layout.height), std::vector<int>(size_t(layout.height), 1)};
 
-    // Lines grow from 80 % of the level's hit points at the bottom to 120 % at the top; each
-    // section varies by a tenth either way.
+    // Lines grow from 60 % of the level's hit points at the bottom to 130 % at the top, so the first
+    // turns do not decide the round; each section varies by a tenth either way.
     std::vector<int> sectionJitter, sectionPeaks;
     std::vector<Theme> sectionTheme, sectionAccentTheme;
     std::vector<HpProfile> sectionProfile;
@@ -123,7 +123,7 @@ Dressing BuildBricks(Rng& rng, const LevelPlan& plan, const Layout& layout) {
     const int span = std::max(1, layout.height - 1 - layout.bottomRow);
     for (int y = layout.bottomRow; y < layout.height; ++y) {
         const int section = layout.SectionAt(y);
-        const int gradient = 80 + 40 * (y - layout.bottomRow) / span;
+        const int gradient = 60 + 70 * (y - layout.bottomRow) / span;
         const int jitter = section < 0 ? 100 : sectionJitter[size_t(section)];
         d.lineHp[size_t(y)] = std::max(1, (plan.hpX100 * gradient / 100 * jitter / 100 + 50) / 100);
     }

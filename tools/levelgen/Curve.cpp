@@ -19,9 +19,9 @@ struct Anchor {
 };
 constexpr std::array<Anchor, 9> kHpPerBall{{
     {10, 165},
-    {30, 215},
-    {60, 250},
-    {100, 280},
+    {30, 205},
+    {60, 235},
+    {100, 270},
     {200, 300},
     {350, 315},
     {500, 320},
@@ -42,8 +42,11 @@ int HpPerBallPerMille(int level) {
 // Role factors in per cent.
 constexpr int kHardHp = 125, kBreatherHp = 75, kIntroHp = 85;
 
-// Within a block of ten levels the hit points climb a little towards its (hard) last level.
+// Within a block of ten levels the hit points climb a little towards its (hard) last level, with
+// two lighter levels on the way (the 4th and the 7th), so a player stuck on a stretch of levels
+// meets one to pass within three.
 int RhythmPercent(int level) {
+    if (level % 10 == 4 || level % 10 == 7) return 82;
     return 95 + 3 * (level % 10) / 2;
 }
 
