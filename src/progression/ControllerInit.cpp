@@ -50,6 +50,7 @@ void Reset() {
     Setting::m_eventChangeBGM.Clear();
     Setting::m_eventChangeSFX.Clear();
     Setting::m_eventChangePush.Clear();
+    Setting::m_eventChangeReduceMotion.Clear();
     Ingame::Reset();
 }
 

@@ -12,6 +12,7 @@ platform::ListenerList<> m_eventChangeLanguage;
 platform::ListenerList<> m_eventChangeBGM;
 platform::ListenerList<> m_eventChangeSFX;
 platform::ListenerList<> m_eventChangePush;
+platform::ListenerList<> m_eventChangeReduceMotion;
 
 namespace {
 
@@ -39,6 +40,17 @@ void ChangePush() {
     SaveSetting& setting = SettingSave();
     setting.EnablePush = !setting.EnablePush;
     m_eventChangePush.Notify();
+}
+
+void ChangeReduceMotion() {
+    SaveSetting& setting = SettingSave();
+    setting.EnableReduceMotion = !setting.EnableReduceMotion;
+    m_eventChangeReduceMotion.Notify();
+}
+
+bool IsReduceMotion() {
+    const SaveSetting* setting = Data::Setting().settingData.saveData;
+    return setting && setting->EnableReduceMotion;
 }
 
 void ChangeLanguage() {
