@@ -12,7 +12,7 @@
 #include "platform/Random.h"
 #include "platform/Screen.h"
 #include "platform/Time.h"
-#include "round/GameLayers.h"
+#include "tables/GameLayers.h"
 
 namespace app {
 using namespace platform;

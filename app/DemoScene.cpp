@@ -9,7 +9,7 @@
 #include "platform/PhysicsWorld.h"
 #include "platform/Screen.h"
 #include "platform/World.h"
-#include "round/GameLayers.h"
+#include "tables/GameLayers.h"
 
 namespace app::DemoScene {
 namespace {

@@ -9,7 +9,7 @@
 
 #include "SceneState.h"
 #include "platform/World.h"
-#include "round/IngameData.h"
+#include "tables/IngameData.h"
 #include "save/RecordJson.h"
 #include "save/Save.h"
 #include "save/SaveBindings.h"

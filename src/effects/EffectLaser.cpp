@@ -5,7 +5,7 @@
 
 #include "platform/Node.h"
 #include "platform/SpriteRenderer.h"
-#include "round/IngameData.h"
+#include "tables/IngameData.h"
 
 namespace {
 constexpr float kCellGap = 0.65f;

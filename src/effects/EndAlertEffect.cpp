@@ -4,7 +4,7 @@
 #include "motion/Tween.h"
 #include "platform/Node.h"
 #include "platform/SpriteRenderer.h"
-#include "round/IngameData.h"
+#include "tables/IngameData.h"
 #include "shell/SoundFacade.h"
 
 namespace {

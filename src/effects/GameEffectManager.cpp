@@ -16,7 +16,7 @@
 #include "platform/Camera.h"
 #include "platform/Node.h"
 #include "platform/Templates.h"
-#include "round/IngameData.h"
+#include "tables/IngameData.h"
 
 using platform::Node;
 using platform::Vec3;

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "field/GameBrickManager.h"
-#include "round/IngameData.h"
+#include "tables/IngameData.h"
 
 namespace BuffLaserPlacement {
 

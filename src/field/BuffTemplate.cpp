@@ -10,7 +10,7 @@
 #include "platform/Node.h"
 #include "platform/SpriteRenderer.h"
 #include "platform/Templates.h"
-#include "round/GameLayers.h"
+#include "tables/GameLayers.h"
 
 namespace {
 

@@ -17,7 +17,7 @@
 #include "platform/SpriteRenderer.h"
 #include "platform/Templates.h"
 #include "platform/TextRenderer.h"
-#include "round/GameLayers.h"
+#include "tables/GameLayers.h"
 #include "shell/SpriteManager.h"
 
 namespace {

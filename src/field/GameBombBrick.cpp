@@ -9,8 +9,8 @@
 #include "platform/SpriteRenderer.h"
 #include "platform/TextRenderer.h"
 #include "progression/MotionRules.h"
-#include "round/IngameData.h"
 #include "shell/SpriteManager.h"
+#include "tables/IngameData.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include "field/BuffLaserPlacement.h"
 #include "field/GameBrickManager.h"
 #include "platform/Random.h"
-#include "round/IngameData.h"
+#include "tables/IngameData.h"
 
 void GameBrickManager::OnCollisionBuff(const std::shared_ptr<GameBuffData>& buffData) {
     // A tile whose cell is already empty is on its way out (fading or recycled).

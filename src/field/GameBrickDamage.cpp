@@ -9,8 +9,8 @@
 #include "field/GameSquareBrick.h"
 #include "platform/Random.h"
 #include "platform/Time.h"
-#include "round/GameLayers.h"
-#include "round/IngameData.h"
+#include "tables/GameLayers.h"
+#include "tables/IngameData.h"
 #include "shell/SoundFacade.h"
 
 namespace {

@@ -11,10 +11,10 @@
 #include "platform/Templates.h"
 #include "platform/TextRenderer.h"
 #include "progression/MotionRules.h"
-#include "round/IngameData.h"
 #include "shell/SoundFacade.h"
 #include "shell/SpriteManager.h"
 #include "tables/Data.h"
+#include "tables/IngameData.h"
 
 namespace {
 

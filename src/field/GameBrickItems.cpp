@@ -6,7 +6,7 @@
 #include "field/GameBuffItem.h"
 #include "platform/Node.h"
 #include "platform/Random.h"
-#include "round/IngameData.h"
+#include "tables/IngameData.h"
 #include "shell/SoundFacade.h"
 
 namespace {

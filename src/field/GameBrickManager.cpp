@@ -13,8 +13,8 @@
 #include "motion/Move.h"
 #include "platform/Node.h"
 #include "platform/Templates.h"
-#include "round/ControllerIngame.h"
-#include "round/IngameData.h"
+#include "progression/ControllerIngame.h"
+#include "tables/IngameData.h"
 #include "shell/SoundFacade.h"
 
 namespace {

@@ -2,6 +2,7 @@
 
 #include "effects/EffectLaser.h"
 #include "field/BuffGate.h"
+#include "field/IBallLook.h"
 #include "motion/Tween.h"
 #include "platform/ColliderShapes.h"
 #include "platform/Node.h"
@@ -9,9 +10,8 @@
 #include "platform/SpriteRenderer.h"
 #include "platform/Templates.h"
 #include "platform/Time.h"
-#include "round/GameBallItem.h"
-#include "round/GameLayers.h"
-#include "round/IngameData.h"
+#include "tables/GameLayers.h"
+#include "tables/IngameData.h"
 #include "shell/SpriteManager.h"
 
 namespace {
@@ -254,7 +254,7 @@ void GameBuffItem::SetSplashBall(platform::Node* ball) {
     ball->SetLayer(GameLayers::ballSplash);
     // The ball refreshes its look when it enters any tile, but the two sides of a trigger are told
     // in no fixed order: refresh it here too, after the layer has changed.
-    if (auto* item = ball->GetBehaviour<GameBallItem>()) item->SetBallSptite();
+    if (auto* look = ball->GetBehaviour<IBallLook>()) look->SetBallSptite();
 }
 
 void GameBuffItem::SetNextRound() {

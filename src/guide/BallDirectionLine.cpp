@@ -7,8 +7,8 @@
 #include "platform/Layers.h"
 #include "platform/Node.h"
 #include "platform/PhysicsQueries.h"
-#include "round/GameLayers.h"
-#include "round/IngameData.h"
+#include "tables/GameLayers.h"
+#include "tables/IngameData.h"
 
 namespace {
 

@@ -55,12 +55,12 @@ BallDirectionLine* CreateDirectionLine(Node* parent) {
     return line;
 }
 
-UIGuideAim* CreateGuideAim(Node* parent, GameBallManager* ballManager) {
+UIGuideAim* CreateGuideAim(Node* parent, UIGuideAim::AimLine aimLine) {
     Node* node = Node::Create("UIGuideAim", parent);
     node->AddBehaviour<platform::ui::RectTransform>();
     node->AddBehaviour<platform::ui::Canvas>()->SetSortingOrder(kSortHandCanvas);
     auto* guide = node->AddBehaviour<UIGuideAim>();
-    guide->m_ballManager = ballManager;
+    guide->m_aimLine = std::move(aimLine);
     // Eases into the release; the sweep rises to its top halfway and comes back down.
     guide->curve = platform::AnimationCurve{{0.f, 0.f}, {0.35f, 0.15f}, {1.f, 1.f}};
     guide->curveHeight = platform::AnimationCurve{{0.f, 0.f}, {0.5f, 1.f}, {1.f, 0.f}};

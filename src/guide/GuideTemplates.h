@@ -1,12 +1,12 @@
 #pragma once
 // Builders of the aim guide's scene objects: the aiming line with its drawer and markers, and the
 // tutorial hand on its own canvas. Both are made hidden; the round shows them.
+#include "guide/UIGuideAim.h"
+
 namespace platform {
 class Node;
 }
 class BallDirectionLine;
-class GameBallManager;
-class UIGuideAim;
 
 namespace GuideTemplates {
 
@@ -16,6 +16,6 @@ inline constexpr int kSortLine = 30;
 inline constexpr int kSortHandCanvas = -50;
 
 BallDirectionLine* CreateDirectionLine(platform::Node* parent);
-UIGuideAim* CreateGuideAim(platform::Node* parent, GameBallManager* ballManager);
+UIGuideAim* CreateGuideAim(platform::Node* parent, UIGuideAim::AimLine aimLine);
 
 }  // namespace GuideTemplates

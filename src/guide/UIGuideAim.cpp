@@ -7,7 +7,6 @@
 #include "platform/Node.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
-#include "round/GameBallManager.h"
 
 namespace {
 
@@ -21,7 +20,7 @@ float Clamp01(float v) {
 
 void UIGuideAim::OnEnable() {
     StopRoutine(m_coroutineMove);
-    if (m_ballManager) m_ballManager->SetActiveDirectionLine(true, false);
+    if (m_aimLine.show) m_aimLine.show();
     // The hand's screen position is read at once: lay the canvas out first.
     if (auto* canvas = platform::ui::Canvas::RootOf(node())) canvas->UpdateLayout();
     m_coroutineMove = StartRoutine(Move());
@@ -60,7 +59,7 @@ void UIGuideAim::SetSweep(float t) {
     const platform::Vec3 local = m_transHands->localPosition();
     m_transHands->SetLocalPosition({kSweepWidth * t + kSweepLeft, kBobHeight * c + kHandY, local.z});
     m_transHands->SetLocalRotationZ(15.f - 30.f * t);
-    if (m_ballManager) m_ballManager->SetDirectLine(GetHandWorldPosition(), true);
+    if (m_aimLine.aimAt) m_aimLine.aimAt(GetHandWorldPosition());
 }
 
 void UIGuideAim::SetHandsOut(float t) {

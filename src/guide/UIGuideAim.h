@@ -4,6 +4,8 @@
 // fingertip, one straight cast in guide mode); then it lets go, growing and fading out, and starts
 // again for as long as it is shown. The round shows it at the first turn and hides it at the
 // first touch.
+#include <functional>
+
 #include "platform/AnimationCurve.h"
 #include "platform/Behaviour.h"
 #include "platform/MathTypes.h"
@@ -15,10 +17,15 @@ namespace ui {
 class Image;
 }
 }  // namespace platform
-class GameBallManager;
 
 class UIGuideAim : public platform::Behaviour {
 public:
+    // What the hand does to the volley's aiming line; the round wires it to its volley.
+    struct AimLine {
+        std::function<void()> show;                       // the line on, without its effect
+        std::function<void(platform::Vec3 target)> aimAt;  // the line bent towards a world point
+    };
+
     // Interface units of the sweep, relative to the screen centre.
     static constexpr float kSweepWidth = 220.f;
     static constexpr float kSweepLeft = -110.f;
@@ -36,7 +43,7 @@ public:
     // Wired by the builder (GuideTemplates).
     platform::Node* m_transHands = nullptr;
     platform::ui::Image* m_imgHands = nullptr;
-    GameBallManager* m_ballManager = nullptr;
+    AimLine m_aimLine;
     platform::AnimationCurve curve;        // the release: 0 to 1
     platform::AnimationCurve curveHeight;  // the bob of the sweep: 0 up to 1 and back
 

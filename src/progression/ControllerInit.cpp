@@ -12,12 +12,14 @@
 #include "progression/ControllerReward.h"
 #include "progression/ControllerSetting.h"
 #include "progression/ControllerShop.h"
+#include "progression/ControllerIngame.h"
 #include "progression/ControllerUser.h"
-#include "round/ControllerIngame.h"
+#include "services/AdManager.h"
 
 namespace Controller {
 
 void Init() {
+    AdManager::SetPauseGame(&User::SystemPause);
     Item::CheckOpenItem();
     Item::CheckPrevItem();
     Item::CheckPrevStartItem();

@@ -7,7 +7,7 @@
 #include "progression/ControllerMusic.h"
 #include "progression/ControllerShop.h"
 #include "progression/ControllerUser.h"
-#include "round/IngameData.h"
+#include "tables/IngameData.h"
 #include "save/Save.h"
 #include "services/AnalyticsManager.h"
 #include "services/GameServiceManager.h"

@@ -9,10 +9,10 @@
 #include "platform/SpriteRenderer.h"
 #include "progression/ConstData.h"
 #include "progression/ControllerShop.h"
-#include "round/BallLook.h"
-#include "round/ControllerIngame.h"
-#include "round/GameLayers.h"
-#include "round/IngameData.h"
+#include "shell/BallLook.h"
+#include "progression/ControllerIngame.h"
+#include "tables/GameLayers.h"
+#include "tables/IngameData.h"
 
 namespace {
 

@@ -14,6 +14,7 @@
 #include <functional>
 #include <memory>
 
+#include "field/IBallLook.h"
 #include "platform/Behaviour.h"
 #include "platform/Lifetime.h"
 #include "platform/MathTypes.h"
@@ -29,7 +30,7 @@ struct Collision;
 struct TriggerEvent;
 }  // namespace platform
 
-class GameBallItem : public platform::Behaviour {
+class GameBallItem : public platform::Behaviour, public IBallLook {
 public:
     // The volley's landing handler: the ball and the x (world) of its first contact point.
     using OnCollisionEnd = std::function<void(GameBallItem* ball, float posiX)>;
@@ -47,7 +48,7 @@ public:
     // Body simulated and collider enabled, or neither.
     void SetActivePhysics(bool isActive);
     // Look and collider size from the selected ball, or the splash look (see the .cpp).
-    void SetBallSptite();
+    void SetBallSptite() override;
 
     // The flat-angle correction of a bounced velocity: a flight within atan(1/80) of an axis, or
     // exactly along it, is bent by atan(1/30) away from it. Returns a unit vector (or zero).

@@ -12,9 +12,9 @@
 #include "platform/Templates.h"
 #include "progression/ConstData.h"
 #include "progression/ControllerShop.h"
-#include "round/ControllerIngame.h"
+#include "progression/ControllerIngame.h"
 #include "round/GameBallItem.h"
-#include "round/IngameData.h"
+#include "tables/IngameData.h"
 #include "tables/Data.h"
 
 using platform::Vec2;

@@ -9,12 +9,12 @@
 #include "platform/SpriteRenderer.h"
 #include "platform/TextRenderer.h"
 #include "guide/BallDirectionLine.h"
-#include "round/BallLook.h"
-#include "round/ControllerIngame.h"
+#include "shell/BallLook.h"
+#include "progression/ControllerIngame.h"
 #include "round/GameBallItem.h"
 #include "round/GameBallManager.h"
-#include "round/GameLayers.h"
-#include "round/IngameData.h"
+#include "tables/GameLayers.h"
+#include "tables/IngameData.h"
 #include "shell/SoundFacade.h"
 
 using platform::Vec3;

@@ -20,13 +20,13 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
-#include "round/BallLook.h"
-#include "round/CameraRate.h"
+#include "shell/BallLook.h"
+#include "shell/CameraRate.h"
 #include "round/GameBallManager.h"
-#include "round/GameLayers.h"
+#include "tables/GameLayers.h"
 #include "round/GameManager.h"
 #include "round/GameWall.h"
-#include "round/IngameData.h"
+#include "tables/IngameData.h"
 #include "round/TouchManager.h"
 
 namespace GameField {
@@ -277,7 +277,11 @@ Parts BuildGameField(Node* root) {
         Notice(notices, "SpeedUp", "ui/icon_speed", {kHalfWidth - 0.45f, top - 0.45f, -5}, {0.5f, 0.5f});
     Node* retrieve = Notice(notices, "RetrieveBallGuide", "ui/icon_retrieve",
                             {kHalfWidth - 0.45f, kFloorY - 0.6f, -5}, {0.5f, 0.5f});
-    Node* hand = GuideTemplates::CreateGuideAim(root, parts.ballManager)->node();
+    GameBallManager* volley = parts.ballManager;
+    Node* hand = GuideTemplates::CreateGuideAim(
+                     root, {.show = [volley] { volley->SetActiveDirectionLine(true, false); },
+                            .aimAt = [volley](Vec3 target) { volley->SetDirectLine(target, true); }})
+                     ->node();
 
     Node* gm = Node::Create("GameManager", root);
     auto* manager = gm->AddBehaviour<GameManager>();

@@ -9,7 +9,7 @@
 #include "platform/Templates.h"
 #include "round/GameBallItem.h"
 #include "round/GameBallManager.h"
-#include "round/GameLayers.h"
+#include "tables/GameLayers.h"
 
 namespace {
 

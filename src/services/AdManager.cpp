@@ -3,12 +3,20 @@
 #include "platform/Lifetime.h"
 #include "platform/Node.h"
 #include "platform/Time.h"
-#include "progression/ControllerUser.h"
 #include "services/AdsSdkAdapter.h"
 
 namespace {
 
 constexpr const char* kNodeName = "AdManager";
+
+std::function<void(bool)>& PauseGame() {
+    static std::function<void(bool)> pauseGame;
+    return pauseGame;
+}
+
+void SetGamePaused(bool isPause) {
+    if (PauseGame()) PauseGame()(isPause);
+}
 
 platform::Ref<AdManager>& Current() {
     static platform::Ref<AdManager> current;
@@ -25,6 +33,10 @@ AdManager& AdManager::Instance() {
         current = node->AddBehaviour<AdManager>();
     }
     return *current;
+}
+
+void AdManager::SetPauseGame(std::function<void(bool isPause)> pauseGame) {
+    PauseGame() = std::move(pauseGame);
 }
 
 void AdManager::Init() {
@@ -73,7 +85,7 @@ platform::Routine AdManager::RunQueuedCallbacks() {
 
 void AdManager::OnOpenReward() {
     m_isRewardOpen = true;
-    Controller::User::SystemPause(true);
+    SetGamePaused(true);
     EnqueueCallback(m_actionRewardOpen);
 }
 
@@ -85,20 +97,20 @@ void AdManager::OnCloseReward() {
     // A showing that failed to open never silenced the game.
     const bool wasOpen = m_isRewardOpen;
     m_isRewardOpen = false;
-    if (wasOpen && !m_isInterstitialOpen) Controller::User::SystemPause(false);
+    if (wasOpen && !m_isInterstitialOpen) SetGamePaused(false);
     EnqueueCallback(m_actionRewardClose);
 }
 
 void AdManager::OnOpenInterstitial() {
     m_isInterstitialOpen = true;
-    Controller::User::SystemPause(true);
+    SetGamePaused(true);
     EnqueueCallback(m_actionInterstitialOpen);
 }
 
 void AdManager::OnCloseInterstitial() {
     const bool wasOpen = m_isInterstitialOpen;
     m_isInterstitialOpen = false;
-    if (wasOpen && !m_isRewardOpen) Controller::User::SystemPause(false);
+    if (wasOpen && !m_isRewardOpen) SetGamePaused(false);
     EnqueueCallback(m_actionInterstitialClose);
 }
 

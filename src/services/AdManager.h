@@ -5,7 +5,7 @@
 //
 // Callbacks: the provider's open / reward / close events reach the game one frame tick after they
 // happened, in the order they happened (m_queueCallbacks). While a full-screen advert is open the
-// game is silenced (Controller::User::SystemPause). A rewarded advert's reward comes only through
+// game is silenced through the pause set with SetPauseGame. A rewarded advert's reward comes only through
 // onRewarded: closing it early gives onClose alone. ShowReward replaces the callbacks of an
 // earlier call, so of two calls before the first advert opens only the second's callbacks run.
 //
@@ -26,6 +26,10 @@ public:
     using Action = std::function<void()>;
 
     static AdManager& Instance();
+
+    // What silences the game while a full-screen advert is open (the meta-game's system pause, set
+    // at start-up by Controller::Init); unset, an advert opens over a game that goes on.
+    static void SetPauseGame(std::function<void(bool isPause)> pauseGame);
 
     // Loads the AdsSetting resource and starts the provider; the slots load once it is ready.
     void Init();

@@ -14,7 +14,7 @@
 #include "progression/ControllerAchievement.h"
 #include "progression/ControllerInit.h"
 #include "progression/ControllerUser.h"
-#include "round/CameraRate.h"
+#include "shell/CameraRate.h"
 #include "save/Save.h"
 #include "save/SaveHolders.h"
 #include "services/GameServiceManager.h"

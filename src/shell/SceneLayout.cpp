@@ -4,7 +4,7 @@
 #include "platform/Node.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/UiFactory.h"
-#include "round/CameraRate.h"
+#include "shell/CameraRate.h"
 #include "save/SaveHolders.h"
 #include "shell/SoundManager.h"
 #include "shell/UIBackground.h"

@@ -12,10 +12,15 @@
 //   };
 //
 // "SceneEmpty" (nothing in it) is always there: every scene change passes through it.
+//
+// A scene of a higher layer (the game scene stands with the round) is registered by its module at
+// start-up; the scenes below it then change to it by name (UIManager::SetSceneByName).
 #include <concepts>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <typeindex>
 
 namespace SceneRegistry {
 
@@ -23,8 +28,11 @@ inline constexpr std::string_view kSceneEmpty = "SceneEmpty";
 
 using Builder = std::function<void()>;
 
-void Register(std::string_view name, Builder build);
+// Registers (or replaces) the builder of the named scene, and the scene class it makes.
+void Register(std::string_view name, Builder build, std::type_index type = typeid(void));
 bool Has(std::string_view name);
+// The class registered with the named scene, if any.
+std::optional<std::type_index> TypeOf(std::string_view name);
 // Asks the engine to replace the current scene (every object that does not survive scene
 // loads) by the named one at the end of this frame; onLoaded runs right after it was built.
 // False, with an error naming the scene, when there is no such scene.
@@ -46,6 +54,6 @@ template <SceneClass T>
 void EnsureSceneRegistered() {
     if constexpr (SceneWithBuilder<T>) {
         if (!SceneRegistry::Has(T::SceneName()))
-            SceneRegistry::Register(T::SceneName(), [] { T::BuildScene(); });
+            SceneRegistry::Register(T::SceneName(), [] { T::BuildScene(); }, typeid(T));
     }
 }

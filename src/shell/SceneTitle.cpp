@@ -8,10 +8,9 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/UiFactory.h"
 #include "progression/ControllerUser.h"
-#include "round/ControllerIngame.h"
+#include "progression/ControllerIngame.h"
 #include "save/SaveHolders.h"
 #include "shell/DGSafeAreaUI.h"
-#include "shell/SceneGame.h"
 #include "shell/SceneLayout.h"
 #include "shell/SceneLobby.h"
 #include "shell/UIManager.h"
@@ -71,7 +70,8 @@ Routine SceneTitle::Title() {
     if (isFirstPlay) {
         Controller::Ingame::SetLevel(1);
         Controller::Ingame::InitData();
-        UIManager::Instance().SetScene<SceneGame>(false);
+        // The game scene stands with the round; its module registered it at start-up.
+        UIManager::Instance().SetSceneByName("SceneGame", false);
     } else {
         UIManager::Instance().SetScene<SceneLobby>(true);
     }

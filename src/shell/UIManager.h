@@ -109,6 +109,9 @@ public:
                          std::function<bool()>(std::move(waitFadeOutUntilTrue)), std::move(onCompleteFadeOut),
                          std::move(onCompleteFadeIn));
     }
+    // Changes to a scene registered by name (SceneRegistry), for code below the scene's layer; an
+    // unknown name is refused with "No Scene = <name>" and the current scene stays.
+    void SetSceneByName(std::string_view sceneName, bool withFade = true);
     // The class of the current scene (the last one recorded), if any.
     std::optional<std::type_index> GetCurrentScene() const;
     template <class T>

@@ -47,6 +47,11 @@ void UIManager::StartSceneChange(std::type_index type, std::string_view sceneNam
                                                 std::move(onCompleteFadeOut), std::move(onCompleteFadeIn)));
 }
 
+void UIManager::SetSceneByName(std::string_view sceneName, bool withFade) {
+    const std::type_index type = SceneRegistry::TypeOf(sceneName).value_or(typeid(void));
+    StartSceneChange(type, sceneName, withFade, {}, {}, {});
+}
+
 Routine UIManager::SceneChange(std::type_index type, std::string sceneName, bool withFade,
                                std::function<bool()> waitUntil, std::function<void()> onCompleteFadeOut,
                                std::function<void()> onCompleteFadeIn) {

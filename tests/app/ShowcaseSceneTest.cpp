@@ -13,8 +13,8 @@
 #include "field/GameGuardBrick.h"
 #include "platform/Node.h"
 #include "platform/World.h"
-#include "round/ControllerIngame.h"
-#include "round/IngameData.h"
+#include "progression/ControllerIngame.h"
+#include "tables/IngameData.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "platform/Random.h"
 #include "platform/Time.h"
 #include "platform/World.h"
-#include "round/IngameData.h"
+#include "tables/IngameData.h"
 #include "shell/SoundFacade.h"
 #include "tables/TileData.h"
 

@@ -8,7 +8,7 @@
 #include "nlohmann/json.hpp"
 #include "platform/PhysicsBody.h"
 #include "round/GameBallItem.h"
-#include "round/GameLayers.h"
+#include "tables/GameLayers.h"
 #include "round/RoundFixture.h"
 
 namespace roundtest {

@@ -13,8 +13,8 @@
 #include "platform/Node.h"
 #include "platform/PhysicsWorld.h"
 #include "platform/World.h"
-#include "round/GameLayers.h"
-#include "round/IngameData.h"
+#include "tables/GameLayers.h"
+#include "tables/IngameData.h"
 #include "tables/Data.h"
 
 namespace {

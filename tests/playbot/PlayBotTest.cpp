@@ -15,10 +15,10 @@
 #include "platform/Log.h"
 #include "platform/Resources.h"
 #include "platform/World.h"
-#include "round/ControllerIngame.h"
+#include "progression/ControllerIngame.h"
 #include "round/GameBallManager.h"
 #include "round/GameField.h"
-#include "round/IngameData.h"
+#include "tables/IngameData.h"
 #include "support/TestSupport.h"
 #include "tables/Data.h"
 

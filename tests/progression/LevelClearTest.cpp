@@ -4,7 +4,7 @@
 
 #include "ProgressionFixture.h"
 #include "progression/ControllerLevel.h"
-#include "round/ControllerIngame.h"
+#include "progression/ControllerIngame.h"
 
 namespace progressiontest {
 namespace {

@@ -13,7 +13,7 @@
 #include "platform/PrefStore.h"
 #include "platform/Resources.h"
 #include "progression/ControllerInit.h"
-#include "round/IngameData.h"
+#include "tables/IngameData.h"
 #include "save/DeviceLanguage.h"
 #include "save/Save.h"
 #include "save/SaveHolders.h"

@@ -13,8 +13,8 @@
 #include "platform/Templates.h"
 #include "platform/World.h"
 #include "round/GameBallItem.h"
-#include "round/GameLayers.h"
-#include "round/IngameData.h"
+#include "tables/GameLayers.h"
+#include "tables/IngameData.h"
 #include "round/RoundTemplates.h"
 
 namespace {

@@ -6,8 +6,8 @@
 #include "platform/TextRenderer.h"
 #include "progression/ControllerShop.h"
 #include "round/GameBallItem.h"
-#include "round/ControllerIngame.h"
-#include "round/GameLayers.h"
+#include "progression/ControllerIngame.h"
+#include "tables/GameLayers.h"
 #include "round/RoundFixture.h"
 #include "tables/ItemTypes.h"
 

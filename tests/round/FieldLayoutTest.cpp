@@ -3,7 +3,7 @@
 #include "field/GameBrickItem.h"
 #include "platform/ColliderShapes.h"
 #include "guide/BallDirectionLine.h"
-#include "round/CameraRate.h"
+#include "shell/CameraRate.h"
 #include "round/GameBallItem.h"
 #include "round/GameWall.h"
 #include "round/RoundFixture.h"

@@ -5,6 +5,7 @@
 #include "ServicesFixture.h"
 #include "platform/Log.h"
 #include "platform/Node.h"
+#include "progression/ControllerUser.h"
 #include "services/AdManager.h"
 #include "services/AdOverlayView.h"
 #include "services/LocalAdNetwork.h"
@@ -39,6 +40,7 @@ protected:
         Settings().EnableBGM = true;
         Settings().EnableSFX = true;
         LocalAdNetwork::Get().Configure({0.5, 5.0, 3.0});
+        AdManager::SetPauseGame(&Controller::User::SystemPause);  // as Controller::Init wires it
         ads().Init(setting);
         if (waitForAdvert) {
             ASSERT_TRUE(RunUntil([&] {

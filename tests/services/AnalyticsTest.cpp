@@ -9,7 +9,7 @@
 #include "platform/Log.h"
 #include "progression/ControllerItem.h"
 #include "progression/ControllerLevel.h"
-#include "round/ControllerIngame.h"
+#include "progression/ControllerIngame.h"
 #include "services/AnalyticsLog.h"
 
 namespace servicestest {

@@ -21,7 +21,7 @@
 #include "platform/Time.h"
 #include "platform/World.h"
 #include "progression/ControllerInit.h"
-#include "round/IngameData.h"
+#include "tables/IngameData.h"
 #include "save/DeviceLanguage.h"
 #include "save/Save.h"
 #include "services/AnalyticsManager.h"

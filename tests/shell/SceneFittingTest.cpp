@@ -2,9 +2,9 @@
 // background square and the safe-area anchors.
 #include <gtest/gtest.h>
 
-#include "round/CameraRate.h"
+#include "shell/CameraRate.h"
 #include "shell/DGSafeAreaUI.h"
-#include "shell/SceneGame.h"
+#include "round/SceneGame.h"
 #include "shell/UIBackground.h"
 
 namespace {

@@ -14,8 +14,8 @@
 #include "platform/PhysicsQueries.h"
 #include "platform/Screen.h"
 #include "round/GameBallManager.h"
-#include "round/GameLayers.h"
-#include "round/IngameData.h"
+#include "tables/GameLayers.h"
+#include "tables/IngameData.h"
 
 namespace playbot {
 namespace {

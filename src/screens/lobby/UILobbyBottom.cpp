@@ -16,7 +16,7 @@
 #include "progression/ControllerAchievement.h"
 #include "progression/ControllerDailyFree.h"
 #include "progression/ControllerSetting.h"
-#include "round/ControllerIngame.h"
+#include "progression/ControllerIngame.h"
 #include "screens/lobby/UIPopupDailyFree.h"
 #include "screens/lobby/UIPopupLevelList.h"
 #include "screens/lobby/UIPopupPremiumPass.h"

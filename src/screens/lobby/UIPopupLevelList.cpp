@@ -9,7 +9,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiFactory.h"
 #include "progression/ControllerSetting.h"
-#include "round/ControllerIngame.h"
+#include "progression/ControllerIngame.h"
 #include "screens/lobby/LobbyLayout.h"
 #include "screens/lobby/LobbyListView.h"
 #include "shell/PopupByName.h"

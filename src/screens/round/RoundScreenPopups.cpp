@@ -1,6 +1,6 @@
 #include "screens/round/RoundScreenPopups.h"
 
-#include "round/IngameData.h"
+#include "tables/IngameData.h"
 #include "screens/lobby/UIPopupItemShop.h"
 #include "screens/lobby/UIPopupOpenMusic.h"
 #include "screens/round/UIPopupTutorials.h"

@@ -17,7 +17,8 @@
 #include "screens/round/UIPopupTutorials.h"
 #include "screens/round/UIReadyItem.h"
 #include "screens/round/UIReadyScrollBlocks.h"
-#include "shell/SceneGame.h"
+#include "round/SceneGame.h"
+#include "shell/SceneRegistry.h"
 #include "shell/UIPopupExclamation.h"
 
 namespace RoundScreenTemplates {
@@ -56,7 +57,9 @@ void Register() {
     Add(UIReadyItem::kTemplateName, &UIReadyItem::BuildTemplate);
     Add(UIReadyScrollBlocks::kTemplateName, &UIReadyScrollBlocks::BuildTemplate);
 
-    // The game scene shows the HUD over its field and opens the round's screens through these.
+    // The game scene, for the scenes below the round that change to it by name (the title's first
+    // launch); it shows the HUD over its field and opens the round's screens through these.
+    EnsureSceneRegistered<SceneGame>();
     SceneGame::SetHud([](GameField::Parts& field, platform::Node* root) { UIIngame::Build(field, root); });
     SceneGame::SetRoundScreens(&RoundScreenPopups::Instance());
 }

@@ -12,7 +12,7 @@
 #include "platform/ui/UiFactory.h"
 #include "round/GameField.h"
 #include "round/GameManager.h"
-#include "round/IngameData.h"
+#include "tables/IngameData.h"
 #include "screens/round/RoundScreenTemplates.h"
 #include "screens/round/RoundUi.h"
 #include "screens/round/UIIngameBottom.h"

@@ -15,7 +15,7 @@
 #include "progression/ConstData.h"
 #include "progression/ControllerLevel.h"
 #include "progression/ControllerUser.h"
-#include "round/ControllerIngame.h"
+#include "progression/ControllerIngame.h"
 #include "round/GameManager.h"
 #include "screens/round/RoundLinks.h"
 #include "screens/round/RoundUi.h"

@@ -9,7 +9,7 @@
 #include "platform/ui/UiFactory.h"
 #include "progression/ControllerItem.h"
 #include "progression/ControllerSetting.h"
-#include "round/ControllerIngame.h"
+#include "progression/ControllerIngame.h"
 #include "screens/round/RoundUi.h"
 #include "screens/round/UIShineEffect.h"
 #include "shell/SpriteManager.h"

@@ -17,7 +17,7 @@
 #include "progression/ControllerSetting.h"
 #include "progression/ControllerShop.h"
 #include "progression/ControllerUser.h"
-#include "round/ControllerIngame.h"
+#include "progression/ControllerIngame.h"
 #include "screens/round/RoundLinks.h"
 #include "screens/round/RoundUi.h"
 #include "screens/round/UIPopupPause.h"

@@ -14,7 +14,7 @@
 #include "progression/ControllerLevel.h"
 #include "progression/ControllerSetting.h"
 #include "progression/ControllerUser.h"
-#include "round/ControllerIngame.h"
+#include "progression/ControllerIngame.h"
 #include "screens/round/RoundLinks.h"
 #include "screens/round/RoundUi.h"
 #include "screens/round/UIPopupResult.h"

@@ -12,7 +12,7 @@
 #include "progression/ControllerDailyFree.h"
 #include "progression/ControllerPlayTime.h"
 #include "progression/ControllerSetting.h"
-#include "round/ControllerIngame.h"
+#include "progression/ControllerIngame.h"
 #include "screens/round/InterstitialStep.h"
 #include "screens/round/RoundLinks.h"
 #include "screens/round/RoundUi.h"

@@ -6,7 +6,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiFactory.h"
-#include "round/IngameData.h"
+#include "tables/IngameData.h"
 #include "screens/round/RoundUi.h"
 #include "shell/UIManager.h"
 #include "shell/UIStyle.h"

@@ -9,7 +9,7 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/UiFactory.h"
 #include "progression/ControllerSetting.h"
-#include "round/IngameData.h"
+#include "tables/IngameData.h"
 #include "screens/round/RoundUi.h"
 #include "screens/round/UIIngameBottom.h"
 #include "screens/round/UIIngameOverlays.h"

@@ -13,7 +13,7 @@
 #include "platform/ui/UiFactory.h"
 #include "progression/ControllerItem.h"
 #include "progression/ControllerSetting.h"
-#include "round/ControllerIngame.h"
+#include "progression/ControllerIngame.h"
 #include "screens/round/RoundUi.h"
 #include "shell/SpriteManager.h"
 #include "shell/UIStyle.h"

@@ -24,7 +24,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "progression/ControllerInit.h"
-#include "round/IngameData.h"
+#include "tables/IngameData.h"
 #include "save/DeviceLanguage.h"
 #include "save/Save.h"
 #include "screens/lobby/ShopRewardScreens.h"

@@ -6,7 +6,7 @@
 #include "screens/lobby/UILevelItem.h"
 #include "screens/lobby/UIPopupLevelList.h"
 #include "screens/round/UIPopupReady.h"
-#include "shell/SceneGame.h"
+#include "round/SceneGame.h"
 
 namespace lobby2test {
 namespace {

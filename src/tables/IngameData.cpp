@@ -1,4 +1,4 @@
-#include "round/IngameData.h"
+#include "tables/IngameData.h"
 
 namespace Data {
 

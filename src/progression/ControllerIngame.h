@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "platform/ListenerList.h"
-#include "round/IngameData.h"
+#include "tables/IngameData.h"
 #include "tables/BlockData.h"
 
 namespace Controller::Ingame {

@@ -1,4 +1,4 @@
-#include "shell/SceneGame.h"
+#include "round/SceneGame.h"
 
 #include "platform/Node.h"
 #include "platform/Screen.h"

@@ -2,7 +2,7 @@
 // items, continues and ball bonuses.
 #include "platform/Log.h"
 #include "progression/ProgressionFixture.h"
-#include "round/ControllerIngame.h"
+#include "progression/ControllerIngame.h"
 
 namespace progressiontest {
 namespace {

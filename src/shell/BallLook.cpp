@@ -1,4 +1,4 @@
-#include "round/BallLook.h"
+#include "shell/BallLook.h"
 
 #include "progression/ConstData.h"
 #include "shell/SpriteManager.h"

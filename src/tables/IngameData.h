@@ -9,7 +9,7 @@
 #include <optional>
 #include <vector>
 
-#include "round/GameState.h"
+#include "tables/GameState.h"
 #include "tables/BlockData.h"
 #include "tables/ItemTypes.h"
 #include "tables/TileData.h"

@@ -1,4 +1,4 @@
-#include "round/CameraRate.h"
+#include "shell/CameraRate.h"
 
 #include "platform/Camera.h"
 #include "platform/Node.h"

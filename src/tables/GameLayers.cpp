@@ -1,4 +1,4 @@
-#include "round/GameLayers.h"
+#include "tables/GameLayers.h"
 
 #include "platform/Layers.h"
 

@@ -1,4 +1,4 @@
-#include "round/ControllerIngame.h"
+#include "progression/ControllerIngame.h"
 
 #include <algorithm>
 #include <string>
