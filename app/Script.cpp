@@ -59,9 +59,9 @@ std::variant<Action, std::string> ParseLine(const std::vector<std::string>& w) {
             return "wait needs a whole number of frames, not '" + a + "'";
         return WaitFrames{frames};
     }
-    if (name == "press" || name == "press?") {
+    if (name == "press" || name == "press?" || name == "press-through") {
         if (!count(1)) return name + " needs one node path";
-        return Press{w[1], name == "press?"};
+        return Press{w[1], name == "press?", name == "press-through"};
     }
     if (name == "waitfor") {
         if (!count(3)) return std::string("waitfor needs KEY VALUE[,VALUE...] N");

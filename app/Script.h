@@ -2,7 +2,9 @@
 // A driver script: one command per line, '#' starts a comment.
 //
 //   wait N | wait Ns                     N frames, or N seconds of the frame clock's real time
-//   press PATH | press? PATH             a button or toggle by node path ('?': skip when absent)
+//   press PATH | press? PATH             tap a button or toggle at its centre ('?': skip it when it
+//                                        is absent, hidden, not interactable or covered)
+//   press-through PATH                   click a button or toggle even under a popup's backdrop
 //   waitfor KEY VALUE[,VALUE...] N       frames until the dump field KEY holds one of the values
 //   touch down|drag|up X Y               pointer events at a world point
 //   back                                 the back key
@@ -31,6 +33,7 @@ struct WaitSeconds {
 struct Press {
     std::string path;
     bool optional = false;  // press?: nothing happens when the button cannot be pressed
+    bool through = false;   // press-through: clicked whatever covers it
 };
 struct WaitFor {
     std::string key;                  // dotted path into the dump ("ingame.m_state")

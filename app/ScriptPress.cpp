@@ -1,9 +1,13 @@
 #include "ScriptPress.h"
 
+#include <variant>
+
 #include "SceneState.h"
 #include "platform/Node.h"
 #include "platform/World.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/Graphic.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Toggle.h"
 
@@ -64,7 +68,22 @@ Node* Find(const std::string& path) {
     return nullptr;
 }
 
-std::string Press(const std::string& path) {
+std::string PathOf(const Node* node) {
+    std::string path;
+    for (; node; node = node->parent()) path = node->name() + (path.empty() ? "" : "/" + path);
+    return path;
+}
+
+namespace {
+
+struct Target {
+    Node* node = nullptr;
+    ui::Selectable* selectable = nullptr;
+    Vec2 centre;
+};
+
+// The button or toggle at the path, or why there is none to press.
+std::variant<Target, std::string> Resolve(const std::string& path) {
     Node* node = Find(path);
     if (!node || node->IsDestroyed()) return "no node at " + path;
     if (!node->activeInHierarchy()) return path + " is hidden";
@@ -73,19 +92,40 @@ std::string Press(const std::string& path) {
     ui::Selectable* selectable = button ? static_cast<ui::Selectable*>(button) : toggle;
     if (!selectable) return path + " is neither a button nor a toggle";
     if (!selectable->enabled() || !selectable->IsInteractable()) return path + " is not interactable";
+    Target t{node, selectable, {}};
+    if (auto* rect = ui::RectTransform::Of(node)) t.centre = rect->ScreenBounds().Center();
+    return t;
+}
 
-    // A tap in the middle of the element, delivered as the event system delivers a click.
+}  // namespace
+
+PressResult Press(const std::string& path) {
+    auto resolved = Resolve(path);
+    if (auto* problem = std::get_if<std::string>(&resolved)) return {PressResult::Kind::Unpressable, *problem};
+    const Target& t = std::get<Target>(resolved);
+    // What a finger at the button's centre would touch: the topmost graphic that takes the point.
+    ui::Graphic* top = ui::EventSystem::RaycastTop(t.centre);
+    Node* hit = top ? top->node() : nullptr;
+    if (!hit) return {PressResult::Kind::Covered, path + " takes no touch at its centre"};
+    if (hit != t.node && !hit->IsChildOf(t.node))
+        return {PressResult::Kind::Covered, path + " is covered by " + PathOf(hit)};
+    ui::EventSystem::Tap(t.centre);
+    return {};
+}
+
+std::string PressThrough(const std::string& path) {
+    auto resolved = Resolve(path);
+    if (auto* problem = std::get_if<std::string>(&resolved)) return *problem;
+    const Target& t = std::get<Target>(resolved);
+    // A click handed to the element itself, whatever lies over it.
     ui::PointerEventData data;
-    if (auto* rect = ui::RectTransform::Of(node)) {
-        data.position = rect->ScreenBounds().Center();
-    }
-    data.pressPosition = data.position;
+    data.position = data.pressPosition = t.centre;
     data.eligibleForClick = true;
-    data.hit = node;
-    data.pointerPress = node;
-    if (button)
+    data.hit = t.node;
+    data.pointerPress = t.node;
+    if (auto* button = t.node->GetBehaviour<ui::Button>())
         button->OnPointerClick(data);
-    else
+    else if (auto* toggle = t.node->GetBehaviour<ui::Toggle>())
         toggle->OnPointerClick(data);
     return {};
 }

@@ -19,8 +19,25 @@ namespace app::ScriptPress {
 // The node at the path, or nullptr.
 platform::Node* Find(const std::string& path);
 
-// Clicks the button or toggle at the path as a tap would. Empty on success; otherwise why it
-// could not be pressed (missing, hidden, not a button, not interactable).
-std::string Press(const std::string& path);
+struct PressResult {
+    enum class Kind {
+        Pressed,
+        Unpressable,  // missing, hidden, not a button or toggle, not interactable
+        Covered,      // something else takes a touch at its centre (a popup's backdrop, ...)
+    };
+    Kind kind = Kind::Pressed;
+    std::string problem;  // empty when pressed
+};
+
+// Taps the button or toggle at the path as a finger would: at its centre, through the event
+// system, so only what a player could touch there is pressed.
+PressResult Press(const std::string& path);
+
+// Clicks the button or toggle at the path even when something covers it (tests that reach a
+// covered element on purpose). Empty on success; otherwise why it could not be clicked.
+std::string PressThrough(const std::string& path);
+
+// The node's names from its root down, joined by '/'.
+std::string PathOf(const platform::Node* node);
 
 }  // namespace app::ScriptPress

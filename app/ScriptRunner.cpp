@@ -77,8 +77,13 @@ bool ScriptRunner::Start(const script::Command& command) {
         return Continue(command);
     }
     if (auto* p = std::get_if<Press>(&a)) {
-        std::string problem = ScriptPress::Press(p->path);
-        if (!problem.empty() && !p->optional) Fail(command, problem);
+        if (p->through) {
+            std::string problem = ScriptPress::PressThrough(p->path);
+            if (!problem.empty()) Fail(command, problem);
+            return true;
+        }
+        ScriptPress::PressResult pressed = ScriptPress::Press(p->path);
+        if (pressed.kind != ScriptPress::PressResult::Kind::Pressed && !p->optional) Fail(command, pressed.problem);
         return true;
     }
     if (auto* t = std::get_if<Touch>(&a)) {

@@ -256,7 +256,11 @@ void GameBrickManager::UnlockBlock(const std::shared_ptr<BaseBrickData>& keyBric
         for (int32_t y = 0; y < data.mapY; ++y) {
             const auto& tile = GetTile(x, y);
             auto* normal = tile ? tile->As<GameNormalBrickData>() : nullptr;
-            if (normal && normal->brickItem) normal->brickItem->Unlock(keyBrick);
+            if (!normal || !normal->brickItem) continue;
+            // A key broken by an item while aiming opens the locks of the field the next volley
+            // is fired at, so an undo of that volley keeps them open.
+            if (data.m_state != GAME_STATE::SHOT && normal->isLock) normal->prevIsLock = false;
+            normal->brickItem->Unlock(keyBrick);
         }
     }
 }

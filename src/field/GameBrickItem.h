@@ -65,6 +65,8 @@ public:
     virtual void AppearNewBlock();
     // A key brick has broken (only square bricks react).
     virtual void Unlock(const std::shared_ptr<BaseBrickData>& keyBrick);
+    // An undo: a key still flying to this brick stops without opening it.
+    virtual void StopUnlock() {}
 
     const std::shared_ptr<BaseBrickData>& brickData() const { return m_brickData; }
     int32_t colorIndex() const { return m_colorIndex; }

@@ -10,6 +10,7 @@
 #include "field/GameBrickItem.h"
 #include "field/GameBuffItem.h"
 #include "field/GameGuardBrick.h"
+#include "field/GameSquareBrick.h"
 #include "motion/Move.h"
 #include "platform/Node.h"
 #include "platform/Templates.h"
@@ -368,7 +369,14 @@ void GameBrickManager::ApplyRemoveBlock() {
 }
 
 void GameBrickManager::SetPrevHp() {
-    for (auto& brick : Data::Ingame().m_listMissionBrick) brick->prevHp = brick->hp;
+    for (auto& brick : Data::Ingame().m_listMissionBrick) {
+        brick->prevHp = brick->hp;
+        if (auto* normal = brick->As<GameNormalBrickData>()) {
+            // A key still on its way has already opened the lock for the coming volley.
+            auto* square = dynamic_cast<GameSquareBrick*>(normal->brickItem.get());
+            normal->prevIsLock = normal->isLock && !(square && square->IsUnlocking());
+        }
+    }
 }
 
 void GameBrickManager::AddDetroyObj(Node* object) {
@@ -622,6 +630,11 @@ void GameBrickManager::RestoreTileData() {
             const auto& tile = GetTile(x, y);
             if (!tile) continue;
             if (auto* brick = tile->As<BaseBrickData>()) brick->hp = brick->prevHp;
+            if (auto* normal = tile->As<GameNormalBrickData>()) {
+                normal->isLock = normal->prevIsLock;
+                // Key flights of the undone volley must not open the locks afterwards.
+                if (GameBrickItem* item = normal->brickItem.get()) item->StopUnlock();
+            }
             if (auto* buff = tile->As<GameBuffData>()) buff->isCollision = false;
         }
     }

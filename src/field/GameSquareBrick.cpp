@@ -149,6 +149,13 @@ void GameSquareBrick::Unlock(const std::shared_ptr<BaseBrickData>& keyBrick) {
         }));
 }
 
+void GameSquareBrick::StopUnlock() {
+    StopRoutine(m_coroutineUnlock);
+    StopRoutine(m_coroutineUnlockEffect);
+    if (m_objKeyEffect) m_objKeyEffect->SetActive(false);
+    if (m_objUnlockEffect) m_objUnlockEffect->SetActive(false);
+}
+
 void GameSquareBrick::UnlockEnd() {
     if (auto* normal = m_brickData ? m_brickData->As<GameNormalBrickData>() : nullptr) normal->isLock = false;
     SetBrickEvent();

@@ -21,6 +21,7 @@ public:
     void SetData(std::shared_ptr<BaseBrickData> brickData,
                  ActionCollisionBlock actionCollisionBlock) override;
     void Unlock(const std::shared_ptr<BaseBrickData>& keyBrick) override;
+    void StopUnlock() override;
     // Shows the lightning from this brick's cell to the targets.
     void ShowLightning(const std::vector<std::shared_ptr<BaseBrickData>>& targets);
     // True while a key flies towards this brick.

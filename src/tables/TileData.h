@@ -71,6 +71,7 @@ struct GameNormalBrickData : BaseBrickData {
     BRICK_ROTATION_TYPE rotation = BRICK_ROTATION_TYPE::ROTATION_0;
     BRICK_COLOR_TYPE color = BRICK_COLOR_TYPE::blue;
     bool isLock = false;  // a locks brick takes no damage until a key brick breaks
+    bool prevIsLock = false;  // isLock of the field the current volley was fired at (undo)
     HpRateValue hpRateValue{};
 };
 

@@ -24,9 +24,10 @@ TEST(ScriptParseTest, ReadsEveryCommandAndSkipsComments) {
         "clock 2026-03-10T23:59:30\n"
         "clock +45\n"
         "screenshot shots/lobby.png\n"
-        "  dump  \n");
+        "  dump  \n"
+        "press-through UIPopupReady/m_btnPlay\n");
     ASSERT_EQ(r.error, "");
-    ASSERT_EQ(r.commands.size(), 13u);
+    ASSERT_EQ(r.commands.size(), 14u);
     EXPECT_EQ(r.commands[0].line, 3);
     EXPECT_EQ(std::get<WaitFrames>(r.commands[0].action).frames, 30);
     EXPECT_DOUBLE_EQ(std::get<WaitSeconds>(r.commands[1].action).seconds, 1.5);
@@ -52,6 +53,10 @@ TEST(ScriptParseTest, ReadsEveryCommandAndSkipsComments) {
     EXPECT_DOUBLE_EQ(std::get<ClockAdvance>(r.commands[10].action).seconds, 45);
     EXPECT_EQ(std::get<Screenshot>(r.commands[11].action).file, "shots/lobby.png");
     EXPECT_TRUE(std::holds_alternative<Dump>(r.commands[12].action));
+    auto through = std::get<Press>(r.commands[13].action);
+    EXPECT_TRUE(through.through);
+    EXPECT_FALSE(through.optional);
+    EXPECT_FALSE(press.through);
 }
 
 TEST(ScriptParseTest, AnyBadLineStopsTheWholeScriptNamingTheLine) {

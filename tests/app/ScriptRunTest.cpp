@@ -117,9 +117,15 @@ TEST(ScriptRunTest, OptionalPressesAndScreenshots) {
 TEST(ScriptRunTest, APathNamesItsButtonByThePopupOrRootAndTheButtonsOwnName) {
     testsupport::TempDir dir;
     ASSERT_EQ(RunGame(dir.Path(), "waitfor scene SceneGame 600\n").exitCode, 0);  // the first launch
+    // The second launch opens the daily bonus over the lobby; it is received first.
     GameRun run = RunGame(dir.Path(),
                           "waitfor scene SceneLobby 600\n"
                           "waitfor fade NONE 60\n"
+                          "press UIPopupDailyBonus/m_btnReceive\n"
+                          "waitfor popups.1 UIPopupRewardEffect 300\n"
+                          "wait 400\n"
+                          "press UIPopupRewardEffect/m_btnReceive\n"
+                          "waitfor topPopupState null 600\n"
                           "press SceneLobby/m_btnSetting\n"
                           "waitfor topPopupState OPEN_COMPLETE 120\n"
                           "dump\n"
@@ -127,7 +133,7 @@ TEST(ScriptRunTest, APathNamesItsButtonByThePopupOrRootAndTheButtonsOwnName) {
                           "dump\n"
                           "press UIPopupSetting/Nowhere\n");
     EXPECT_EQ(run.exitCode, 3) << run.err;
-    EXPECT_NE(run.err.find("line 8 (press UIPopupSetting/Nowhere): no node at UIPopupSetting/Nowhere"),
+    EXPECT_NE(run.err.find("line 13 (press UIPopupSetting/Nowhere): no node at UIPopupSetting/Nowhere"),
               std::string::npos)
         << run.err;
     ASSERT_EQ(run.dumps.size(), 2u) << run.out << run.err;
@@ -136,6 +142,32 @@ TEST(ScriptRunTest, APathNamesItsButtonByThePopupOrRootAndTheButtonsOwnName) {
     const auto& after = run.dumps[1]["saves"]["setting"]["language"];
     ASSERT_TRUE(before.is_number());
     EXPECT_EQ(after.get<int>(), (before.get<int>() + 1) % 16) << "the language button was pressed";
+}
+
+// A press lands where a finger would: a button under a popup's backdrop cannot be pressed, and the
+// run says what covers it; press-through reaches it on purpose.
+TEST(ScriptRunTest, APressOnACoveredButtonFailsNamingWhatCoversIt) {
+    testsupport::TempDir dir;
+    ASSERT_EQ(RunGame(dir.Path(), "waitfor scene SceneGame 600\n").exitCode, 0);  // the first launch
+    const std::string lobbyUnderTheDailyBonus =
+        "waitfor scene SceneLobby 600\n"
+        "waitfor fade NONE 60\n"
+        "waitfor popups.0 UIPopupDailyBonus 60\n";
+    GameRun covered = RunGame(dir.Path(), lobbyUnderTheDailyBonus + "press SceneLobby/m_btnSetting\n");
+    EXPECT_EQ(covered.exitCode, 3) << covered.err;
+    EXPECT_NE(covered.err.find("line 4 (press SceneLobby/m_btnSetting): SceneLobby/m_btnSetting is covered by "
+                               "UIManager/PopupRoot/PopupBack"),
+              std::string::npos)
+        << covered.err;
+
+    GameRun skipped = RunGame(dir.Path(), lobbyUnderTheDailyBonus + "press? SceneLobby/m_btnSetting\ndump\n");
+    EXPECT_EQ(skipped.exitCode, 0) << skipped.err;
+    ASSERT_EQ(skipped.dumps.size(), 1u) << skipped.err;
+    EXPECT_EQ(skipped.dumps[0]["popups"].size(), 1u) << "nothing opened";
+
+    GameRun through = RunGame(dir.Path(), lobbyUnderTheDailyBonus + "press-through SceneLobby/m_btnSetting\n"
+                                                                    "waitfor popups.1 UIPopupSetting 120\n");
+    EXPECT_EQ(through.exitCode, 0) << through.err;
 }
 
 }  // namespace

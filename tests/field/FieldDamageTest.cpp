@@ -249,6 +249,46 @@ TEST_F(FieldTest, AKeyUnlocksEveryLockWhenItsKeyLands) {
     EXPECT_EQ(lockA->hp, 2);
 }
 
+// An undo of the volley that broke the key keeps the locks shut, whether the key was still in the
+// air or had landed; a key an item broke while aiming stays used.
+TEST_F(FieldTest, AnUndoneVolleyKeepsTheLocksItsKeyWouldHaveOpened) {
+    struct Case {
+        const char* name;
+        bool keyWhileAiming;
+        int framesBeforeUndo;
+        bool lockedAfterUndo;
+    };
+    for (const Case& c : {Case{"undo while the key flies", false, 10, true},
+                          Case{"undo after the key landed", false, 60, true},
+                          Case{"key broken by an item while aiming", true, 60, false}}) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        broken.clear();
+        StartRound(11, 15, {Brick(2, 3, 1, BRICK_EVENT_TYPE::key), Brick(6, 8, 3, BRICK_EVENT_TYPE::locks)});
+        AdvanceTurn();  // the snapshot the undo returns to; rows are now 2 and 7
+        auto* lock = RecordAt<GameNormalBrickData>(6, 7);
+        ASSERT_TRUE(lock && lock->isLock);
+        auto* square = dynamic_cast<GameSquareBrick*>(lock->brickItem.get());
+        ASSERT_TRUE(square);
+        Data::Ingame().m_state = c.keyWhileAiming ? GAME_STATE::READY : GAME_STATE::SHOT;
+        if (c.keyWhileAiming) Hit(2, 2);
+        Data::Ingame().m_state = GAME_STATE::SHOT;
+        field->ShotBall();
+        if (!c.keyWhileAiming) Hit(2, 2);
+        ASSERT_TRUE(WasBroken(2, 2));
+        Frames(c.framesBeforeUndo);
+
+        field->RestoreStage();
+        EXPECT_FALSE(square->IsUnlocking());
+        Frames(60);  // longer than a key's flight
+        EXPECT_EQ(lock->isLock, c.lockedAfterUndo);
+        EXPECT_EQ(square->m_spriteEvent->node()->activeSelf(), c.lockedAfterUndo) << "lock mark";
+        Hit(6, 7);
+        EXPECT_EQ(lock->hp, c.lockedAfterUndo ? 3 : 2);
+    }
+}
+
 TEST_F(FieldTest, ALaserBrickHandsTwoToFourLaserTilesToThePlacer) {
     struct Placed {
         BUFF_TYPE type;

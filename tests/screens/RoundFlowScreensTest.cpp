@@ -216,9 +216,9 @@ TEST_F(RoundFlowScreensTest, PauseToLobbyAsksFirstThenLeavesTheRound) {
     ASSERT_TRUE(RunUntilOpen("UIPopupPause"));
     Press("UIPopupPause/Body/m_btnLobby");
     ASSERT_TRUE(RunUntilOpen("UIPopupNotice"));
-    EXPECT_EQ(TextAt("UIPopupNotice/Body/Yes/Label"), Translated("Normal12")) << "Yes stays";
-    EXPECT_EQ(TextAt("UIPopupNotice/Body/No/Label"), Translated("Normal11")) << "No leaves";
-    Press("UIPopupNotice/Body/No");
+    EXPECT_EQ(TextAt("UIPopupNotice/Body/m_btnYes/Label"), Translated("Normal12")) << "Yes stays";
+    EXPECT_EQ(TextAt("UIPopupNotice/Body/m_btnNo/Label"), Translated("Normal11")) << "No leaves";
+    Press("UIPopupNotice/Body/m_btnNo");
     ASSERT_TRUE(RunUntilScene("SceneLobby"));
     EXPECT_EQ(Data::Ingame().m_state, GAME_STATE::Release);
     EXPECT_EQ(Time::timeScale(), 1.f);

@@ -37,7 +37,7 @@ std::vector<std::string> ScreenKeys() {
                            72,  73,  75,  77,  79,  80,  83,  84,  85,  87,  88,  89,  90,  91,  92,
                            93,  94,  95,  96,  97,  98,  99,  105, 113, 117, 118, 120, 121, 130, 131,
                            132, 140, 146, 149, 153, 154, 156, 159, 160, 162, 163, 168, 177, 178, 188,
-                           189, 190, 191, 196, 242, 249, 250, 251, 301, 302, 303, 305};
+                           189, 191, 196, 242, 249, 250, 251, 301, 302, 303, 305};
     std::vector<std::string> keys;
     for (int n : numbers) {
         char key[16];
@@ -202,6 +202,49 @@ TEST(TranslationTable, EveryLanguageKeepsThePlaceholdersOfTheEnglishText) {
                 << key << " " << lang << ": \"" << text << "\" against \"" << english->second << "\"";
         }
     }
+}
+
+// French sets a no-break space (U+00A0, or the narrow U+202F) between a word and "!", "?", ":"
+// and ";"; a plain space lets the mark start a line of its own.
+TEST(TranslationTable, FrenchPutsANoBreakSpaceBeforeTwoPartPunctuation) {
+    static const std::regex placeholder(R"(\{[0-9]+(:[^{}]*)?\})");
+    for (const auto& [key, texts] : SharedTable().texts) {
+        auto french = texts.find("FR");
+        if (french == texts.end()) continue;
+        std::u32string chars =
+            platform::TextRuns::DecodeUtf8(std::regex_replace(french->second, placeholder, "{}"));
+        for (size_t i = 0; i < chars.size(); ++i) {
+            char32_t c = chars[i];
+            if (c != U'!' && c != U'?' && c != U':' && c != U';') continue;
+            char32_t before = i > 0 ? chars[i - 1] : U' ';
+            bool joined = before == 0xA0 || before == 0x202F || before == U'!' || before == U'?';
+            EXPECT_TRUE(joined) << key << " FR: \"" << french->second << "\" at mark " << i;
+        }
+    }
+}
+
+// docs/text-keys.md lists keys that name one thing: "the same text" or "a part of the text".
+TEST(TranslationTable, KeysThatNameOneThingUseOneNameInEachLanguage) {
+    std::string doc = ReadRepoFile("docs/text-keys.md");
+    static const std::regex row(R"(\|\s*`([A-Za-z0-9_]+)`\s*\|\s*`([A-Za-z0-9_]+)`\s*\|\s*(the same text|a part of the text))");
+    int rows = 0;
+    const auto& texts = SharedTable().texts;
+    for (auto it = std::sregex_iterator(doc.begin(), doc.end(), row); it != std::sregex_iterator(); ++it) {
+        ++rows;
+        std::string name = (*it)[1], other = (*it)[2];
+        bool same = (*it)[3] == "the same text";
+        ASSERT_TRUE(texts.count(name) && texts.count(other)) << name << " / " << other;
+        for (const char* lang : kLanguages) {
+            const std::string& a = texts.at(name).at(lang);
+            const std::string& b = texts.at(other).at(lang);
+            if (same)
+                EXPECT_EQ(a, b) << name << " and " << other << " in " << lang;
+            else
+                EXPECT_NE(b.find(a), std::string::npos)
+                    << other << " in " << lang << " (\"" << b << "\") does not hold " << name << " (\"" << a << "\")";
+        }
+    }
+    EXPECT_GE(rows, 2) << "docs/text-keys.md lost its table of keys that name one thing";
 }
 
 // The script a language is written in; Common for the Latin-script languages, which must simply

@@ -300,7 +300,7 @@ TEST_F(LevelPack, LevelsThatOpenAnItemLetItBeUsed) {
                                      << ", where dynamite refuses items";
     }
     // The start items need something to work on in the first field rows 5-12: Rockets eventless
-    // squares, Cross Lasers and Splash Balls free cells.
+    // squares, Cross Laser and Splash Balls free cells.
     for (const auto& item : Table::Item().tableStartItems) {
         IngameBlockData data;
         ASSERT_TRUE(Controller::Ingame::SetBlockData(MapOf(item.openLevel), data));

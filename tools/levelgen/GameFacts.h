@@ -16,7 +16,7 @@ struct GameFacts {
     std::vector<bool> hard;                   // indexed by level; [0] unused
     std::map<int, std::string> itemOpenings;  // level -> the item or start item it introduces
     int rocketLevel = 0;                      // the Rockets start item opens here (needs eventless squares)
-    std::vector<int> tileStartItemLevels;     // Cross Lasers and Splash Balls (need free cells)
+    std::vector<int> tileStartItemLevels;     // Cross Laser and Splash Balls (need free cells)
     std::set<std::string> helpPages;          // page stems: "square", "event_key", "buff_gate", ...
 
     bool IsHard(int level) const { return level >= 1 && level <= levelCount && hard[size_t(level)]; }

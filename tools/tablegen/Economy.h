@@ -48,7 +48,7 @@ struct StartItemSpec {
     const char* englishExplain;
 };
 inline constexpr std::array<StartItemSpec, 3> kStartItems{{
-    {START_ITEM_TYPE::LASER, "startitem_name_laser", "startitem_explain_laser", 1, 80, 9, "Cross Lasers",
+    {START_ITEM_TYPE::LASER, "startitem_name_laser", "startitem_explain_laser", 1, 80, 9, "Cross Laser",
      "Places two cross lasers on the field before the first turn."},
     {START_ITEM_TYPE::ROCKET, "startitem_name_rocket", "startitem_explain_rocket", 1, 120, 15, "Rockets",
      "Loads up to five bricks with missiles that fire when the bricks break."},

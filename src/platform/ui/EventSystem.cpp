@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/Behaviour.h"
+#include "platform/Camera.h"
 #include "platform/Input.h"
 #include "platform/Node.h"
 #include "platform/World.h"
@@ -25,6 +26,9 @@ struct State {
     int dragThreshold = 10;
     Press press;
 };
+
+// The pointer id of a driver's tap, apart from the mouse (0) and fingers.
+constexpr int64_t kTapPointer = -1;
 
 State& S() {
     static State s;
@@ -182,6 +186,17 @@ std::vector<Graphic*> RaycastAll(Vec2 screen) {
 Graphic* RaycastTop(Vec2 screen) {
     auto hits = RaycastAll(screen);
     return hits.empty() ? nullptr : hits.front();
+}
+
+void Tap(Vec2 screen) {
+    if (S().press.active) return;
+    Input::PointerEvent e;
+    e.pointerId = kTapPointer;
+    e.screenPosition = screen;
+    Camera* camera = Camera::main();
+    e.worldPosition = camera ? camera->ScreenToWorldPoint({screen.x, screen.y, 0}) : Vec3{screen.x, screen.y, 0};
+    OnDown(e);
+    OnUp(e);
 }
 
 bool IsPressing() {

@@ -37,6 +37,10 @@ std::vector<Graphic*> RaycastAll(Vec2 screen);
 // The topmost graphic that takes the point, or nullptr.
 Graphic* RaycastTop(Vec2 screen);
 
+// A tap at the point: a press and a release there, handled at once as a touch would be (the
+// driver's press). Does nothing while a touch is held.
+void Tap(Vec2 screen);
+
 // A press is in progress on the interface, and what it is on.
 bool IsPressing();
 Node* currentPress();

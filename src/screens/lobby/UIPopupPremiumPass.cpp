@@ -118,9 +118,7 @@ Routine UIPopupPremiumPass::ShowList() {
 }
 
 void UIPopupPremiumPass::SetText() {
-    TranslateManager& translate = TranslateManager::Instance();
-    UIStyle::SetPlainText(m_textTitle, Log::Format("{0} {1}", {translate.GetTranslateText("Normal189"),
-                                                               translate.GetTranslateText("Normal190")}));
+    UIStyle::SetKeyText(m_textTitle, "Riff60");
     UIStyle::SetKeyText(m_textExplain, "Normal191");
     UIStyle::SetKeyText(m_textFreeHeader, "Normal20");
     UIStyle::SetKeyText(m_textPayHeader, "Normal189");

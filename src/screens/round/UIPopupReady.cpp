@@ -195,7 +195,8 @@ void UIPopupReady::OnClickAddBall() {
                                                    RoundUi::PadDigits(level, 4));
         Ingame::SetAddBallWithAds(true);
         UIManager::Instance().SetScene<SceneGame>(true);
-        PopupByName::Close("UIPopupLevelList");
+        // The ready popup opens from the lobby's play button as well, with no level list under it.
+        if (PopupByName::FindOpen("UIPopupLevelList")) PopupByName::Close("UIPopupLevelList");
         if (UIPopupReady* popup = self.get()) popup->Close();
     });
 }

@@ -120,7 +120,7 @@ TEST_F(PassTest, OpensThreeRowsAboveTheFirstMilestoneAheadAndShowsWhichAreReache
 
     CompleteLevelsUpTo(22);
     auto* pass = OpenAndWait<UIPopupPremiumPass>();
-    EXPECT_EQ(pass->m_textTitle->text(), T("Normal189") + " " + T("Normal190"));
+    EXPECT_EQ(pass->m_textTitle->text(), T("Riff60"));
     EXPECT_EQ(pass->m_lastClearLevel, 22);
     EXPECT_FLOAT_EQ(pass->scroller->ScrollPosition(), pass->scroller->OffsetOf(1));
     for (int row = 1; row <= 5; ++row) {
