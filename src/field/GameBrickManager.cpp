@@ -352,13 +352,13 @@ platform::Routine GameBrickManager::ShowBombBrickEffect(std::function<void()> on
 
 // --- turn advance -----------------------------------------------------------------------------
 
-void GameBrickManager::SetNextRound() {
+void GameBrickManager::SetNextRound(std::function<void()> onAdvanced) {
     ApplyRemoveBlock();
     SetPrevHp();
     DestroyObject();
     SetGuardBrick(true, false, true);
     StopRoutine(m_coroutineWaitArriveBall);
-    m_coroutineWaitArriveBall = StartRoutine(WaitArriveBall());
+    m_coroutineWaitArriveBall = StartRoutine(WaitArriveBall(std::move(onAdvanced)));
     m_listLightningTarget.reset();
 }
 
@@ -391,7 +391,7 @@ void GameBrickManager::DestroyObject() {
 
 // Routines and waits carrying captures are named before they are awaited: GCC 12 destroys the
 // temporaries of a co_await expression twice when the routine is stopped while suspended there.
-platform::Routine GameBrickManager::WaitArriveBall() {
+platform::Routine GameBrickManager::WaitArriveBall(std::function<void()> onAdvanced) {
     platform::Routine removeBuff = CheckRemoveBuff();
     co_await removeBuff;
     MoveDownBlockData();
@@ -399,7 +399,7 @@ platform::Routine GameBrickManager::WaitArriveBall() {
     RemoveEndlineBuff();
     platform::Routine moveDown = MoveDownBlock();
     co_await moveDown;
-    if (Data::Ingame().m_state != GAME_STATE::CLEAR) Controller::Ingame::ChangeState(GAME_STATE::CHECK);
+    if (onAdvanced) onAdvanced();
 }
 
 platform::Routine GameBrickManager::CheckRemoveBuff() {

@@ -74,9 +74,8 @@ public:
     void SetReady() {}
     // A volley has been fired: the undo record starts afresh.
     void ShotBall();
-    // The turn has ended: starts the turn advance, which ends with ChangeState(CHECK) unless the
-    // round is cleared.
-    void SetNextRound();
+    // The turn has ended: starts the turn advance; onAdvanced runs at its end.
+    void SetNextRound(std::function<void()> onAdvanced = {});
     bool IsClear() const;     // no mission brick left (queued ones included)
     bool IsDie() const;       // a brick record of any kind in row 0
     bool IsAlertDie() const;  // a brick record of any kind in row 1
@@ -174,7 +173,7 @@ private:
     void CreateGuardBick();
     platform::Routine SetFirstLineBrick(int32_t x);
     void BrickAppearEnd();
-    platform::Routine WaitArriveBall();
+    platform::Routine WaitArriveBall(std::function<void()> onAdvanced);
     void MoveDownBlockData();
     bool IsEnableMoveDown(const BaseBrickData& brickData) const;
     void CreateNewTopBlock();

@@ -103,8 +103,4 @@ void AddIndex() {
     m_eventChangeCoinPig.Notify();
 }
 
-void SetActiveAlert(bool isAlert) {
-    Data::CoinPig().enableAlert = isAlert;
-}
-
 }  // namespace Controller::CoinPig

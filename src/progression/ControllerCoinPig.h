@@ -27,6 +27,5 @@ bool EnableReward();
 bool GetReward();
 // The next level row, up to the last one; notifies.
 void AddIndex();
-void SetActiveAlert(bool isAlert);
 
 }  // namespace Controller::CoinPig

@@ -29,6 +29,8 @@ void SetLevel(int32_t level);
 // cannot be loaded (both logged), nothing changes and false is returned: no round may start.
 bool InitData();
 
+// Sets the state and tells m_eventChangeGameState. The playing round's GameManager is its one
+// caller (the round's entry actions follow the listeners); everything else asks the manager.
 void ChangeState(GAME_STATE state);
 
 void SetScore(int32_t score);

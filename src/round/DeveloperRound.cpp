@@ -12,6 +12,7 @@
 #include "progression/ControllerLevel.h"
 #include "progression/ControllerIngame.h"
 #include "round/GameField.h"
+#include "round/GameManager.h"
 #include "tables/IngameData.h"
 #include "round/RoundScreens.h"
 #include "round/RoundTemplates.h"
@@ -47,11 +48,11 @@ private:
     static platform::Routine ContinueNextFrame() {
         co_await platform::NextFrame();
         Ingame::Continue(false);
-        Ingame::ChangeState(GAME_STATE::RETRY);
+        GameManager::RequestState(GAME_STATE::RETRY);
     }
     static platform::Routine RestartLater() {
         co_await platform::WaitSeconds(kRestartDelay);
-        Ingame::ChangeState(GAME_STATE::Release);
+        GameManager::RequestState(GAME_STATE::Release);
         platform::World::Get().RequestSceneChange([] {
             if (Ingame::InitData()) BuildScene();
         });

@@ -73,7 +73,8 @@ public:
     // Every waiting and landed ball back to layer "ball", physics off, look refreshed.
     void SetDisableSplashBall();
     void ApplyItem(ITEM_TYPE type);
-    void AddBallWithAds();
+    // The extra ball of the advert offer: the add-ball effect, then onComplete.
+    void AddBallWithAds(std::function<void()> onComplete = {});
     void AddBuffBall(const std::shared_ptr<GameBuffData>& buffData);
     void SumWaitAddBuffBall();
     platform::Vec3 GetStartBallPosi() const { return m_startBallPosi; }

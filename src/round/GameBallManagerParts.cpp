@@ -142,13 +142,12 @@ void GameBallManager::ApplyItem(ITEM_TYPE type) {
         ChangeBallCount();
 }
 
-void GameBallManager::AddBallWithAds() {
+void GameBallManager::AddBallWithAds(std::function<void()> onComplete) {
     Controller::Ingame::SetAddBallWithAds(true);
-    auto ready = [] { Controller::Ingame::ChangeState(GAME_STATE::READY); };
     if (m_effectManager)
-        m_effectManager->ShowAddBall(m_startBallPosi, ready);
-    else
-        ready();
+        m_effectManager->ShowAddBall(m_startBallPosi, std::move(onComplete));
+    else if (onComplete)
+        onComplete();
 }
 
 void GameBallManager::AddBuffBall(const std::shared_ptr<GameBuffData>& buffData) {

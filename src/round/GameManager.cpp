@@ -19,6 +19,12 @@ namespace {
 
 namespace Ingame = Controller::Ingame;
 
+// The manager of the round now playing, for RequestState.
+platform::Ref<GameManager>& Playing() {
+    static platform::Ref<GameManager> playing;
+    return playing;
+}
+
 bool IsAimState() {
     const GAME_STATE s = Data::Ingame().m_state;
     return s == GAME_STATE::READY || s == GAME_STATE::FIRST;
@@ -27,16 +33,37 @@ bool IsAimState() {
 }  // namespace
 
 void GameManager::OnEnable() {
-    Ingame::m_eventChangeGameState.Subscribe(this, [this] { ChangeGameState(); });
+    Playing() = this;
     if (m_touchManager)
         m_touchManager->SetEvent([this](platform::Vec3 p) { OnPointDown(p); },
                                  [this](platform::Vec3 p) { OnDrag(p); },
                                  [this](platform::Vec3 p) { OnPointUp(p); });
-    Ingame::ChangeState(GAME_STATE::INIT);
+    ChangeState(GAME_STATE::INIT);
 }
 
 void GameManager::OnDisable() {
-    Ingame::m_eventChangeGameState.Unsubscribe(this);
+    if (Playing() == this) Playing().reset();
+    m_queueState.clear();
+}
+
+void GameManager::ChangeState(GAME_STATE state) {
+    m_queueState.push_back(state);
+    if (m_isChangingState) return;
+    m_isChangingState = true;
+    while (!m_queueState.empty() && isActiveAndEnabled()) {
+        const GAME_STATE next = m_queueState.front();
+        m_queueState.pop_front();
+        Ingame::ChangeState(next);
+        ChangeGameState();
+    }
+    m_isChangingState = false;
+}
+
+void GameManager::RequestState(GAME_STATE state) {
+    if (GameManager* playing = Playing().get(); playing && playing->isActiveAndEnabled())
+        playing->ChangeState(state);
+    else
+        Ingame::ChangeState(state);
 }
 
 void GameManager::SetActive(platform::Node* node, bool isActive) {
@@ -59,7 +86,7 @@ void GameManager::ChangeGameState() {
             m_ballManager->Init([this] { OnAllBallArrived(); });
             SetActive(m_objAlertDie, false);
             StopTimerSpeedUp();
-            Ingame::ChangeState(GAME_STATE::FISRT_EFFECT);
+            ChangeState(GAME_STATE::FISRT_EFFECT);
             break;
         case GAME_STATE::FISRT_EFFECT:
             StartRoutine(FirstEffect());
@@ -89,12 +116,12 @@ void GameManager::ChangeGameState() {
             Ingame::SetPrevSplashEnergy();
             m_ballManager->SetDisableSplashBall();
             if (m_brickManager->IsClear()) {
-                Ingame::ChangeState(GAME_STATE::CLEAR);
+                ChangeState(GAME_STATE::CLEAR);
             } else if (m_brickManager->IsDie()) {
-                Ingame::ChangeState(GAME_STATE::DIE);
+                ChangeState(GAME_STATE::DIE);
             } else {
                 if (m_brickManager->IsAlertDie()) SetActive(m_objAlertDie, true);
-                Ingame::ChangeState(GAME_STATE::READY);
+                ChangeState(GAME_STATE::READY);
             }
             break;
         case GAME_STATE::READY:
@@ -124,9 +151,9 @@ void GameManager::First() {
     Ingame::SetScore(0);
     if (data.level <= 1) SetActive(m_objAimGuide, true);
     if (data.enableAddBallWithAds)
-        m_ballManager->AddBallWithAds();  // its effect ends with ChangeState(READY)
+        m_ballManager->AddBallWithAds([this] { ChangeState(GAME_STATE::READY); });
     else
-        Ingame::ChangeState(GAME_STATE::READY);
+        ChangeState(GAME_STATE::READY);
     CheckGuidePopup();
 }
 
@@ -201,14 +228,14 @@ void GameManager::OnPointUp(platform::Vec3 position) {
         SetActive(m_objAimGuide, false);
         m_ballManager->SetDirectLine(position, false);
         m_ballManager->ShotBall(position);
-        Ingame::ChangeState(GAME_STATE::SHOT);
+        ChangeState(GAME_STATE::SHOT);
     }
     m_ballManager->SetActiveDirectionLine(false, true);
 }
 
 void GameManager::OnAllBallArrived() {
     if (Data::Ingame().m_state == GAME_STATE::CLEAR) return;
-    Ingame::ChangeState(GAME_STATE::NEXT_ROUND);
+    ChangeState(GAME_STATE::NEXT_ROUND);
 }
 
 void GameManager::RetrieveBall() {

@@ -1,9 +1,11 @@
 #pragma once
 // The round's state machine: the scene behaviour that plays one level from the moment the game
-// scene becomes active until it is left. It reacts to every change of the round state
-// (Data::Ingame().m_state, changed only through Controller::Ingame::ChangeState), turns touches
-// into aiming and firing, and sequences the ball volley, the brick field, the effects and the
-// round's screens.
+// scene becomes active until it is left. It is the one owner of the round state
+// (Data::Ingame().m_state): the volley and the brick field report to it through callbacks, the
+// round's screens and tools ask it (RequestState), and it changes the state, tells the listeners
+// of Controller::Ingame::m_eventChangeGameState and then performs the state's entry actions. It
+// turns touches into aiming and firing, and sequences the ball volley, the brick field, the
+// effects and the round's screens.
 //
 // Entry actions of each state are in GameManager.cpp; the routines (opening sequence, turn end,
 // continue, loss, clear, timers) in GameManagerRoutines.cpp; breaks, buff tiles, items and the
@@ -12,11 +14,13 @@
 // The routines started by entry actions are not stopped by later state changes (except the two
 // timers); each ends by itself, and the places where it matters refuse to leave CLEAR.
 #include <cstdint>
+#include <deque>
 #include <memory>
 
 #include "platform/Behaviour.h"
 #include "platform/MathTypes.h"
 #include "platform/Routine.h"
+#include "tables/GameState.h"
 #include "tables/RuntimeRecords.h"
 #include "tables/TileData.h"
 
@@ -39,7 +43,14 @@ public:
     static constexpr double kLaserSoundInterval = 0.1;  // seconds of real time
 
     // --- entry points ----------------------------------------------------------------------------
-    // The game-state listener: performs the entry actions of the state now in m_state.
+    // Changes the round state: the listeners are told, then the state's entry actions run. A change
+    // asked for while that is under way (by an entry action or a listener) waits until it has
+    // ended; waiting changes follow one another in the order they were asked for.
+    void ChangeState(GAME_STATE state);
+    // For the round's screens and tools, which hold no manager: the playing round's ChangeState;
+    // with no round playing, the state is only set and told.
+    static void RequestState(GAME_STATE state);
+    // The entry actions of the state now in m_state.
     void ChangeGameState();
     void OnPointDown(platform::Vec3 position);
     void OnDrag(platform::Vec3 position);
@@ -102,6 +113,8 @@ private:
     void ApplyItem(ItemData& itemData, bool isFree);
     void UpdateRandomAngles(float deltaTime);
 
+    std::deque<GAME_STATE> m_queueState;  // changes asked for during a change, in order
+    bool m_isChangingState = false;
     platform::RoutineHandle m_coroutineTimerSpeedUp;
     platform::RoutineHandle m_coroutineTimerRetrieveBallGuide;
     bool m_isUpRandom90 = false;

@@ -211,7 +211,7 @@ void GameManager::RestoreStage() {
     Ingame::SetGemCount(0);
     // The volley hid the danger alert; the field it undoes may stand one row from the end again.
     SetActive(m_objAlertDie, m_brickManager->IsAlertDie());
-    Ingame::ChangeState(GAME_STATE::READY);
+    ChangeState(GAME_STATE::READY);
 }
 
 void GameManager::UpdateRandomAngles(float deltaTime) {

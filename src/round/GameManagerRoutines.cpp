@@ -74,7 +74,7 @@ platform::Routine GameManager::FirstEffect() {
     if (!startItems.empty()) co_await WaitSeconds(kStartItemWait);
     Ingame::UseStartItem();
     co_await WaitSeconds(kBeforeFirstWait);
-    Ingame::ChangeState(GAME_STATE::FIRST);
+    ChangeState(GAME_STATE::FIRST);
 }
 
 platform::Routine GameManager::SetNextRound() {
@@ -83,7 +83,9 @@ platform::Routine GameManager::SetNextRound() {
     if (Data::Ingame().brickCombo > kExclamationCombo)
         RoundScreens::Get().OpenPopup("UIPopupExclamation", {0, false, true});
     Ingame::SetRoundGem(0);
-    m_brickManager->SetNextRound();
+    m_brickManager->SetNextRound([this] {
+        if (Data::Ingame().m_state != GAME_STATE::CLEAR) ChangeState(GAME_STATE::CHECK);
+    });
     m_ballManager->SetNextRound();
 }
 
@@ -108,7 +110,7 @@ platform::Routine GameManager::Retry() {
     if (Data::Ingame().m_state == GAME_STATE::CLEAR) co_return;
     // The removed lines may have held the last bricks that had to break: the end-of-turn check
     // clears the level then, instead of asking for a volley at an empty field.
-    Ingame::ChangeState(m_brickManager->IsClear() ? GAME_STATE::CHECK : GAME_STATE::READY);
+    ChangeState(m_brickManager->IsClear() ? GAME_STATE::CHECK : GAME_STATE::READY);
 }
 
 platform::Routine GameManager::Die() {

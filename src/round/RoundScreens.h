@@ -8,7 +8,7 @@
 // Until one is installed (and in tests that install none) nothing opens and every popup counts
 // as closed, so the round's own flow never waits on a screen that does not exist: the start
 // effect and the exclamation are over at once, and a lost round waits for whoever answers the
-// continue question (Controller::Ingame::Continue and ChangeState(RETRY), or the result).
+// continue question (Controller::Ingame::Continue and GameManager::RequestState(RETRY), or the result).
 #include <functional>
 #include <string>
 

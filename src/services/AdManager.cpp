@@ -164,16 +164,6 @@ INTERSTITIAL_STATE AdManager::GetInsterstitialState(INTERSTITIAL_TYPE type) {
     return m_adsManager ? m_adsManager->GetInterstitialState(type) : INTERSTITIAL_STATE::NONE;
 }
 
-void AdManager::AddChangeInterstitialStateEvent(const void* owner,
-                                                std::function<void(INTERSTITIAL_STATE)> onChangeState,
-                                                INTERSTITIAL_TYPE type) {
-    if (m_adsManager) m_adsManager->AddChangeInterstitialState(type, owner, std::move(onChangeState));
-}
-
-void AdManager::RemoveChangeInterstitialStateEvent(const void* owner, INTERSTITIAL_TYPE type) {
-    if (m_adsManager) m_adsManager->RemoveChangeInterstitialState(type, owner);
-}
-
 void AdManager::SetPauseTime() {
     m_pauseStartTime = static_cast<float>(platform::Time::realtimeSinceStartup());
 }

@@ -49,10 +49,6 @@ public:
 
     void ShowInterstitial(INTERSTITIAL_TYPE type, Action onOpen, Action onClose);
     INTERSTITIAL_STATE GetInsterstitialState(INTERSTITIAL_TYPE type);
-    void AddChangeInterstitialStateEvent(const void* owner,
-                                         std::function<void(INTERSTITIAL_STATE)> onChangeState,
-                                         INTERSTITIAL_TYPE type);
-    void RemoveChangeInterstitialStateEvent(const void* owner, INTERSTITIAL_TYPE type);
 
     // Called when the app goes to the background; only recorded.
     void SetPauseTime();

@@ -92,9 +92,6 @@ const std::string& ShareLink() {
 bool OpenGameStorePage() {
     return Open(GameStorePage(), "game's store page");
 }
-bool OpenMakerStorePage() {
-    return Open(MakerStorePage(), "maker's store page");
-}
 bool OpenPrivacyPolicy() {
     return Open(Get().privacyPolicy, "privacy policy");
 }

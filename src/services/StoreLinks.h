@@ -29,7 +29,6 @@ const std::string& ShareLink();
 
 // False when the address is not configured (logged) or could not be opened.
 bool OpenGameStorePage();
-bool OpenMakerStorePage();
 bool OpenPrivacyPolicy();
 
 }  // namespace services::StoreLinks

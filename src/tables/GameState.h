@@ -1,6 +1,6 @@
 #pragma once
-// The states of a round, kept in Data::Ingame().m_state and changed only through
-// Controller::Ingame::ChangeState.
+// The states of a round, kept in Data::Ingame().m_state and changed only by the round's
+// GameManager (GameManager::ChangeState; the others ask it with GameManager::RequestState).
 #include <cstdint>
 
 #include "save/EnumNames.h"

@@ -144,11 +144,13 @@ protected:
     }
 
     // The end of a turn: the advance runs to its end, and the frame after it (deferred
-    // destruction) too.
-    void AdvanceTurn() {
-        field->SetNextRound();
+    // destruction) too. True when the field reported the end of its advance.
+    bool AdvanceTurn() {
+        bool advanced = false;
+        field->SetNextRound([&advanced] { advanced = true; });
         RunUntil([&] { return !field->IsAdvancing(); });
         Frame();
+        return advanced;
     }
 
     static const std::shared_ptr<GameTileData>& Tile(int x, int y) {

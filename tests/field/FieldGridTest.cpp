@@ -79,11 +79,9 @@ TEST_F(FieldTest, TurnAdvanceMovesEveryLineDownAndRefillsTheTopFromTheQueues) {
     bricks.push_back(Brick(3, 12, 50));
     bricks.push_back(Brick(3, 14, 60));
     StartRound(11, 15, bricks, {Buff(6, 1, BUFF_TYPE::ADD_BALL_2), Buff(7, 5, BUFF_TYPE::LASER_UPDOWN)});
-    Data::Ingame().m_state = GAME_STATE::NEXT_ROUND;
     const auto buffInRow1 = std::dynamic_pointer_cast<GameBuffData>(Tile(6, 1));
 
-    AdvanceTurn();
-    EXPECT_EQ(Data::Ingame().m_state, GAME_STATE::CHECK);
+    EXPECT_TRUE(AdvanceTurn()) << "the field reports the end of its advance";
     for (int y = 0; y < 12; ++y) EXPECT_EQ(HpAt(4, y), 101 + y) << y;
     // The top cell of column 4 took map row 13; its object slid in from one row above.
     EXPECT_EQ(HpAt(4, 12), 113);

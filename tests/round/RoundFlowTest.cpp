@@ -2,6 +2,7 @@
 // announcements, a loss with a continue, the replay of a turn (with its danger alert), the key
 // brick and the opening.
 #include "progression/ControllerUser.h"
+#include "round/GameManager.h"
 #include "round/RoundFixture.h"
 
 namespace roundtest {
@@ -51,6 +52,47 @@ TEST_F(RoundTest, AClearedLevelGoesFromInitToClearAndRecordsItsStars) {
     ASSERT_TRUE(RunUntil([&] { return screens.Opened("UIPopupResult"); }, 5));
     EXPECT_EQ(Data::Ingame().m_state, GAME_STATE::CLEAR);
     EXPECT_EQ(CountState(states, GAME_STATE::NEXT_ROUND), 1) << "the ignored arrival of the clear";
+}
+
+// Each change of the round state is told to every listener before the next one is applied: the
+// change an entry action asks for (INIT -> FISRT_EFFECT, CHECK -> CLEAR / DIE / READY) waits until
+// the walk over the listeners has ended, and the round's entry actions follow the listeners.
+TEST_F(RoundTest, EveryListenerHearsEachStateBeforeTheRoundMovesOn) {
+    std::vector<std::string> heard;
+    auto listen = [&heard](const void* owner, std::string name) {
+        Ingame::m_eventChangeGameState.Subscribe(owner, [&heard, name] {
+            heard.push_back(name + " " + std::string(EnumName(Data::Ingame().m_state)));
+        });
+    };
+    const int early = 0, late = 0;
+    struct Turn {
+        int level;
+        GAME_STATE end;
+    };
+    for (Turn turn : {Turn{7, GAME_STATE::CLEAR}, Turn{8, GAME_STATE::DIE}, Turn{9, GAME_STATE::READY}}) {
+        SCOPED_TRACE(turn.level);
+        heard.clear();
+        events.clear();
+        listen(&early, "early");
+        StartLevel(turn.level);
+        listen(&late, "late");  // subscribed after the round began
+        ASSERT_GE(heard.size(), 2u);
+        EXPECT_EQ(std::vector<std::string>(heard.begin(), heard.begin() + 2),
+                  (std::vector<std::string>{"early INIT", "early FISRT_EFFECT"}));
+        EXPECT_EQ(events.front(), "LevelStart " + std::to_string(turn.level)) << "INIT's entry action";
+        ASSERT_TRUE(RunUntilState(GAME_STATE::READY, 10));
+
+        heard.clear();
+        ShootUp();
+        ASSERT_TRUE(RunUntil([&] { return heard.size() >= 8; }, 60)) << ::testing::PrintToString(heard);
+        const std::string end(EnumName(turn.end));
+        const std::vector<std::string> expected{"early SHOT",  "late SHOT",  "early NEXT_ROUND", "late NEXT_ROUND",
+                                                "early CHECK", "late CHECK", "early " + end,     "late " + end};
+        EXPECT_EQ(std::vector<std::string>(heard.begin(), heard.begin() + 8), expected);
+        Ingame::m_eventChangeGameState.Unsubscribe(&early);
+        Ingame::m_eventChangeGameState.Unsubscribe(&late);
+        platform::World::Get().UnloadScene();
+    }
 }
 
 TEST_F(RoundTest, AnItemThatBreaksTheLastBrickWhileAimingClearsTheLevel) {
@@ -117,7 +159,7 @@ TEST_F(RoundTest, ALostLevelOffersAContinueThatRemovesThreeLines) {
 
     // What the continue popup does after the gems are paid.
     Ingame::Continue(false);
-    Ingame::ChangeState(GAME_STATE::RETRY);
+    GameManager::RequestState(GAME_STATE::RETRY);
     ASSERT_TRUE(RunUntilState(GAME_STATE::READY, 5));
     const MusicData* track = Data::Music().GetMusicData(Save::UserData().userSave.selectMusic);
     ASSERT_NE(track, nullptr);
@@ -138,7 +180,7 @@ TEST_F(RoundTest, AContinueThatRemovesTheLastBricksClearsTheLevel) {
     ASSERT_TRUE(parts.brickManager->RemoveLastLineContinue());  // three left: the continue's lines
     Ingame::Continue(false);
     states.clear();
-    Ingame::ChangeState(GAME_STATE::RETRY);
+    GameManager::RequestState(GAME_STATE::RETRY);
     ASSERT_TRUE(RunUntilState(GAME_STATE::CLEAR, 5)) << "no volley at an empty field";
     EXPECT_EQ(CountState(states, GAME_STATE::READY), 0);
     EXPECT_GE(Data::Level().GetLevelData(8)->saveData->star, 1) << "recorded as cleared";

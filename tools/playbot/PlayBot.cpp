@@ -118,7 +118,7 @@ public:
             m_result.stars = Controller::Level::GetStarCount(m_data.score, m_data.secondStarScore, m_data.maxStarScore);
         m_result.gameSeconds = platform::Time::time() - m_gameStart;
         // Leaving the round as the result popup's close does.
-        if (m_data.m_state != GAME_STATE::Release) Ingame::ChangeState(GAME_STATE::Release);
+        if (m_data.m_state != GAME_STATE::Release) GameManager::RequestState(GAME_STATE::Release);
         Ingame::m_eventChangeGameState.Unsubscribe(this);
         if (m_outsideBalls > 1)
             m_result.anomalies.push_back(std::to_string(m_outsideBalls) + " ball frames outside the field in all");
@@ -197,7 +197,7 @@ private:
             m_result.continueGems += Ingame::GetContinueGemPrice();
             ++m_result.continues;
             Ingame::Continue(false);
-            Ingame::ChangeState(GAME_STATE::RETRY);
+            GameManager::RequestState(GAME_STATE::RETRY);
             return true;
         }
         AnalyticsManager::Instance().LevelFail(m_data.level);

@@ -15,6 +15,7 @@
 #include "progression/ControllerSetting.h"
 #include "progression/ControllerUser.h"
 #include "progression/ControllerIngame.h"
+#include "round/GameManager.h"
 #include "screens/round/RoundLinks.h"
 #include "screens/round/RoundUi.h"
 #include "screens/round/UIPopupResult.h"
@@ -38,7 +39,7 @@ Routine ContinueAfterAds(double delay) {
     AnalyticsManager::Instance().ShowRewardAds(Log::Format("continue_{0}", {std::to_string(level)}),
                                                RoundUi::PadDigits(level, 4));
     Ingame::Continue(true);
-    Ingame::ChangeState(GAME_STATE::RETRY);
+    GameManager::RequestState(GAME_STATE::RETRY);
 }
 
 }  // namespace
@@ -159,7 +160,7 @@ void UIPopupContinue::OnClickGem() {
     AnalyticsManager::Instance().UseGem(Log::Format("continnue_{0}", {std::to_string(Data::Ingame().level)}));
     Close();
     Ingame::Continue(false);
-    Ingame::ChangeState(GAME_STATE::RETRY);
+    GameManager::RequestState(GAME_STATE::RETRY);
 }
 
 void UIPopupContinue::OnClickAds() {

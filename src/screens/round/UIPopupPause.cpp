@@ -11,6 +11,7 @@
 #include "platform/ui/Text.h"
 #include "progression/ControllerSetting.h"
 #include "progression/ControllerIngame.h"
+#include "round/GameManager.h"
 #include "screens/round/InterstitialStep.h"
 #include "screens/round/RoundUi.h"
 #include "services/AdManager.h"
@@ -154,12 +155,12 @@ void UIPopupPause::OnCompleteCloseAniamtion() {
         case kResume:
             break;
         case kRestart:
-            Ingame::ChangeState(GAME_STATE::Release);
+            GameManager::RequestState(GAME_STATE::Release);
             Ingame::InitData();
             LeaveTo<SceneGame>({.consultInterval = true, .reportBeforeShow = false});
             break;
         case kLobby:
-            Ingame::ChangeState(GAME_STATE::Release);
+            GameManager::RequestState(GAME_STATE::Release);
             LeaveTo<SceneLobby>({.consultInterval = false, .reportBeforeShow = true});
             break;
         default:

@@ -13,6 +13,7 @@
 #include "progression/ControllerPlayTime.h"
 #include "progression/ControllerSetting.h"
 #include "progression/ControllerIngame.h"
+#include "round/GameManager.h"
 #include "screens/round/InterstitialStep.h"
 #include "screens/round/RoundLinks.h"
 #include "screens/round/RoundUi.h"
@@ -302,7 +303,7 @@ void UIPopupResult::OnClickRank() {
 
 void UIPopupResult::OnCompleteCloseAniamtion() {
     PopupBaseAnimation::OnCompleteCloseAniamtion();
-    Ingame::ChangeState(GAME_STATE::Release);
+    GameManager::RequestState(GAME_STATE::Release);
     switch (m_closeType) {
         case kNext:
             Ingame::SetLevel(Data::Ingame().level + 1);
