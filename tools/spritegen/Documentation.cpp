@@ -67,7 +67,8 @@ std::string SpriteDocumentation(const Library& lib, const GameData& data) {
     static const std::map<std::string, std::string> nineSlice = {
         {"ui/popup_pad", "64"},    {"ui/popup_title", "56"},        {"ui/panel_inset", "32"},
         {"ui/list_cell", "40"},    {"ui/list_cell_selected", "40"}, {"ui/tab_active", "44"},
-        {"ui/tab_inactive", "44"}, {"ui/gauge_frame", "24"},        {"ui/gauge_fill", "24"}};
+        {"ui/tab_inactive", "44"}, {"ui/gauge_frame", "24"},        {"ui/gauge_fill", "24"},
+        {"ui/focus_ring", "24"}};
     for (const auto& group : order) {
         md << "## " << group << "\n\n| path | px | shows | used by |\n|---|---|---|---|\n";
         for (const SpriteEntry* e : groups[group]) {
