@@ -16,6 +16,7 @@
 #include "platform/HeadlessBackend.h"
 #include "platform/Input.h"
 #include "platform/Log.h"
+#include "platform/QuitSignals.h"
 #include "platform/Random.h"
 #include "platform/Resources.h"
 #include "platform/Screen.h"
@@ -61,15 +62,16 @@ std::unique_ptr<Backend> OpenBackend(const Options& o) {
     return SdlBackend::Create(window);
 }
 
-// Runs frames until the frame limit or a quit request. A script decides before every frame
-// whether to go on; after its last line the run quits as a closed window would. Returns the
-// script's exit code (0 without one).
+// Runs frames until the frame limit, a quit request or a quit signal. A script decides before
+// every frame whether to go on; after its last line the run quits as a closed window would.
+// Returns the script's exit code (0 without one), or the signal's.
 int RunFrames(const Options& o, bool headless, ScriptRunner* script) {
     World& world = World::Get();
     int64_t frame = 0;
     auto last = Clock::now();
     bool scriptDone = false;
     while (!Input::quitRequested() && (!o.frames || frame < *o.frames)) {
+        if (int signal = QuitSignals::Received()) return QuitSignals::ExitCode(signal);
         if (script && !scriptDone) {
             ScriptRunner::Step step = script->Advance();
             if (step == ScriptRunner::Step::Failed) {
@@ -122,13 +124,17 @@ int Run(const std::vector<std::string>& args) {
         }
     }
     Log::SetVerbose(!o.headless);
-    Random::Seed(o.seed ? *o.seed : std::random_device{}());
+    const uint64_t seed = o.seed ? *o.seed : std::random_device{}();
+    Random::SetRunSeed(seed);
+    Random::Seed(seed);
 
-    const auto& roots = Resources::Roots();
-    std::error_code ec;
-    if (roots.empty() || !fs::is_directory(roots.front(), ec))
-        Log::Error("The resource folder is missing: " +
-                   (roots.empty() ? std::string("(none)") : roots.front().string()));
+    // Without its data the game would open a window of empty pictures and silence.
+    if (Resources::Roots().empty()) {
+        std::fprintf(stderr, "riffbreak: %s\n",
+                     ResourceLocation::NotFoundMessage(Resources::DefaultLocation()).c_str());
+        return 1;
+    }
+    QuitSignals::Install();
 
     std::unique_ptr<Backend> backend = OpenBackend(o);
     if (!backend) {

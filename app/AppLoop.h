@@ -7,9 +7,10 @@
 
 namespace app {
 
-// The process exit code: 0 after a normal run, 1 when the run could not start or its
-// screenshot could not be saved, 2 for a bad command line or script, 3 when a command of the
-// script failed (the message names its line).
+// The process exit code: 0 after a normal run, 1 when the run could not start (no data, no
+// window) or its screenshot could not be saved, 2 for a bad command line or script, 3 when a
+// command of the script failed (the message names its line), 130 / 143 when SIGINT / SIGTERM
+// ended the run (after saving, as a normal quit does).
 int Run(const std::vector<std::string>& args);
 
 }  // namespace app

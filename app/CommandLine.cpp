@@ -1,8 +1,10 @@
 #include "CommandLine.h"
 
+#include <algorithm>
 #include <charconv>
 
 #include "ShowcaseScene.h"
+#include "progression/ConstData.h"
 
 namespace app {
 namespace {
@@ -23,24 +25,50 @@ bool ParseSize(const std::string& text, int& w, int& h) {
 
 }  // namespace
 
+const std::vector<OptionHelp>& Options::Help() {
+    static const std::vector<OptionHelp> help{
+        {"--headless", "", "no window and no sound; a fixed 1/60 s frame clock"},
+        {"--data-dir", "DIR", "keep saves and preferences in DIR (default $XDG_DATA_HOME/riffbreak)"},
+        {"--seed", "N", "seed the random source (a headless run then repeats exactly)"},
+        {"--frames", "N", "stop after N frames"},
+        {"--screenshot", "FILE", "save the last frame as a PNG when the game stops"},
+        {"--size", "WxH", "screen size in pixels (default 540x960)"},
+        {"--script", "FILE",
+         "drive the game by a script, one command per line (wait, press, waitfor, touch, back, clock, "
+         "screenshot, dump); the game quits after it"},
+        {"--demo", "", "start the developer scene: the field with bouncing balls"},
+        {"--showcase", "[=PAGE]",
+         "show every brick kind, colour, event mark and buff tile on a still field (page 1: bricks, page 2: "
+         "buff tiles)"},
+        {"--level", "N", "play level N directly, without the lobby (a developer's entry)"},
+        {"--no-ads-fill", "", "no advert ever loads (play the \"no advert ready\" paths)"},
+        {"--no-signin", "", "every game-service sign-in fails"},
+        {"--cloud-dir", "DIR", "keep the cloud saved game in DIR (a synced folder shares progress)"},
+        {"--help", "", "show this text"},
+    };
+    return help;
+}
+
 std::string Usage() {
-    return "Usage: riffbreak [options]\n"
-           "  --headless         no window and no sound; a fixed 1/60 s frame clock\n"
-           "  --data-dir DIR     keep saves and preferences in DIR\n"
-           "  --seed N           seed the random source (a headless run then repeats exactly)\n"
-           "  --frames N         stop after N frames\n"
-           "  --screenshot FILE  save the last frame as a PNG when the game stops\n"
-           "  --size WxH         screen size in pixels (default 540x960)\n"
-           "  --script FILE      drive the game by a script, one command per line (wait, press, waitfor,\n"
-           "                     touch, back, clock, screenshot, dump); the game quits after it\n"
-           "  --demo             start the developer scene: the field with bouncing balls\n"
-           "  --showcase[=PAGE]  show every brick kind, colour, event mark and buff tile on a still field\n"
-           "                     (page 1: bricks, page 2: buff tiles)\n"
-           "  --level N          play level N directly, without the lobby (a developer's entry)\n"
-           "  --no-ads-fill      no advert ever loads (play the \"no advert ready\" paths)\n"
-           "  --no-signin        every game-service sign-in fails\n"
-           "  --cloud-dir DIR    keep the cloud saved game in DIR (a synced folder shares progress)\n"
-           "  --help             show this text\n";
+    constexpr size_t kTextColumn = 21, kWidth = 100;
+    std::string out = "Usage: riffbreak [options]\n";
+    for (const OptionHelp& option : Options::Help()) {
+        std::string line = "  " + std::string(option.name);
+        if (!option.value.empty()) line += (option.value.front() == '[' ? "" : " ") + std::string(option.value);
+        line.resize(std::max(line.size() + 1, kTextColumn), ' ');
+        // Word-wrapped under the text column.
+        std::string_view text = option.text;
+        while (!text.empty()) {
+            size_t room = kWidth - line.size();
+            size_t cut = text.size() <= room ? text.size() : text.rfind(' ', room);
+            if (cut == std::string_view::npos || cut == 0) cut = std::min(room, text.size());
+            out += line + std::string(text.substr(0, cut)) + "\n";
+            text.remove_prefix(cut);
+            while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
+            line.assign(kTextColumn, ' ');
+        }
+    }
+    return out;
 }
 
 ParseResult ParseCommandLine(const std::vector<std::string>& args) {
@@ -117,10 +145,11 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
         } else if (name == "--level") {
             int32_t level = 0;
             if (auto v = value()) {
-                if (ParseNumber(*v, level) && level > 0)
+                if (ParseNumber(*v, level) && level > 0 && level <= ConstData::levelCount)
                     o.level = level;
                 else
-                    r.error = "--level needs a level number from 1, not '" + *v + "'";
+                    r.error = "--level needs a level number from 1 to " + std::to_string(ConstData::levelCount) +
+                              ", not '" + *v + "'";
             }
         } else if (name == "--size") {
             if (auto v = value()) {

@@ -4,9 +4,17 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace app {
+
+// One line of the option list that --help prints and the manual page is made from.
+struct OptionHelp {
+    std::string_view name;   // "--frames"
+    std::string_view value;  // "N", "[=PAGE]" for an optional inline value, "" for a switch
+    std::string_view text;
+};
 
 struct Options {
     bool headless = false;
@@ -20,6 +28,9 @@ struct Options {
     std::optional<std::filesystem::path> script;      // driver script (Script.h)
     std::optional<int32_t> level;                     // --level: play this level directly
     int width = 0, height = 0;                        // --size; 0 = the backend's default
+
+    // Every option the game takes (the local services' switches included), in the order shown.
+    static const std::vector<OptionHelp>& Help();
 };
 
 struct ParseResult {

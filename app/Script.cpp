@@ -49,13 +49,13 @@ std::variant<WaitFor, std::string> ParseWaitFor(const std::string& command, cons
     for (size_t start = 0;;) {
         size_t comma = values.find(',', start);
         std::string v = values.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
-        if (v.empty()) return command + " has an empty value in '" + values + "'";
+        if (v.empty()) return command + " has an empty value in '" + Quoted(values) + "'";
         f.values.push_back(v);
         if (comma == std::string::npos) break;
         start = comma + 1;
     }
     if (!ParseNumber(frames, f.maxFrames) || f.maxFrames < 0)
-        return command + " needs a whole number of frames last, not '" + frames + "'";
+        return command + " needs a whole number of frames last, not '" + Quoted(frames) + "'";
     return f;
 }
 
@@ -79,12 +79,12 @@ std::variant<Action, std::string> ParseLine(const std::vector<std::string>& w) {
         if (!a.empty() && a.back() == 's') {
             double seconds = 0;
             if (!ParseFinite(std::string_view(a).substr(0, a.size() - 1), seconds) || seconds < 0)
-                return "wait needs a number of seconds such as 1.5s, not '" + a + "'";
+                return "wait needs a number of seconds such as 1.5s, not '" + Quoted(a) + "'";
             return WaitSeconds{seconds};
         }
         int64_t frames = 0;
         if (!ParseNumber(a, frames) || frames < 0)
-            return "wait needs a whole number of frames, not '" + a + "'";
+            return "wait needs a whole number of frames, not '" + Quoted(a) + "'";
         return WaitFrames{frames};
     }
     if (name == "press" || name == "press?" || name == "press-through") {
@@ -115,10 +115,10 @@ std::variant<Action, std::string> ParseLine(const std::vector<std::string>& w) {
         } else {
             return "key needs Left, Right, Up, Down, Tab, Enter, Space, R, Shift or Escape (Shift+ before "
                    "one), not '" +
-                   k.name + "'";
+                   Quoted(k.name) + "'";
         }
         if (count(5)) {
-            if (w[2] != "until") return "key NAME until KEY VALUE N, not '" + w[2] + "'";
+            if (w[2] != "until") return "key NAME until KEY VALUE N, not '" + Quoted(w[2]) + "'";
             auto until = ParseWaitFor("key ... until", w[3], w[4], w[5]);
             if (auto* error = std::get_if<std::string>(&until)) return *error;
             k.until = std::get<WaitFor>(until);
@@ -135,10 +135,10 @@ std::variant<Action, std::string> ParseLine(const std::vector<std::string>& w) {
         else if (w[1] == "up")
             t.phase = Touch::Phase::Up;
         else
-            return "touch needs down, drag or up, not '" + w[1] + "'";
+            return "touch needs down, drag or up, not '" + Quoted(w[1]) + "'";
         double x = 0, y = 0;
         if (!ParseFinite(w[2], x) || !ParseFinite(w[3], y))
-            return "touch needs a world point X Y, not '" + w[2] + " " + w[3] + "'";
+            return "touch needs a world point X Y, not '" + Quoted(w[2] + " " + w[3]) + "'";
         t.x = static_cast<float>(x);
         t.y = static_cast<float>(y);
         return t;
@@ -152,11 +152,12 @@ std::variant<Action, std::string> ParseLine(const std::vector<std::string>& w) {
         if (w[1][0] == '+') {
             double seconds = 0;
             if (!ParseFinite(std::string_view(w[1]).substr(1), seconds) || seconds < 0)
-                return "clock +N needs a number of seconds, not '" + w[1] + "'";
+                return "clock +N needs a number of seconds, not '" + Quoted(w[1]) + "'";
             return ClockAdvance{seconds};
         }
         auto moment = ParseLocalMoment(w[1]);
-        if (!moment) return "clock needs a local date and time YYYY-MM-DDTHH:MM:SS, not '" + w[1] + "'";
+        if (!moment)
+            return "clock needs a local date and time YYYY-MM-DDTHH:MM:SS, not '" + Quoted(w[1]) + "'";
         return ClockSet{*moment};
     }
     if (name == "screenshot") {
@@ -167,7 +168,7 @@ std::variant<Action, std::string> ParseLine(const std::vector<std::string>& w) {
         if (!count(0)) return std::string("dump takes no argument");
         return Dump{};
     }
-    return "unknown command '" + name + "'";
+    return "unknown command '" + Quoted(name) + "'";
 }
 
 }  // namespace
@@ -196,7 +197,21 @@ ParseResult Parse(const std::string& source) {
     return result;
 }
 
+std::string Quoted(std::string_view text) {
+    if (text.size() <= kMaxQuoted) return std::string(text);
+    size_t end = kMaxQuoted;
+    // Cut between characters, not inside one.
+    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
+    return std::string(text.substr(0, end)) + "...";
+}
+
 ParseResult Load(const std::filesystem::path& file) {
+    std::error_code ec;
+    if (std::filesystem::is_directory(file, ec)) {
+        ParseResult r;
+        r.error = "the script " + file.string() + " is a folder, not a file";
+        return r;
+    }
     std::ifstream in(file, std::ios::binary);
     if (!in) {
         ParseResult r;

@@ -18,6 +18,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
@@ -82,8 +83,13 @@ struct ParseResult {
     std::string error;  // "line 3: ...", empty when every line was understood
 };
 
+// A script's words or line as an error message quotes them: at most kMaxQuoted bytes, cut
+// between characters, with "..." where it was cut (a script line can be any length).
+inline constexpr size_t kMaxQuoted = 200;
+std::string Quoted(std::string_view text);
+
 ParseResult Parse(const std::string& source);
-// Reads and parses a script file; a file that cannot be read is an error naming it.
+// Reads and parses a script file; a file that cannot be read (or a folder) is an error naming it.
 ParseResult Load(const std::filesystem::path& file);
 
 }  // namespace app::script

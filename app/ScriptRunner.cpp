@@ -43,7 +43,7 @@ int ScriptRunner::currentLine() const {
 }
 
 void ScriptRunner::Fail(const script::Command& command, const std::string& message) {
-    m_error = "line " + std::to_string(command.line) + " (" + command.text + "): " + message;
+    m_error = "line " + std::to_string(command.line) + " (" + script::Quoted(command.text) + "): " + message;
 }
 
 ScriptRunner::Step ScriptRunner::Advance() {

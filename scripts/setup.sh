@@ -10,6 +10,7 @@ packages=(
     fonts-noto-core fonts-noto-cjk
     libgtest-dev libgmock-dev libbenchmark-dev
     xvfb xauth
+    dpkg-dev desktop-file-utils appstream
 )
 # clang's libFuzzer runtime, for scripts/fuzz.sh.
 if [ "${RB_SETUP_FUZZ:-0}" = 1 ]; then packages+=(libclang-rt-14-dev); fi

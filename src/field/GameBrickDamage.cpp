@@ -50,6 +50,7 @@ void GameBrickManager::OnCollisionBrick(const std::shared_ptr<BaseBrickData>& br
 }
 
 void GameBrickManager::ReduceBrickHp(const std::shared_ptr<BaseBrickData>& brickData, bool splash) {
+    ++Data::Ingame().volleyProgress;
     brickData->hp -= 1;
     if (brickData->hp <= 0) {
         ExplosionBrick(brickData, true);

@@ -572,6 +572,7 @@ void GameBrickManager::AddRemoveBigBrick(const BaseBrickData& brickData) {
 }
 
 void GameBrickManager::AddRemoveBuff(const std::shared_ptr<GameBuffData>& buffData) {
+    ++Data::Ingame().volleyProgress;  // a tile taken
     if (IsInside(buffData->posiX, buffData->posiY)) {
         auto& cell = Cell(buffData->posiX, buffData->posiY);
         if (cell.get() == buffData.get()) cell = nullptr;

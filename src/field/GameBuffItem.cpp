@@ -245,6 +245,7 @@ void GameBuffItem::Teleport(platform::Node* ball) {
     std::string tag = ball->tag();
     if (BuffGate::IsAlreadyTeleportBall(tag, m_buffData->type)) return;
     ball->SetTag(tag);
+    ++Data::Ingame().volleyProgress;  // the ball's first pass of this gate
     const Vec3 offset = node()->TransformPoint({0, kCenter, 0}) - node()->position();
     const Vec3 target = exit->position() + offset;
     ball->SetPosition({target.x, target.y, ball->position().z});

@@ -46,6 +46,19 @@ struct State {
     bool fileIndexBuilt = false;
     uint64_t useClock = 0;
     bool ttfFailed = false;
+    bool fontconfigReady = false;
+
+    State() = default;
+    State(const State&) = delete;
+    State& operator=(const State&) = delete;
+    // At exit: the open faces, the font library (its shaping and rasteriser memory) and the
+    // fontconfig cache go, so a leak-checked run ends with nothing of the text stack left.
+    ~State() {
+        for (auto& [key, face] : open) TTF_CloseFont(face.font);
+        open.clear();
+        if (TTF_WasInit() > 0) TTF_Quit();
+        if (fontconfigReady) FcFini();
+    }
 };
 
 State& S() {
@@ -121,7 +134,7 @@ void CloseAll() {
 
 std::optional<ResolvedFace> FindWithFontconfig(const FaceRequest& wanted) {
     if (wanted.family.empty()) return std::nullopt;
-    static bool fcReady = FcInit() == FcTrue;
+    static bool fcReady = S().fontconfigReady = FcInit() == FcTrue;
     if (!fcReady) return std::nullopt;
     FcPattern* pattern = FcPatternCreate();
     FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(wanted.family.c_str()));

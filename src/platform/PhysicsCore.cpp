@@ -103,6 +103,44 @@ void PhysicsCore::SetIterations(int velocity, int position) {
     m_positionIterations = std::max(1, position);
 }
 
+void PhysicsCore::HandOver(PhysicsCore& fresh) {
+    // Pending flags first, so that MarkDirty on the fresh core takes every object exactly once.
+    for (PhysicsBody* b : m_dirtyBodies)
+        if (b) b->m_dirty = false;
+    for (Collider* c : m_dirtyColliders)
+        if (c) c->m_dirty = false;
+    for (PhysicsBody* b : m_bodies) {
+        for (Collider* c : b->m_colliders) {
+            c->m_fixtures.clear();
+            c->m_body = nullptr;
+            fresh.MarkDirty(c);
+        }
+        b->m_colliders.clear();
+        // The body is made again from these: keep what the simulation had reached.
+        const b2Vec2 v = b->m_body->GetLinearVelocity();
+        b->m_velocity = {v.x, v.y};
+        b->m_angularVelocity = b->m_body->GetAngularVelocity() * kRad2Deg;
+        b->m_body = nullptr;
+        b->m_listIndex = -1;
+        fresh.MarkDirty(b);
+    }
+    for (Collider* c : m_ownBodyColliders) {
+        c->m_fixtures.clear();
+        c->m_ownBody = nullptr;
+        c->m_staticIndex = -1;
+        fresh.MarkDirty(c);
+    }
+    for (PhysicsBody* b : m_dirtyBodies)
+        if (b) fresh.MarkDirty(b);
+    for (Collider* c : m_dirtyColliders)
+        if (c) fresh.MarkDirty(c);
+    m_bodies.clear();
+    m_ownBodyColliders.clear();
+    m_dirtyBodies.clear();
+    m_dirtyColliders.clear();
+    m_queue.clear();
+}
+
 void PhysicsCore::MarkDirty(Collider* c) {
     if (c->m_dirty) return;
     c->m_dirty = true;

@@ -52,6 +52,11 @@ public:
 
     b2World& world() { return m_world; }
     void SetIterations(int velocity, int position);
+    int velocityIterations() const { return m_velocityIterations; }
+    int positionIterations() const { return m_positionIterations; }
+    // Hands every body and collider still registered here over to `fresh`, which builds them
+    // anew at its next flush; this core is left empty (its world holds nothing the scene uses).
+    void HandOver(PhysicsCore& fresh);
 
     void MarkDirty(Collider* collider);
     void MarkDirty(PhysicsBody* body);

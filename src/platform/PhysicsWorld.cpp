@@ -29,6 +29,12 @@ void PhysicsWorld::DispatchContacts() {
 void PhysicsWorld::Flush() {
     m_core->Flush();
 }
+void PhysicsWorld::Renew() {
+    auto fresh = std::make_unique<detail::PhysicsCore>();
+    fresh->SetIterations(m_core->velocityIterations(), m_core->positionIterations());
+    m_core->HandOver(*fresh);
+    m_core = std::move(fresh);
+}
 void PhysicsWorld::SetIterations(int velocity, int position) {
     m_core->SetIterations(velocity, position);
 }

@@ -3,7 +3,10 @@
 // the frame loop (World::RunFrame calls Step, then DispatchContacts, once per fixed step).
 //
 // PhysicsWorld::Get() makes it on first use and installs it into the World; it outlives
-// World::Reset() (bodies and colliders go with their nodes).
+// World::Reset() (bodies and colliders go with their nodes). Renew() swaps in a new Box2D world:
+// Box2D keeps the history of a world (free lists of bodies, contacts and broad-phase proxies,
+// and with them the order in which pairs are found and solved), so two rounds on one world play
+// differently from the same start; a round starts on a renewed one.
 //
 // Order within a step:
 //   1. pending changes: new, removed, switched or reshaped colliders and bodies
@@ -38,6 +41,9 @@ public:
     void DispatchContacts() override;
     // Applies pending changes now; queries do this themselves.
     void Flush();
+    // A new Box2D world, as if the process had just started. Bodies and colliders still alive
+    // are built in it again at the next flush; contacts not yet delivered are dropped.
+    void Renew();
 
     // Solver iterations per step (Box2D's usual 8 and 3).
     void SetIterations(int velocity, int position);

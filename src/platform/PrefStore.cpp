@@ -77,14 +77,14 @@ void DeleteKey(std::string_view key) {
 }
 void DeleteAll() { Loaded().values.clear(); }
 
-bool Save() {
+bool Save(std::error_code* error) {
     nlohmann::json doc = nlohmann::json::object();
     for (auto& [key, value] : Loaded().values) {
         if (auto* i = std::get_if<int>(&value)) doc[key] = {{"i", *i}};
         else if (auto* f = std::get_if<float>(&value)) doc[key] = {{"f", *f}};
         else doc[key] = {{"s", std::get<std::string>(value)}};
     }
-    return DataFolder::WriteFileAtomic(FilePath(), doc.dump());
+    return DataFolder::WriteFileAtomic(FilePath(), doc.dump(), error);
 }
 
 void Reload() { LoadFromDisk(Get()); }

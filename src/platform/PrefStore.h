@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 namespace platform::PrefStore {
 
@@ -17,8 +18,9 @@ bool HasKey(std::string_view key);
 void DeleteKey(std::string_view key);
 void DeleteAll();
 
-// Writes the store to the data folder; false when the write failed (logged).
-bool Save();
+// Writes the store to the data folder; false when the write failed (logged; `error`, if given,
+// receives the cause as DataFolder::WriteFileAtomic gives it).
+bool Save(std::error_code* error = nullptr);
 // Drops the in-memory store and reads it again from the data folder (start-up, tests switching
 // data folders). A missing file gives an empty store; an unreadable one is logged and ignored.
 void Reload();

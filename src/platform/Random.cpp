@@ -10,9 +10,23 @@ std::mt19937_64& Engine() {
     static std::mt19937_64 engine(0x5EEDu);
     return engine;
 }
+uint64_t& StoredRunSeed() {
+    static uint64_t seed = 0x5EEDu;
+    return seed;
+}
 }  // namespace
 
 void Seed(uint64_t seed) { Engine().seed(seed); }
+
+void SetRunSeed(uint64_t seed) { StoredRunSeed() = seed; }
+uint64_t RunSeed() { return StoredRunSeed(); }
+
+uint64_t DeriveSeed(uint64_t seed, uint64_t stream) {
+    uint64_t z = seed * 0x100000001B3ull + stream + 0x9E3779B97F4A7C15ull;
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+    return z ^ (z >> 31);
+}
 
 int Range(int minInclusive, int maxExclusive) {
     if (maxExclusive <= minInclusive) return minInclusive;

@@ -6,6 +6,13 @@
 namespace platform::Random {
 
 void Seed(uint64_t seed);
+// The seed of the run (the command line's --seed, else one drawn at start-up). Each round seeds
+// the source afresh from it (DeriveSeed), so what ran before a round does not change its draws.
+void SetRunSeed(uint64_t seed);
+uint64_t RunSeed();
+// A well-mixed seed for stream `stream` of `seed` (splitmix64): neighbouring streams share no
+// sequence.
+uint64_t DeriveSeed(uint64_t seed, uint64_t stream);
 // A uniform integer in [minInclusive, maxExclusive); returns minInclusive when the range is empty.
 int Range(int minInclusive, int maxExclusive);
 // A uniform float in [minInclusive, maxInclusive] (both bounds can come out).

@@ -2,21 +2,19 @@
 
 #include "platform/DataFolder.h"
 
-#ifndef RB_RESOURCE_DIR
-#define RB_RESOURCE_DIR "resources"
-#endif
-#ifndef RB_GENERATED_DIR
-#define RB_GENERATED_DIR "generated"
-#endif
-
 namespace platform::Resources {
 namespace fs = std::filesystem;
 namespace {
 std::vector<fs::path>& RootList() {
-    static std::vector<fs::path> roots{fs::path(RB_RESOURCE_DIR), fs::path(RB_GENERATED_DIR)};
+    static std::vector<fs::path> roots = DefaultLocation().roots;
     return roots;
 }
 }  // namespace
+
+const ResourceLocation::Result& DefaultLocation() {
+    static const ResourceLocation::Result location = ResourceLocation::LocateForThisProcess();
+    return location;
+}
 
 void SetRoots(std::vector<fs::path> roots) { RootList() = std::move(roots); }
 const std::vector<fs::path>& Roots() { return RootList(); }

@@ -22,6 +22,8 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(const SdlBackendOptions& options)
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
+    // SIGTERM and SIGINT are the game's own (QuitSignals), in a window as headless.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         Log::Error(std::string("No window can be opened: ") + SDL_GetError());
         return nullptr;

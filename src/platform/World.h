@@ -62,6 +62,10 @@ public:
     bool isTearingDown() const { return m_tearingDown; }
 
     void RunFrame(float unscaledDelta);
+    // The next physics step falls a whole step of game time from now: what is left of the last
+    // frame's time is dropped, so a round started now steps in the same frames wherever it
+    // started.
+    void RestartFixedSteps() { m_accumulator = 0; }
 
     Clock& clock() { return m_clock; }
     RoutineScheduler& routines() { return m_routines; }

@@ -3,9 +3,11 @@
 // world units of the brick field.
 #include <cstdint>
 
+#include "save/SaveRanges.h"
+
 namespace ConstData {
 
-inline constexpr int32_t levelCount = 1000;
+inline constexpr int32_t levelCount = Save::kLevelCount;
 inline constexpr int32_t baseBallCount = 50;  // balls of every volley before bonuses
 
 inline constexpr float brickImgSize = 0.63f;   // width of a one-cell brick sprite

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/Log.h"
+#include "platform/Saturate.h"
 #include "progression/ConstData.h"
 #include "progression/ControllerItem.h"
 #include "progression/ControllerLevel.h"
@@ -81,7 +82,7 @@ void SetScore(int32_t score) {
 }
 
 void AddScore(int32_t score) {
-    Round().score += score;
+    Round().score = platform::SaturatingAdd(Round().score, score);
     m_eventChangeScore.Notify();
 }
 

@@ -8,9 +8,9 @@
 #include "progression/ControllerShop.h"
 #include "progression/ControllerUser.h"
 #include "tables/IngameData.h"
-#include "save/Save.h"
 #include "services/AnalyticsManager.h"
 #include "services/GameServiceManager.h"
+#include "shell/SaveNotice.h"
 #include "tables/Data.h"
 
 namespace Controller::Level {
@@ -72,7 +72,7 @@ void ClearLevel() {
     }
     Controller::Music::ClearLevel(levelData->level);
     SetEnableAdsSplash(false);
-    Save::SaveData();
+    SaveNotice::SaveProgress();
 }
 
 void SetEnableAdsSplash(bool isEnable) {

@@ -5,12 +5,14 @@
 #include <string_view>
 
 #include "platform/PrefStore.h"
+#include "platform/Saturate.h"
 #include "progression/ControllerDailyBonus.h"
 #include "progression/ControllerDailyFree.h"
 #include "progression/ControllerPlayTime.h"
 #include "progression/ControllerShop.h"
 #include "services/NativeManager.h"
 #include "shell/SoundFacade.h"
+#include "save/SaveRanges.h"
 #include "tables/Data.h"
 
 namespace Controller::User {
@@ -30,20 +32,25 @@ constexpr std::array<std::string_view, 28> kEuCountries{
     "GR", "NL", "DK", "DE", "LV", "RO", "LU", "LT", "MT", "BE", "BG", "SE", "ES", "SK",
     "SI", "IE", "EE", "GB", "AT", "IT", "CZ", "HR", "CY", "PT", "PL", "FR", "FI", "HU"};
 
+// Gem totals stay within what a save can hold.
+int32_t AddGems(int32_t total, int32_t gem) {
+    return platform::SaturatingAdd(total, gem, 0, Save::kMaxGem);
+}
+
 }  // namespace
 
 void AddGem(int32_t gem) {
-    UserSave().gem += gem;
+    UserSave().gem = AddGems(UserSave().gem, gem);
     m_eventChangeGem.Notify();
 }
 
 void AddPrevGem(int32_t gem) {
-    UserSave().prevGem += gem;
+    UserSave().prevGem = AddGems(UserSave().prevGem, gem);
 }
 
 void CheckPrevGem() {
     SaveUserData& user = UserSave();
-    user.gem += user.prevGem;
+    user.gem = AddGems(user.gem, user.prevGem);
     user.prevGem = 0;
     m_eventChangeGem.Notify();
 }

@@ -74,6 +74,15 @@ void GameBallItem::ChangeSpeed(float speed) {
     if (m_rigidbody2D) SetVelocity(Normalized(m_rigidbody2D->velocity()) * speed);
 }
 
+void GameBallItem::Bend(float degrees) {
+    if (!m_rigidbody2D) return;
+    const Vec2 v = Normalized(m_rigidbody2D->velocity());
+    const float r = degrees * kDegToRad, c = std::cos(r), s = std::sin(r);
+    m_direction = Normalized({v.x * c - v.y * s, v.x * s + v.y * c});
+    m_prev = m_direction;
+    SetVelocity(m_direction * m_speed);
+}
+
 void GameBallItem::SetActivePhysics(bool isActive) {
     if (m_rigidbody2D) m_rigidbody2D->SetSimulated(isActive);
     if (m_circleCollider2D) m_circleCollider2D->SetEnabled(isActive);

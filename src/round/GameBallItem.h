@@ -45,6 +45,8 @@ public:
     void ShotBall(platform::Vec2 direction, float speed);
     // The same direction at another speed.
     void ChangeSpeed(float speed);
+    // Turns the flight by `degrees` (counter-clockwise), at the same speed.
+    void Bend(float degrees);
     // Body simulated and collider enabled, or neither.
     void SetActivePhysics(bool isActive);
     // Look and collider size from the selected ball, or the splash look (see the .cpp).

@@ -9,11 +9,14 @@
 #include "guide/BallDirectionLine.h"
 #include "motion/Move.h"
 #include "platform/Node.h"
+#include "platform/Random.h"
 #include "platform/Templates.h"
+#include "platform/Time.h"
 #include "progression/ConstData.h"
 #include "progression/ControllerShop.h"
 #include "progression/ControllerIngame.h"
 #include "round/GameBallItem.h"
+#include "shell/SoundFacade.h"
 #include "tables/IngameData.h"
 #include "tables/Data.h"
 
@@ -203,6 +206,46 @@ void GameBallManager::ShotBall(Vec3 target) {
             ball->node()->SetActive(false);
         }
     m_coroutineShot = StartRoutine(ShotBallRoutine());
+    StopRoutine(m_coroutineWatchVolley);
+    m_coroutineWatchVolley = StartRoutine(WatchVolleyRoutine());
+}
+
+platform::Routine GameBallManager::WatchVolleyRoutine() {
+    m_safetyNet.Begin(Data::Ingame().volleyProgress);
+    while (true) {
+        co_await platform::WaitPhysicsStep();
+        // Ended: landed, sawn or called back (the retrieve button, a key brick, a replay).
+        if (m_listShotBalls.empty() && !IsShooting()) break;
+        const VolleySafetyNet::Action action =
+            m_safetyNet.Step(Data::Ingame().volleyProgress, IsShooting(), platform::Time::fixedDeltaTime());
+        if (action == VolleySafetyNet::Action::None) continue;
+        if (m_onSafetyNet) {
+            std::vector<Vec3> where;
+            for (const auto& ref : m_listShotBalls)
+                if (const GameBallItem* ball = ref.get()) where.push_back(ball->node()->position());
+            m_onSafetyNet(action, where);
+        }
+        if (action == VolleySafetyNet::Action::Bend) {
+            BendShotBalls();
+            continue;
+        }
+        // As the retrieve button does: its sound, then the same call.
+        SoundFacade::Get().PlayEffectSound(SOUND_EFFECT_TYPE::ballCollect);
+        m_coroutineWatchVolley.reset();
+        RetrieveBall();
+        co_return;
+    }
+    m_coroutineWatchVolley.reset();
+}
+
+void GameBallManager::BendShotBalls() {
+    for (const auto& ref : m_listShotBalls) {
+        GameBallItem* ball = ref.get();
+        if (!ball || !ball->IsPhysicsActive()) continue;
+        const float side = platform::Random::Range(0, 2) == 0 ? -1.f : 1.f;
+        ball->Bend(side * platform::Random::Range(VolleySafetyNet::kBendMinDegrees,
+                                                  VolleySafetyNet::kBendMaxDegrees));
+    }
 }
 
 platform::Routine GameBallManager::ShotBallRoutine() {
@@ -238,6 +281,7 @@ void GameBallManager::SpeedUp() {
 
 void GameBallManager::CallbackOnCollisionEnd(GameBallItem* ball, float posiX) {
     if (!RemoveShotBall(ball)) return;  // not in flight (already collected)
+    ++Data::Ingame().volleyProgress;
     platform::Node* n = ball->node();
     n->SetLocalPosition({posiX, 0, n->localPosition().z});
     Vec3 p = n->position();
@@ -267,6 +311,7 @@ void GameBallManager::CallbackOnCollisionEnd(GameBallItem* ball, float posiX) {
 
 void GameBallManager::CallbackOnCollisionSawtooth(GameBallItem* ball) {
     if (!RemoveShotBall(ball)) return;
+    ++Data::Ingame().volleyProgress;
     AddBall(ball, BALL_BELONG::ARRIVE);
     if (!m_listShotBalls.empty() || !m_queueWaitBalls.empty()) return;
     m_startBallPosi = m_arriveBallPosi;

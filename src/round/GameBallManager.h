@@ -25,6 +25,7 @@
 #include "platform/Lifetime.h"
 #include "platform/MathTypes.h"
 #include "platform/Routine.h"
+#include "round/VolleySafetyNet.h"
 #include "tables/ItemTypes.h"
 #include "tables/TileData.h"
 
@@ -86,6 +87,11 @@ public:
     void CallbackOnCollisionEnd(GameBallItem* ball, float posiX);
     void CallbackOnCollisionSawtooth(GameBallItem* ball);
 
+    // --- safety net (VolleySafetyNet.h) --------------------------------------------------------
+    // Told whenever the net bends the balls in flight or calls them back, with where they were.
+    using OnSafetyNet = std::function<void(VolleySafetyNet::Action, const std::vector<platform::Vec3>&)>;
+    OnSafetyNet m_onSafetyNet;
+
     // --- state, for the round and tests --------------------------------------------------------
     bool m_isCollectComplete = true;
     platform::Vec3 arriveBallPosi() const { return m_arriveBallPosi; }
@@ -129,6 +135,8 @@ private:
     void AddBall(GameBallItem* ball, BALL_BELONG belong);
     bool RemoveShotBall(GameBallItem* ball);
     platform::Routine ShotBallRoutine();
+    platform::Routine WatchVolleyRoutine();
+    void BendShotBalls();
     void MoveArriveBall(GameBallItem* ball, bool isLast);
     void MoveBallByTime(GameBallItem* ball, bool isLast);
     void StartMove(GameBallItem* ball, platform::Routine routine);
@@ -158,6 +166,8 @@ private:
     platform::RoutineHandle m_coroutineArriveEffect;
     platform::RoutineHandle m_coroutineHideSplash;
     platform::RoutineHandle m_coroutineArriveLater;
+    platform::RoutineHandle m_coroutineWatchVolley;
+    VolleySafetyNet m_safetyNet;
     std::function<void()> m_actionBallArrive;
     std::deque<platform::Ref<GameBallItem>> m_queueWaitBalls;
     std::vector<platform::Ref<GameBallItem>> m_listShotBalls;

@@ -26,6 +26,7 @@
 #include "tables/GameLayers.h"
 #include "round/GameManager.h"
 #include "round/GameWall.h"
+#include "round/RoundStart.h"
 #include "tables/IngameData.h"
 #include "round/TouchManager.h"
 
@@ -237,7 +238,7 @@ float FieldHeight(int mapX) {
 
 Parts BuildGameField(Node* root) {
     platform::World::ConstructionScope scope;
-    platform::PhysicsWorld::Get().Install();
+    RoundStart::Begin();
     if (!root) root = Node::Create("GameField");
     Parts parts;
     parts.root = root;

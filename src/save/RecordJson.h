@@ -2,7 +2,8 @@
 // Save records <-> the JSON copies of the preference store: one object per record with its
 // fields as keys in file order, lists as arrays, bools as true/false, enumerations as numbers,
 // date-times as ISO 8601 text (DateTime.h). Reading takes the fields it finds by name and keeps
-// the new value of fields that are missing; an enumeration may also be given by member name.
+// the new value of fields that are missing; an enumeration may also be given by member name. A
+// whole number outside its field's range makes the record unreadable.
 #include <cstdint>
 #include <limits>
 #include <nlohmann/json.hpp>
@@ -81,6 +82,7 @@ std::string RecordFromJson(const Json& j, Record& record) {
         auto it = j.find(std::string(field.name));
         if (it == j.end() || it->is_null()) return true;
         std::string wrong = FieldFromJson(*it, record.*(field.member));
+        if (wrong.empty()) wrong = OutOfRange(field, record);
         if (!wrong.empty()) problem = name + "." + std::string(field.name) + " " + wrong;
         return wrong.empty();
     });

@@ -5,8 +5,9 @@
 // enumeration's class holding "value__". A list is the platform's generic list of that record.
 //
 // Reading looks members up by name, so files with members in another order or extra members
-// still load; a missing member (other than one marked as added later), a value of the wrong kind or an
-// enumeration value that names no member makes the record unreadable.
+// still load; a missing member (other than one marked as added later), a value of the wrong kind
+// or out of its field's range, or an enumeration value that names no member makes the record
+// unreadable.
 #include <cstdint>
 #include <string>
 #include <type_traits>
@@ -120,6 +121,7 @@ nrbf::Result<Record> DecodeRecord(const nrbf::Document& doc, const nrbf::Value& 
             return false;
         }
         std::string wrong = DecodeField(doc, *member, record.*(field.member));
+        if (wrong.empty()) wrong = OutOfRange(field, record);
         if (!wrong.empty()) problem = std::string(name) + "." + std::string(field.name) + " " + wrong;
         return wrong.empty();
     });

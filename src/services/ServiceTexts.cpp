@@ -6,7 +6,7 @@
 namespace services::Texts {
 namespace {
 
-constexpr std::array<std::pair<std::string_view, std::string_view>, 16> kEnglish{{
+constexpr std::array<std::pair<std::string_view, std::string_view>, 18> kEnglish{{
     {kAdTitle, "Advertisement"},
     {kAdRewardIn, "Reward in {0} s"},
     {kClose, "Close"},
@@ -23,6 +23,8 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 16> kEnglish
     {kAdTagline, "Five guitar tracks to play your levels to. Pick yours in the track list!"},
     {kAdRewardReady, "Reward earned!"},
     {kAdCloseIn, "You can close this in {0} s"},
+    {kSaveFailedDiskFull, "Your progress could not be saved: the disk is full"},
+    {kSaveFailed, "Your progress could not be saved"},
 }};
 
 Lookup& Installed() {

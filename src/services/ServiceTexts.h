@@ -1,5 +1,6 @@
 #pragma once
-// The texts the service screens show (advert overlay, banner, game-service screen, share notice),
+// The texts the service screens show (advert overlay, banner, game-service screen, share and save
+// notices),
 // by translation key. The translation manager installs its lookup when it is made (so the texts
 // follow the player's language); a key it does not know - and every key before it is installed -
 // shows the English text kept here, so a service screen never shows a bare key.
@@ -27,6 +28,9 @@ inline constexpr std::string_view kTracks = "Normal242";          // "Tracks": t
 inline constexpr std::string_view kAdTagline = "Riff21";          // the advert card's line
 inline constexpr std::string_view kAdRewardReady = "Riff22";      // "Reward earned!"
 inline constexpr std::string_view kAdCloseIn = "Riff23";          // "You can close this in {0} s"
+// The notice of a save pass that could not write everything (Save::SaveData).
+inline constexpr std::string_view kSaveFailed = "Riff80";          // "Your progress could not be saved"
+inline constexpr std::string_view kSaveFailedDiskFull = "Riff81";  // "...: the disk is full"
 
 // The lookup of the current language; it answers "No Key_<key>" for a key it does not hold.
 using Lookup = std::function<std::string(std::string_view key)>;

@@ -5,9 +5,9 @@
 #include "platform/Time.h"
 #include "platform/World.h"
 #include "progression/ControllerPlayTime.h"
-#include "save/Save.h"
 #include "services/AdManager.h"
 #include "services/ScreenWidgets.h"
+#include "shell/SaveNotice.h"
 #include "shell/UIKeyFocus.h"
 #include "shell/UIManager.h"
 
@@ -51,5 +51,5 @@ void Main::OnApplicationQuit() {
 
 void Main::SaveData() {
     if (!m_isSaveDataLoaded) return;
-    Save::SaveData();
+    SaveNotice::SaveProgress();
 }

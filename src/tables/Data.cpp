@@ -1,5 +1,6 @@
 #include "tables/Data.h"
 
+#include "platform/Saturate.h"
 #include "save/SaveHolders.h"
 #include "tables/DataLoad.h"
 
@@ -125,7 +126,7 @@ DailyFreeRewardData* DailyFreeHolder::GetDailyFreeRewardData(int32_t index) {
 
 int32_t DailyFreeHolder::GetTotalDailyFreeReward() const {
     int32_t total = 0;
-    for (const auto& row : dailyFreeRewardDatas) total += row.rewardCount;
+    for (const auto& row : dailyFreeRewardDatas) total = platform::SaturatingAdd(total, row.rewardCount);
     return total;
 }
 

@@ -43,6 +43,10 @@ struct IngameData : IngameBlockData {
     // Gem price of the 1st to 5th continue bought with gems in one round.
     std::array<int32_t, 5> arrayContinueGem{200, 300, 400, 500, 1000};
     int32_t level = 0;  // 1-based level number
+    uint64_t roundSeed = 0;  // the random stream's seed, set as the round starts (RoundStart)
+    // Bumped by everything that moves a volley on: damage to a brick, a tile taken, a gate passed
+    // by a ball for the first time, a ball landing. The volley's safety net watches it.
+    int64_t volleyProgress = 0;
     GAME_STATE m_state = GAME_STATE::NONE;
 
     // Laser tiles added to the field during the turn; an undo removes them again.

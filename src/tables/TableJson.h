@@ -49,6 +49,28 @@ inline void Read(const Json& object, const char* key, int32_t& out) {
     if (const Json* v = Find(object, key)) out = ToInt(key, *v);
 }
 
+// The range a whole-number field of a table is read in. The ranges are far wider than the game's
+// data and narrow enough that sums and products of such values fit 32 bits; a value outside is
+// refused where it is read, like a value of the wrong kind.
+struct Range {
+    int32_t min;
+    int32_t max;
+};
+inline constexpr Range kIndexRange{0, 99'999};    // a row, a day slot, a skin or a track
+inline constexpr Range kLevelRange{0, 99'999};    // a level number (0 = none)
+inline constexpr Range kAmountRange{0, 999'999};  // counts, prices, gems, minutes, bonus balls
+inline constexpr Range kPercentRange{0, 1'000};
+
+inline void Read(const Json& object, const char* key, int32_t& out, Range range) {
+    const Json* v = Find(object, key);
+    if (!v) return;
+    const int32_t value = ToInt(key, *v);
+    if (value < range.min || value > range.max)
+        throw Error(std::string("key \"") + key + "\" must lie within " + std::to_string(range.min) + " to " +
+                    std::to_string(range.max) + ", not " + std::to_string(value));
+    out = value;
+}
+
 inline void Read(const Json& object, const char* key, float& out) {
     if (const Json* v = Find(object, key)) {
         if (!v->is_number()) Fail(key, "a number", *v);

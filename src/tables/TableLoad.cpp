@@ -11,21 +11,21 @@ using TableJson::Json;
 using TableJson::Read;
 
 void ReadRecord(const Json& o, TableAchievementGameService& r) {
-    Read(o, "index", r.index);
+    Read(o, "index", r.index, TableJson::kIndexRange);
     Read(o, "ios_id", r.ios_id);
     Read(o, "aos_id", r.aos_id);
-    Read(o, "level", r.level);
+    Read(o, "level", r.level, TableJson::kLevelRange);
 }
 
 void ReadRecord(const Json& o, TableBall& r) {
-    Read(o, "index", r.index);
+    Read(o, "index", r.index, TableJson::kIndexRange);
     Read(o, "size", r.size);
-    Read(o, "optionball_count", r.optionball_count);
-    Read(o, "require_gemstone", r.require_gemstone);
+    Read(o, "optionball_count", r.optionball_count, TableJson::kAmountRange);
+    Read(o, "require_gemstone", r.require_gemstone, TableJson::kAmountRange);
 }
 
 void ReadRecord(const Json& o, TableBrick& r) {
-    Read(o, "index", r.index);
+    Read(o, "index", r.index, TableJson::kIndexRange);
     Read(o, "name", r.name);
     Read(o, "breachable", r.breachable);
     Read(o, "movedown", r.movedown);
@@ -48,71 +48,71 @@ void ReadRecord(const Json& o, TableBrickHpPosi& r) {
 }
 
 void ReadRecord(const Json& o, TableCoinPig& r) {
-    Read(o, "index", r.index);
-    Read(o, "level", r.level);
-    Read(o, "minCount", r.minCount);
-    Read(o, "maxCount", r.maxCount);
-    Read(o, "bonus_percent", r.bonus_percent);
+    Read(o, "index", r.index, TableJson::kIndexRange);
+    Read(o, "level", r.level, TableJson::kLevelRange);
+    Read(o, "minCount", r.minCount, TableJson::kAmountRange);
+    Read(o, "maxCount", r.maxCount, TableJson::kAmountRange);
+    Read(o, "bonus_percent", r.bonus_percent, TableJson::kPercentRange);
 }
 
 void ReadRecord(const Json& o, TableDailyBonus& r) {
-    Read(o, "index", r.index);
+    Read(o, "index", r.index, TableJson::kIndexRange);
     Read(o, "type", r.type);
-    Read(o, "item_index", r.item_index);
-    Read(o, "reward_count", r.reward_count);
+    Read(o, "item_index", r.item_index, TableJson::kIndexRange);
+    Read(o, "reward_count", r.reward_count, TableJson::kAmountRange);
 }
 
 void ReadRecord(const Json& o, TableHelp& r) {
-    Read(o, "index", r.index);
+    Read(o, "index", r.index, TableJson::kIndexRange);
     Read(o, "name_key", r.name_key);
     Read(o, "game_guide_key", r.game_guide_key);
 }
 
 void ReadRecord(const Json& o, TableItem& r) {
-    Read(o, "index", r.index);
+    Read(o, "index", r.index, TableJson::kIndexRange);
     Read(o, "name", r.name);
-    Read(o, "count", r.count);
-    Read(o, "price", r.price);
-    Read(o, "openLevel", r.openLevel);
+    Read(o, "count", r.count, TableJson::kAmountRange);
+    Read(o, "price", r.price, TableJson::kAmountRange);
+    Read(o, "openLevel", r.openLevel, TableJson::kLevelRange);
     Read(o, "infiniteGuide", r.infiniteGuide);
     Read(o, "explain", r.explain);
 }
 
 void ReadRecord(const Json& o, TableStartItem& r) {
-    Read(o, "index", r.index);
+    Read(o, "index", r.index, TableJson::kIndexRange);
     Read(o, "name", r.name);
-    Read(o, "count", r.count);
-    Read(o, "price", r.price);
-    Read(o, "openLevel", r.openLevel);
+    Read(o, "count", r.count, TableJson::kAmountRange);
+    Read(o, "price", r.price, TableJson::kAmountRange);
+    Read(o, "openLevel", r.openLevel, TableJson::kLevelRange);
     Read(o, "explain", r.explain);
 }
 
 void ReadRecord(const Json& o, TableLevel& r) {
-    Read(o, "lv", r.lv);
+    Read(o, "lv", r.lv, TableJson::kLevelRange);
     Read(o, "hard", r.hard);
 }
 
 void ReadRecord(const Json& o, TableMusic& r) {
-    Read(o, "index", r.index);
-    Read(o, "required_level", r.required_level);
-    Read(o, "required_gems", r.required_gems);
+    Read(o, "index", r.index, TableJson::kIndexRange);
+    Read(o, "required_level", r.required_level, TableJson::kLevelRange);
+    Read(o, "required_gems", r.required_gems, TableJson::kAmountRange);
     Read(o, "bgm_name", r.bgm_name);
 }
 
 void ReadRecord(const Json& o, TablePass& r) {
-    Read(o, "index", r.index);
-    Read(o, "level", r.level);
+    Read(o, "index", r.index, TableJson::kIndexRange);
+    Read(o, "level", r.level, TableJson::kLevelRange);
 }
 
 void ReadRecord(const Json& o, TablePlayTime& r) {
-    Read(o, "index", r.index);
-    Read(o, "complete_time", r.complete_time);
-    Read(o, "reward", r.reward);
+    Read(o, "index", r.index, TableJson::kIndexRange);
+    Read(o, "complete_time", r.complete_time, TableJson::kAmountRange);
+    Read(o, "reward", r.reward, TableJson::kAmountRange);
 }
 
 void ReadRecord(const Json& o, TableDailyFreeReward& r) {
-    Read(o, "index", r.index);
-    Read(o, "reward_count", r.reward_count);
+    Read(o, "index", r.index, TableJson::kIndexRange);
+    Read(o, "reward_count", r.reward_count, TableJson::kAmountRange);
 }
 
 template <class Record>
@@ -147,8 +147,7 @@ std::vector<Record> TableLoad<Record>::GetValue() const {
     } else {
         problem = "no such resource";
     }
-    platform::Log::Error(path);
-    platform::Log::Warning(resource + ": " + problem + "; the table has no rows");
+    platform::Log::Error(resource + ".json: " + problem + "; the table has no rows");
     return {};
 }
 

@@ -15,16 +15,24 @@ namespace {
 using TableJson::Json;
 using TableJson::Read;
 
-// A sanity bound that keeps a corrupt size from allocating the queues of a huge grid; real maps
-// are a few hundred cells.
+// A sanity bound that keeps a corrupt size from allocating the queues of a huge grid: a round
+// allocates w column queues of h map rows plus the visible w x GetMapY(w) field. Real maps are a
+// few hundred cells.
 constexpr int64_t kMaxMapCells = int64_t{1} << 22;
 
+// Cell numbers and block sizes far past any grid; the grid check refuses what lies outside, and
+// this keeps its sums (origin + size) from overflowing.
+constexpr TableJson::Range kCellRange{-99'999, 99'999};
+// Hit points: tests and tough bricks use a million; ten times that still leaves the damage sums
+// room.
+constexpr TableJson::Range kHitPointRange{0, 100'000'000};
+
 void ReadBrick(const Json& o, TableGameBrick& b) {
-    Read(o, "x", b.x);
-    Read(o, "y", b.y);
-    Read(o, "hp", b.hp);
-    Read(o, "w", b.w);
-    Read(o, "h", b.h);
+    Read(o, "x", b.x, kCellRange);
+    Read(o, "y", b.y, kCellRange);
+    Read(o, "hp", b.hp, kHitPointRange);
+    Read(o, "w", b.w, kCellRange);
+    Read(o, "h", b.h, kCellRange);
     Read(o, "t", b.t);
     Read(o, "c", b.c);
     Read(o, "r", b.r);
@@ -32,8 +40,8 @@ void ReadBrick(const Json& o, TableGameBrick& b) {
 }
 
 void ReadBuff(const Json& o, TableGameBuff& b) {
-    Read(o, "x", b.x);
-    Read(o, "y", b.y);
+    Read(o, "x", b.x, kCellRange);
+    Read(o, "y", b.y, kCellRange);
     Read(o, "buff", b.buff);
 }
 
@@ -97,10 +105,13 @@ std::string GetMapPath(int32_t level) {
 }
 
 std::optional<std::string> CheckTableMap(const TableMap& map) {
+    if (map.w > kMaxMapWidth)
+        return "width w = " + std::to_string(map.w) + " is wider than the " + std::to_string(kMaxMapWidth) +
+               " columns a field can show";
     const int32_t mapY = GetMapY(map.w);
     if (map.w < 1 || mapY < 1) return "width w = " + std::to_string(map.w) + " leaves no field rows";
     if (map.h < 0) return "negative height h = " + std::to_string(map.h);
-    if (int64_t{map.w} * map.h > kMaxMapCells)
+    if (int64_t{map.w} * (int64_t{map.h} + mapY) > kMaxMapCells)
         return "the grid " + std::to_string(map.w) + " x " + std::to_string(map.h) + " is too large";
     const std::string grid = std::to_string(map.w) + " x " + std::to_string(map.h) + " grid";
 

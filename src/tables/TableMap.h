@@ -44,6 +44,11 @@ struct TableMap {
 
 namespace Table::Map {
 
+// The widest field a round shows. Every field is scaled to the width of 11 columns, so a cell of
+// this field is about 8 pixels on the 720-pixel reference canvas; past that, bricks and balls
+// shrink below what the physics can collide (and the screen can show).
+inline constexpr int32_t kMaxMapWidth = 88;
+
 // Rows of the visible field for a map w columns wide: floor(w / 11 * 14) - 1 in single
 // precision (13 for 11 columns, 10 for 9).
 int32_t GetMapY(int32_t mapX);
@@ -51,8 +56,9 @@ int32_t GetMapY(int32_t mapX);
 // "Table/Output/level_0042" for level 42.
 std::string GetMapPath(int32_t level);
 
-// The first rule the map breaks, or nullopt for a sound map. The rules: the field has at least
-// one row; every brick has a known shape, and a known value in each field its record takes
+// The first rule the map breaks, or nullopt for a sound map. The rules: the field is at most
+// kMaxMapWidth columns wide and has at least one row; its queues and field fit a sane number of
+// cells; every brick has a known shape, and a known value in each field its record takes
 // (rotation and event of a normal brick, colour of normal, big and open/close bricks); a big or
 // bomb brick covers at least one cell each way; only squares and bombs span several cells; every
 // buff tile has a known type; every cell

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/Script.h"
+#include "support/TestSupport.h"
 
 namespace {
 using namespace app::script;
@@ -93,10 +94,24 @@ TEST(ScriptParseTest, AnyBadLineStopsTheWholeScriptNamingTheLine) {
     }
 }
 
-TEST(ScriptParseTest, AMissingFileIsAnErrorNamingIt) {
+TEST(ScriptParseTest, AMissingFileOrAFolderIsAnErrorNamingIt) {
     ParseResult r = Load("no-such-folder/no-such-script.txt");
     EXPECT_NE(r.error.find("no-such-folder/no-such-script.txt"), std::string::npos);
     EXPECT_TRUE(r.commands.empty());
+
+    testsupport::TempDir dir;
+    r = Load(dir.Path());
+    EXPECT_NE(r.error.find(dir.Path().string() + " is a folder, not a file"), std::string::npos) << r.error;
+}
+
+TEST(ScriptParseTest, AHugeBadLineIsQuotedShort) {
+    // 300 two-byte characters: the quote stops at 200 bytes, between two of them.
+    std::string word;
+    for (int i = 0; i < 300; ++i) word += "\u00e9";
+    ParseResult r = Parse("wait 1\n" + word + " 3\n");
+    EXPECT_EQ(r.error, "line 2: unknown command '" + word.substr(0, 200) + "...'");
+    r = Parse("wait " + std::string(100000, '7') + "x\n");
+    EXPECT_LT(r.error.size(), 300u);
 }
 
 }  // namespace

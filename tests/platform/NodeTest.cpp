@@ -183,27 +183,38 @@ TEST_F(NodeTest, DestroyingFromCallbacksDuringTeardownIsSafe) {
 namespace {
 TEST_F(NodeTest, DestroyCalledFromOnDestroyDuringResetOrSceneUnloadLeavesNothingDangling) {
     struct DestroysOther : Behaviour {
-        Node* other = nullptr;
+        Ref<Node> other;
+        int* reached = nullptr;
         void OnDestroy() override {
-            if (other) other->Destroy();
+            if (!other) return;
+            other->Destroy();
+            ++*reached;
         }
     };
-    // The other node goes down later in the same teardown; its queued destruction must not
-    // survive it.
+    // A teardown frees the roots from last to first, so b's callback reaches a's child while it
+    // is still alive; the child goes down later in the same teardown and its queued destruction
+    // must not survive it.
+    int reached = 0;
     Node* a = Node::Create("a");
+    Node* aChild = Node::Create("aChild", a);
     Node* b = Node::Create("b");
-    Node* bChild = Node::Create("bChild", b);
-    a->AddBehaviour<DestroysOther>()->other = bChild;
-    b->AddBehaviour<DestroysOther>()->other = a;
+    auto* fromB = b->AddBehaviour<DestroysOther>();
+    fromB->other = aChild;
+    fromB->reached = &reached;
     World::Get().UnloadScene();
     World::Get().RunFrame(1 / 60.f);
     EXPECT_TRUE(World::Get().roots().empty());
+    EXPECT_EQ(reached, 1);
 
+    // During a reset the callback reaches a child of its own node, marked but not yet freed.
     Node* c = Node::Create("c");
     Node* d = Node::Create("d", c);
-    c->AddBehaviour<DestroysOther>()->other = d;
+    auto* fromC = c->AddBehaviour<DestroysOther>();
+    fromC->other = d;
+    fromC->reached = &reached;
     World::Reset();
     World::Get().RunFrame(1 / 60.f);
     EXPECT_TRUE(World::Get().roots().empty());
+    EXPECT_EQ(reached, 2);
 }
 }  // namespace

@@ -192,4 +192,28 @@ TEST_F(PhysicsSyncTest, RefusedShapesAreLoggedOnceWithTheirNode) {
     EXPECT_NEAR(RayDistance({0, 5}, {0, -1}), 4.5f, 1e-4);
 }
 
+TEST_F(PhysicsSyncTest, ARenewedWorldRebuildsWhatIsStillAliveAndKeepsItsMotion) {
+    Node* wall = Box("wall", {0, 5}, {4, 0.5f}, kWall);
+    auto ball = Ball("ball", {0, 0}, 0.11f, {0, 12});
+    Steps(10);  // 2.4 units up, the wall still ahead
+    const int bodies = PhysicsWorld::Get().BodyCount();
+    const Vec3 before = ball.node->position();
+
+    PhysicsWorld::Get().Renew();
+    EXPECT_NEAR(ball.body->velocity().y, 12, 1e-4) << "read before the rebuild";
+    Steps(1);
+    EXPECT_EQ(PhysicsWorld::Get().BodyCount(), bodies);
+    EXPECT_NEAR(ball.node->position().y, before.y + 12 * 0.02f, 1e-3) << "it flies on from where it was";
+    Steps(30);
+    ASSERT_EQ(ball.rec->hits.size(), 1u);
+    EXPECT_EQ(ball.rec->hits[0].node.get(), wall);
+    EXPECT_LT(ball.body->velocity().y, 0) << "bounced off the rebuilt wall";
+
+    // Removed after the renewal: gone from the new world as well.
+    wall->Destroy();
+    ball.node->Destroy();
+    Steps(1);
+    EXPECT_EQ(PhysicsWorld::Get().BodyCount(), 0);
+}
+
 }  // namespace

@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
+#include <fstream>
+#include <map>
 #include <nlohmann/json.hpp>
 
 #include "AimPlanner.h"
@@ -88,15 +91,64 @@ TEST_F(PlayBotTest, ClearsTheFirstTenLevelsOfThePackWithinTheirTurnsAndWithoutAn
     }
 }
 
-TEST_F(PlayBotTest, ALevelPlaysTheSameAloneAndWithinARange) {
+// The course of each level of a report: its score and field after every turn, and its frames.
+std::map<int32_t, nlohmann::json> Courses(const std::filesystem::path& report) {
+    std::map<int32_t, nlohmann::json> courses;
+    std::ifstream in(report);
+    for (std::string line; std::getline(in, line);) {
+        const auto r = nlohmann::json::parse(line);
+        courses[r["level"].get<int32_t>()] = {r["course"], r["frames"]};
+    }
+    return courses;
+}
+
+// Plays `levels` (playbot's range options) in a process of their own; the report's courses.
+std::map<int32_t, nlohmann::json> PlayInOwnProcess(const std::string& levels, const testsupport::TempDir& dir) {
+    const std::filesystem::path report = dir.Path() / "report.jsonl";
+    std::filesystem::remove(report);
+    const std::string command = std::string("\"") + RB_PLAYBOT_BINARY + "\" --seed 7 --quiet " + levels +
+                                " --data-dir \"" + dir.Path().string() + "\" --report \"" + report.string() +
+                                "\" > /dev/null";
+    EXPECT_EQ(std::system(command.c_str()), 0) << command;
+    return Courses(report);
+}
+
+TEST_F(PlayBotTest, ALevelPlaysTheSameAloneAndAfterOtherLevelsInAnotherProcess) {
+    testsupport::TempDir aloneDir, rangeDir;
+    // Level 25 after level 1 played differently from level 25 alone while the physics world
+    // carried one round's history into the next.
+    const auto alone = PlayInOwnProcess("--from 25", aloneDir);
+    const auto inRange = PlayInOwnProcess("--from 1 --to 25 --step 24", rangeDir);
+    ASSERT_EQ(alone.count(25), 1u);
+    ASSERT_EQ(inRange.count(25), 1u);
+    EXPECT_GT(alone.at(25)[0].size(), 1u) << "a course of several turns";
+    EXPECT_EQ(alone.at(25), inRange.at(25));
+}
+
+TEST_F(PlayBotTest, AVolleyTheSafetyNetEndsIsAnAnomalyWithTheCellsOfItsBalls) {
+    // Map 3: gate entries across row 1 lead every ball into a cell walled in by unbreakable bricks.
+    playbot::BotSettings settings;
+    settings.maxTurns = 1;
+    Start(settings, true);
+    const playbot::LevelResult r = bot->PlayLevel(3);
+    SCOPED_TRACE(playbot::ToJsonLine(r));
+    EXPECT_EQ(r.outcome, Outcome::TurnLimit) << "the round went on by itself";
+    EXPECT_EQ(r.safetyNets, 1);
+    EXPECT_EQ(r.retrieves, 0);
+    ASSERT_EQ(r.anomalies.size(), 2u);
+    EXPECT_EQ(r.anomalies[0].rfind("turn 1: the safety net bent", 0), 0u);
+    EXPECT_EQ(r.anomalies[1].rfind("turn 1: the safety net called back", 0), 0u);
+    EXPECT_NE(r.anomalies[1].find("in cells (8,9)"), std::string::npos);
+}
+
+TEST_F(PlayBotTest, ALevelPlaysTheSameAgainInTheSameProcess) {
     playbot::BotSettings settings;
     settings.seed = 5;
     Start(settings, false);
     bot->PlayLevel(3);
     const playbot::LevelResult inRange = bot->PlayLevel(4);
     const playbot::LevelResult again = bot->PlayLevel(4);
-    EXPECT_EQ(inRange.turns, again.turns);
-    EXPECT_EQ(inRange.score, again.score);
+    EXPECT_EQ(inRange.course, again.course);
     EXPECT_EQ(inRange.frames, again.frames);
 }
 

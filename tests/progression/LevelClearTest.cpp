@@ -1,10 +1,16 @@
 // Clearing a level: stars, first-clear unlocks and reports, the piggy bank fed by stars, and the
-// interstitial rhythm of level results.
+// interstitial rhythm of level results, and the notice when the clear cannot be saved.
 #include <algorithm>
+#include <filesystem>
+#include <limits>
 
 #include "ProgressionFixture.h"
 #include "progression/ControllerLevel.h"
 #include "progression/ControllerIngame.h"
+#include "progression/ControllerUser.h"
+#include "save/SaveRanges.h"
+#include "services/Toast.h"
+#include "shell/SaveNotice.h"
 
 namespace progressiontest {
 namespace {
@@ -131,6 +137,63 @@ TEST_F(LevelClearTest, InterstitialPeriodShrinksWithProgress) {
             answers += Controller::Level::IsEnableLevelInterAds() ? 'y' : 'n';
         EXPECT_EQ(answers, c.pattern) << c.cleared << " levels cleared";
     }
+}
+
+TEST_F(LevelClearTest, AClearThatCannotBeSavedTellsThePlayerOnceAndTheNextSaveWritesIt) {
+    namespace fs = std::filesystem;
+    SaveNotice::Reset();
+    const fs::path levelTmp = Save::SaveFilePath("level").string() + ".tmp";
+    // A write of the level file goes to /dev/full, as on a full disk (the failed write removes
+    // the link).
+    auto fillDisk = [&] {
+        fs::create_directories(levelTmp.parent_path());
+        fs::create_symlink("/dev/full", levelTmp);
+    };
+    auto shown = [] {
+        services::ToastView* toast = services::Toast::Current();
+        std::string text = toast ? toast->text() : "";
+        if (toast) toast->node()->Destroy();
+        return text;
+    };
+
+    fillDisk();
+    FinishRound(15, 300);
+    EXPECT_EQ(shown(), "Your progress could not be saved: the disk is full");
+    fillDisk();
+    FinishRound(15, 300);
+    EXPECT_EQ(shown(), "") << "a failure after the first is not told again";
+    EXPECT_TRUE(fs::is_regular_file(Save::SaveFilePath("userData")));
+
+    FinishRound(15, 300);
+    EXPECT_EQ(shown(), "");
+    Save::Reset();
+    platform::PrefStore::Reload();
+    Save::LoadData();
+    const auto& levels = Save::Level().levels;
+    auto level15 = std::find_if(levels.begin(), levels.end(), [](const SaveLevel& l) { return l.level == 15; });
+    ASSERT_NE(level15, levels.end());
+    EXPECT_EQ(level15->star, 3);
+    // After a save that worked, the next failure is told again; another cause has its own text.
+    fs::remove(Save::SaveFilePath("level"));
+    fs::create_directories(Save::SaveFilePath("level"));
+    EXPECT_FALSE(SaveNotice::SaveProgress());
+    EXPECT_EQ(shown(), "Your progress could not be saved");
+}
+
+TEST_F(LevelClearTest, GemAndScoreSumsStopAtTheirBounds) {
+    User().gem = Save::kMaxGem - 10;
+    Controller::User::AddPrevGem(std::numeric_limits<int32_t>::max());
+    EXPECT_EQ(User().prevGem, Save::kMaxGem);
+    Controller::User::CheckPrevGem();
+    EXPECT_EQ(User().gem, Save::kMaxGem);
+    Controller::User::AddGem(std::numeric_limits<int32_t>::max());
+    EXPECT_EQ(User().gem, Save::kMaxGem);
+    Controller::User::AddGem(std::numeric_limits<int32_t>::min());
+    EXPECT_EQ(User().gem, 0);
+
+    Controller::Ingame::SetScore(std::numeric_limits<int32_t>::max() - 5);
+    Controller::Ingame::AddScore(100);
+    EXPECT_EQ(Data::Ingame().score, std::numeric_limits<int32_t>::max());
 }
 
 }  // namespace

@@ -78,11 +78,14 @@ TEST_F(SaveStoreTest, AKilledSaveLeavesOldOrNewContentInEveryFile) {
         }
         mixed += fromA != 0 && fromA != 14;
 
-        // And the store reads it without complaint (left-over temporary files are ignored).
+        // And the store reads it without complaint: every file matches its checksums, and the
+        // temporary files the kill left are removed.
         Save::Reset();
         platform::Log::Capture log;
         Save::LoadData();
-        EXPECT_TRUE(log.Lines().empty()) << log.Lines().front();
+        for (const std::string& line : log.Lines()) EXPECT_EQ(line.rfind("Removed ", 0), 0u) << line;
+        for (const auto& entry : fs::directory_iterator(m_dir.Path() / "data"))
+            EXPECT_NE(entry.path().extension(), ".tmp") << entry.path();
     }
     // How often a kill landed between two files of one pass (not asserted: it depends on timing).
     RecordProperty("RoundsWithMixedVersions", mixed);

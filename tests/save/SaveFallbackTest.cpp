@@ -1,7 +1,11 @@
 // The save store when things go wrong: unreadable files fall back to the preference copy and
 // then to a new value, with a log line naming the file and the problem, and are replaced at the
-// next save; bad cloud blobs change nothing; a failing write stops the pass.
+// next save; a changed file is caught by its checksum; bad cloud blobs and values out of range
+// change nothing; a write that fails (a full disk, a folder in the way) keeps the old file and
+// the rest of the pass goes on.
 #include <gtest/gtest.h>
+
+#include <limits>
 
 #include "NrbfBytes.h"
 #include "SaveFixture.h"
@@ -218,18 +222,153 @@ TEST_F(SaveStoreTest, BlobEntriesForLocalHoldersAreIgnored) {
     EXPECT_TRUE(Snapshot::Take() == before);
 }
 
-TEST_F(SaveStoreTest, AFailingWriteStopsThePass) {
+TEST_F(SaveStoreTest, AFolderWhereAFileBelongsIsNamedAndTheRestOfThePassIsSaved) {
     FillAll();
-    fs::create_directories(File("level"));  // a folder where the level file belongs: the rename fails
+    const Snapshot saved = Snapshot::Take();
+    fs::create_directories(File("level"));
+    {
+        platform::Log::Capture log;
+        EXPECT_FALSE(Save::SaveData());
+        EXPECT_TRUE(log.Contains("level.data: it is a folder, not a file"));
+    }
+    EXPECT_EQ(Save::LastSaveOutcome().failed, std::vector<std::string>{"level"});
+    EXPECT_FALSE(Save::LastSaveOutcome().diskFull);
+    // The holders after the level and the preference store were written all the same.
+    for (const char* name : {"music", "pass", "userData", "localUserData"})
+        EXPECT_TRUE(fs::is_regular_file(File(name))) << name;
+    EXPECT_TRUE(fs::is_regular_file(m_dir.Path() / "prefs.json"));
+
+    Restart();
     platform::Log::Capture log;
+    Save::LoadData();
+    EXPECT_TRUE(Snapshot::Take() == saved);  // the levels came from their copy
+    EXPECT_TRUE(log.Contains("level.data is unreadable: it is a folder, not a file")) << log.Lines().front();
+    EXPECT_FALSE(log.Contains("empty"));
+}
+
+// Writes of these files go to /dev/full, as on a full disk: each fails with ENOSPC, and the
+// failed write removes the link, so the next pass finds room again.
+void FillDiskFor(const fs::path& folder, std::initializer_list<const char*> files) {
+    fs::create_directories(folder / "data");
+    for (const char* file : files) {
+        fs::path tmp = std::string(file) == "prefs.json" ? folder / file : folder / "data" / file;
+        tmp += ".tmp";
+        fs::create_symlink("/dev/full", tmp);
+    }
+}
+
+TEST_F(SaveStoreTest, AFullDiskSavesEveryHolderItCanKeepsTheOldFilesAndTheNextPassRetries) {
+    FillAll(1);
+    ASSERT_TRUE(Save::SaveData());
+    const std::string oldLevel = ReadBytes(File("level"));
+    const std::string oldMusic = ReadBytes(File("music"));
+    const std::string oldPrefs = ReadBytes(m_dir.Path() / "prefs.json");
+    FillAll(0);
+    const Snapshot changed = Snapshot::Take();
+    FillDiskFor(m_dir.Path(), {"level.data", "music.data", "prefs.json"});
+
     EXPECT_FALSE(Save::SaveData());
-    EXPECT_TRUE(log.Contains("level.data"));
-    // Holders before the level were written; the level's copy was updated; nothing after it.
-    EXPECT_TRUE(fs::is_regular_file(File("startItem")));
-    EXPECT_FALSE(fs::exists(File("music")));
-    EXPECT_TRUE(platform::PrefStore::HasKey("level"));
-    EXPECT_FALSE(platform::PrefStore::HasKey("music"));
-    EXPECT_FALSE(fs::exists(m_dir.Path() / "prefs.json"));  // the store is flushed only after a full pass
+    EXPECT_TRUE(Save::LastSaveOutcome().diskFull);
+    EXPECT_EQ(Save::LastSaveOutcome().failed, (std::vector<std::string>{"level", "music", "prefs"}));
+    EXPECT_EQ(ReadBytes(File("level")), oldLevel);
+    EXPECT_EQ(ReadBytes(File("music")), oldMusic);
+    EXPECT_EQ(ReadBytes(m_dir.Path() / "prefs.json"), oldPrefs);
+    EXPECT_NE(ReadBytes(File("userData")), "");
+
+    // A start now finds every file whole and matching its checksum: the old levels and tracks,
+    // the new everything else.
+    {
+        Restart();
+        platform::Log::Capture log;
+        Save::LoadData();
+        EXPECT_TRUE(log.Lines().empty()) << log.Lines().front();
+        EXPECT_EQ(Save::UserData().userSave, changed.userData);
+        EXPECT_NE(Save::Level().levels, changed.levels);
+    }
+    // With room again the next pass writes what the last one could not.
+    FillAll(0);
+    EXPECT_TRUE(Save::SaveData());
+    Restart();
+    Save::LoadData();
+    EXPECT_TRUE(Snapshot::Take() == changed);
+}
+
+TEST_F(SaveStoreTest, AChangedValueByteIsCaughtByTheChecksumAndTheCopyIsUsed) {
+    FillAll();
+    const Snapshot saved = Snapshot::Take();
+    ASSERT_TRUE(Save::SaveData());
+    EXPECT_TRUE(fs::is_regular_file(m_dir.Path() / "data" / "checksums.json"));
+    // gem 1200, prevGem 40, clearLevel 19 as Int32 values in the user data file.
+    std::string bytes = ReadBytes(File("userData"));
+    const std::string values("\xB0\x04\x00\x00\x28\x00\x00\x00\x13\x00\x00\x00", 12);
+    const size_t at = bytes.find(values);
+    ASSERT_NE(at, std::string::npos);
+    struct Case {
+        size_t offset;
+        char mask;
+        const char* problem;
+    };
+    const Case cases[] = {
+        {1, 0x01, "its checksum does not match"},       // gem 1200 -> 1456, a value in range
+        {9, 0x40, "clearLevel holds 16403, outside 0 to 1000"},  // refused by its range first
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.problem);
+        std::string flipped = bytes;
+        flipped[at + c.offset] = static_cast<char>(flipped[at + c.offset] ^ c.mask);
+        ASSERT_TRUE(platform::DataFolder::WriteFileAtomic(File("userData"), flipped));
+        Restart();
+        platform::Log::Capture log;
+        Save::LoadData();
+        EXPECT_TRUE(Snapshot::Take() == saved);
+        ASSERT_EQ(log.Lines().size(), 1u);
+        EXPECT_NE(log.Lines()[0].find("userData.data is unreadable: "), std::string::npos) << log.Lines()[0];
+        EXPECT_NE(log.Lines()[0].find(c.problem), std::string::npos) << log.Lines()[0];
+    }
+    // Saves from before the checksums were kept load unchecked.
+    ASSERT_TRUE(platform::DataFolder::WriteFileAtomic(File("userData"), bytes));
+    fs::remove(m_dir.Path() / "data" / "checksums.json");
+    Restart();
+    platform::Log::Capture log;
+    Save::LoadData();
+    EXPECT_TRUE(log.Lines().empty());
+    EXPECT_TRUE(Snapshot::Take() == saved);
+}
+
+TEST_F(SaveStoreTest, ValuesOutOfTheirFieldsRangeAreRefusedInCopiesAndBlobs) {
+    struct Case {
+        const char* name;
+        const char* json;
+        const char* problem;
+    };
+    const Case cases[] = {
+        {"userData", R"({"gem": 5, "prevGem": 2147483647})", "SaveUserData.prevGem holds 2147483647"},
+        {"userData", R"({"gem": -1})", "SaveUserData.gem holds -1, outside 0 to 999999999"},
+        {"level", R"([{"level": 1, "star": 3}, {"level": 131438, "star": 1}])", "SaveLevel.level holds 131438"},
+        {"level", R"([{"level": 2, "star": 4}])", "SaveLevel.star holds 4, outside 0 to 3"},
+        {"item", R"([{"index": 0, "count": -3}])", "SaveItem.count holds -3"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.json);
+        Restart();
+        platform::PrefStore::SetString(c.name, c.json);
+        platform::Log::Capture log;
+        Save::LoadData();
+        EXPECT_TRUE(log.Contains(c.problem)) << (log.Lines().empty() ? "" : log.Lines().front());
+        EXPECT_EQ(Save::UserData().userSave, SaveUserData{});
+        EXPECT_TRUE(Save::Level().levels.empty());
+        EXPECT_TRUE(Save::Item().itemSaves.empty());
+        platform::PrefStore::DeleteKey(c.name);
+    }
+    // A cloud blob with such a value changes nothing.
+    FillAll();
+    const Snapshot before = Snapshot::Take();
+    Save::UserData().userSave.prevGem = std::numeric_limits<int32_t>::max();
+    const std::vector<uint8_t> blob = Save::GetCloudSaveData();
+    Save::UserData().userSave = before.userData;
+    platform::Log::Capture log;
+    EXPECT_FALSE(Save::LoadCloud(blob));
+    EXPECT_TRUE(Snapshot::Take() == before);
 }
 
 }  // namespace

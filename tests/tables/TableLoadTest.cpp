@@ -75,6 +75,9 @@ TEST_F(TableLoadTest, AFailedFileLogsItsNameAndYieldsNoRows) {
         {R"([{"index": "zero"}])", "row 0: key \"index\""},
         {R"([{"index": 1.5}])", "whole number"},
         {R"([{"index": 0, "size": true}])", "key \"size\""},
+        {R"([{"index": 0}, {"index": 1, "optionball_count": 2147483647}])",
+         "row 1: key \"optionball_count\" must lie within 0 to 999999, not 2147483647"},
+        {R"([{"index": -1}])", "row 0: key \"index\" must lie within 0 to 99999"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text ? c.text : "missing file");
@@ -85,10 +88,10 @@ TEST_F(TableLoadTest, AFailedFileLogsItsNameAndYieldsNoRows) {
             platform::Resources::SetRoots({m_dir.Path()});
         Capture capture;
         EXPECT_TRUE(TableLoad<TableBall>{"ball"}.GetValue().empty());
-        ASSERT_EQ(capture.Lines().size(), 2u);
-        EXPECT_EQ(capture.Lines()[0], "ball");
-        EXPECT_NE(capture.Lines()[1].find("Table/ball"), std::string::npos) << capture.Lines()[1];
-        EXPECT_NE(capture.Lines()[1].find(c.reason), std::string::npos) << capture.Lines()[1];
+        // One error line: the file, the place and the reason.
+        ASSERT_EQ(capture.Lines().size(), 1u);
+        EXPECT_EQ(capture.Lines()[0].rfind("Table/ball.json: ", 0), 0u) << capture.Lines()[0];
+        EXPECT_NE(capture.Lines()[0].find(c.reason), std::string::npos) << capture.Lines()[0];
     }
 
     WriteTable("shapes", R"([{"type": "hexagon"}])");
@@ -107,8 +110,8 @@ TEST_F(TableLoadTest, LoadDataFillsEveryHolderAndAFailedTableLeavesOnlyItselfEmp
     WriteTable("help", "not json");
     Capture capture;
     Table::LoadData();
-    ASSERT_EQ(capture.Lines().size(), 2u) << "one error and its reason, for the broken table only";
-    EXPECT_EQ(capture.Lines()[0], "help");
+    ASSERT_EQ(capture.Lines().size(), 1u) << "one error with its reason, for the broken table only";
+    EXPECT_NE(capture.Lines()[0].find("Table/help.json: "), std::string::npos) << capture.Lines()[0];
     EXPECT_TRUE(Table::Help().tableHelps.empty());
 
     EXPECT_EQ(Table::Achievement().tableAchievementGameServices.size(), 2u);

@@ -1,6 +1,7 @@
 // Level maps: the resource name, parsing under the data conventions, and every rejected map.
 #include "TablesTestSupport.h"
 #include "platform/Log.h"
+#include "tables/BlockData.h"
 #include "tables/TableMap.h"
 
 namespace {
@@ -116,6 +117,14 @@ TEST(TableMapCheck, MapsThatBreakTheGridRulesAreRejectedWithTheProblem) {
         {MapWith("", "", R"("h": 8)"), "width w = 0 leaves no field rows"},
         {MapWith("", "", R"("w": 11, "h": -3)"), "negative height h = -3"},
         {MapWith("", "", R"("w": 11, "h": 100000000)"), "is too large"},
+        {MapWith("", "", R"("w": 88, "h": 48000)"), "the grid 88 x 48000 is too large"},
+        {MapWith(R"("x": 2147483647, "w": 2, "h": 1)"), "key \"x\" must lie within -99999 to 99999"},
+        {MapWith(R"("hp": 2147483647)"), "key \"hp\" must lie within 0 to 100000000"},
+        // The field of a wide map is w x 1.27 w cells whatever h says, and past 88 columns its
+        // bricks are too small to collide.
+        {MapWith("", "", R"("w": 100000, "h": 8)"), "width w = 100000 is wider than the 88 columns"},
+        {MapWith("", "", R"("w": 2000, "h": 8)"), "width w = 2000 is wider"},
+        {MapWith("", "", R"("w": 2147483647, "h": 8)"), "is wider"},
         {MapWith(R"("hp": "many")"), "br[0]: key \"hp\" must be a whole number"},
         {R"({"w": 11, "h": 8, "br": {"x": 1}})", "key \"br\" is not an array"},
         {R"({"w": 11, "h": 8, "bu": [3]})", "bu[0] is not an object"},
@@ -157,6 +166,7 @@ TEST(TableMapCheck, SoundMapsPass) {
         MapWith(R"("t": "unbreakable", "c": 12, "r": -1, "e": 99)",
                 R"(, {"x": 6, "y": 5, "hp": 1, "t": "bomb", "w": 1, "h": 1, "c": 10, "r": 5, "e": 17})"),
         R"({"w": 9, "h": 4, "br": [], "bu": [{"x": 8, "y": 3, "buff": "SPLASH_BALL"}]})",
+        MapWith("", "", R"("w": 88, "h": 8)"),  // the widest field
     };
     for (const auto& text : texts) {
         Capture capture;
@@ -166,3 +176,17 @@ TEST(TableMapCheck, SoundMapsPass) {
 }
 
 }  // namespace
+
+TEST(TableMapCheck, AMapTooWideToShowBuildsNoField) {
+    // Without the width rule this map would pass the w x h bound and the round would try to
+    // allocate a 100000 x 127271 field.
+    TableMap map;
+    map.w = 100000;
+    map.h = 8;
+    IngameBlockData data;
+    Capture capture;
+    EXPECT_FALSE(Controller::Ingame::SetBlockData(map, data));
+    EXPECT_TRUE(data.m_arrayTiles.empty());
+    EXPECT_TRUE(data.m_arrayLineTiles.empty());
+    EXPECT_TRUE(capture.Contains("is wider than the 88 columns a field can show"));
+}

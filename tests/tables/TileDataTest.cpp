@@ -67,19 +67,21 @@ TEST(TileData, EachShapeAndSizeMakesItsKindOfRecord) {
     EXPECT_EQ(b->eventType, BRICK_EVENT_TYPE::NONE);
     EXPECT_EQ(b->hpRateValue[9], 0);
 
-    auto* openClose =
-        BaseBrickData::GetBrickData(Brick(BRICK_SHAPE::open_and_close))->As<GameOpenCloseBrickData>();
+    // Each record is held while it is looked at.
+    const auto openCloseData = BaseBrickData::GetBrickData(Brick(BRICK_SHAPE::open_and_close));
+    auto* openClose = openCloseData->As<GameOpenCloseBrickData>();
     ASSERT_NE(openClose, nullptr);
     EXPECT_TRUE(openClose->isOpen);
     EXPECT_EQ(openClose->hpRateValue[4], 8);
-    auto* ghost =
-        BaseBrickData::GetBrickData(Brick(BRICK_SHAPE::transparency))->As<GameTransparentBrickData>();
+    const auto ghostData = BaseBrickData::GetBrickData(Brick(BRICK_SHAPE::transparency));
+    auto* ghost = ghostData->As<GameTransparentBrickData>();
     ASSERT_NE(ghost, nullptr);
     EXPECT_FALSE(ghost->isTransparent);
     EXPECT_NE(BaseBrickData::GetBrickData(Brick(BRICK_SHAPE::unbreakable))->As<GameUnbreakBrickData>(),
               nullptr);
 
-    auto* bomb = BaseBrickData::GetBrickData(Brick(BRICK_SHAPE::bomb, 3, 2))->As<GameBombBrickData>();
+    const auto bombData = BaseBrickData::GetBrickData(Brick(BRICK_SHAPE::bomb, 3, 2));
+    auto* bomb = bombData->As<GameBombBrickData>();
     ASSERT_NE(bomb, nullptr);
     EXPECT_EQ(bomb->width, 3);
     EXPECT_FLOAT_EQ(bomb->centerX, 0.325f);

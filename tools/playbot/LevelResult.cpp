@@ -42,10 +42,12 @@ std::string ToJsonLine(const LevelResult& r) {
     line["bricks"] = r.bricks;
     line["bricksLeft"] = r.bricksLeft;
     line["retrieves"] = r.retrieves;
+    line["safetyNets"] = r.safetyNets;
     line["splashes"] = r.splashes;
     line["gameSeconds"] = std::round(r.gameSeconds * 100) / 100;
     line["wallSeconds"] = std::round(r.wallSeconds * 1000) / 1000;
     line["frames"] = r.frames;
+    line["course"] = r.course;
     line["anomalies"] = r.anomalies;
     line["warnings"] = r.warnings;
     return line.dump();

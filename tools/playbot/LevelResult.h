@@ -30,6 +30,7 @@ struct LevelResult {
     int32_t continues = 0;      // gem continues taken
     int32_t continueGems = 0;   // what those continues cost at the continue popup's prices
     int32_t retrieves = 0;      // volleys called back with the retrieve button
+    int32_t safetyNets = 0;     // volleys the round's safety net bent or called back (anomalies)
     int32_t splashes = 0;       // splash volleys fired
     int32_t score = 0;
     int32_t stars = 0;          // 0 unless cleared
@@ -38,6 +39,8 @@ struct LevelResult {
     double gameSeconds = 0;     // game time the round took
     double wallSeconds = 0;     // real time the bot took
     int64_t frames = 0;
+    // The round's course: after every turn (and at the end) the score and a digest of the field.
+    std::vector<std::string> course;
     std::vector<std::string> anomalies;  // stuck states, balls out of the field, logged errors
     std::vector<std::string> warnings;   // logged warnings (not anomalies)
 

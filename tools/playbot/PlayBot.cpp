@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <set>
 
@@ -47,12 +48,32 @@ constexpr float kOutsideMargin = 0.3f;  // a ball centre this far beyond the fie
 constexpr size_t kMaxListed = 12;       // log lines listed per level; the rest are counted
 constexpr uint64_t kAimSalt = 0x9E3779B97F4A7C15ull;
 
-// One well-mixed seed per level (splitmix64), so neighbouring levels do not share sequences.
-uint64_t LevelSeed(uint64_t seed, int32_t level) {
-    uint64_t z = seed * 0x100000001B3ull + static_cast<uint64_t>(level) + 0x9E3779B97F4A7C15ull;
-    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
-    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
-    return z ^ (z >> 31);
+// The aim noise's own stream for a level, apart from the game's.
+uint64_t AimSeed(uint64_t seed, int32_t level) {
+    return platform::Random::DeriveSeed(seed ^ kAimSalt, static_cast<uint64_t>(level));
+}
+
+// The field as it stands: every tile's map identity, its cell and a brick's hit points.
+std::string FieldDigest(const Data::IngameData& data) {
+    uint64_t h = 0xCBF29CE484222325ull;  // FNV-1a
+    auto mix = [&h](int64_t v) {
+        for (int i = 0; i < 8; ++i) {
+            h ^= static_cast<uint64_t>(v >> (8 * i)) & 0xFF;
+            h *= 0x100000001B3ull;
+        }
+    };
+    for (const auto& column : data.m_arrayTiles)
+        for (const auto& tile : column) {
+            if (!tile) {
+                mix(-1);
+                continue;
+            }
+            mix(tile->x), mix(tile->y), mix(tile->posiX), mix(tile->posiY);
+            if (const auto* brick = tile->As<BaseBrickData>()) mix(brick->hp);
+        }
+    char text[24];
+    std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(h));
+    return text;
 }
 
 bool IsAimState(GAME_STATE state) { return state == GAME_STATE::READY || state == GAME_STATE::FIRST; }
@@ -111,12 +132,16 @@ public:
         m_gameStart = m_stateSince = platform::Time::time();
         m_parts = GameField::BuildGameField();  // the round starts (INIT) as the build ends
         m_top = GameField::kFloorY + GameField::FieldHeight(m_data.mapX);
+        m_parts.ballManager->m_onSafetyNet = [this](VolleySafetyNet::Action action, const std::vector<Vec3>& at) {
+            OnSafetyNet(action, at);
+        };
         Run();
         m_result.score = m_data.score;
         m_result.bricksLeft = static_cast<int32_t>(m_data.m_listMissionBrick.size());
         if (m_result.cleared())
             m_result.stars = Controller::Level::GetStarCount(m_data.score, m_data.secondStarScore, m_data.maxStarScore);
         m_result.gameSeconds = platform::Time::time() - m_gameStart;
+        NoteCourse();
         // Leaving the round as the result popup's close does.
         if (m_data.m_state != GAME_STATE::Release) GameManager::RequestState(GAME_STATE::Release);
         Ingame::m_eventChangeGameState.Unsubscribe(this);
@@ -179,8 +204,41 @@ private:
         }
     }
 
+    // A volley the round had to end itself: one anomaly per action, with the cells its balls were in.
+    void OnSafetyNet(VolleySafetyNet::Action action, const std::vector<Vec3>& at) {
+        if (m_netTurn != m_result.turns) {
+            m_netTurn = m_result.turns;
+            ++m_result.safetyNets;
+        }
+        const float cell = 0.65f * 11.f / static_cast<float>(std::max(m_data.mapX, 1));
+        std::set<std::pair<int, int>> cells;
+        for (const Vec3& p : at)
+            cells.insert({static_cast<int>(std::floor((p.x + GameField::kFieldWidth * 0.5f) / cell)),
+                          static_cast<int>(std::floor((p.y - GameField::kFloorY) / cell))});
+        std::string where;
+        size_t listed = 0;
+        for (const auto& [x, y] : cells) {
+            if (++listed > 6) {
+                where += " ...";
+                break;
+            }
+            where += (where.empty() ? "" : " ") + ("(" + std::to_string(x) + "," + std::to_string(y) + ")");
+        }
+        char text[240];
+        std::snprintf(text, sizeof text, "turn %d: the safety net %s %zu balls in flight, in cells %s",
+                      m_result.turns, action == VolleySafetyNet::Action::Bend ? "bent" : "called back", at.size(),
+                      where.c_str());
+        m_result.anomalies.push_back(text);
+    }
+
+    void NoteCourse() {
+        m_result.course.push_back(std::to_string(m_data.score) + " " + FieldDigest(m_data));
+    }
+
     void OnStateChanged() {
         const GAME_STATE state = m_data.m_state;
+        // A turn's course ends when the next aim begins.
+        if (state == GAME_STATE::READY && m_lastState != GAME_STATE::READY) NoteCourse();
         if (state == GAME_STATE::SHOT && m_lastState != GAME_STATE::SHOT) {
             ++m_result.turns;
             m_retrieved = false;
@@ -283,6 +341,7 @@ private:
     bool m_retrieved = false;
     bool m_volleyNoted = false;
     int m_ignoredTouches = 0;
+    int32_t m_netTurn = -1;
     int64_t m_outsideBalls = 0;
 };
 
@@ -335,8 +394,9 @@ LevelResult PlayBot::PlayLevel(int32_t level) {
     m_screens.Clear();
     Data::ResetIngame();
     PrepareProgress(level);
-    platform::Random::Seed(LevelSeed(m_settings.seed, level));
-    m_planner.Seed(LevelSeed(m_settings.seed ^ kAimSalt, level));
+    // The round seeds the game's random source itself from the run's seed and the level.
+    platform::Random::SetRunSeed(m_settings.seed);
+    m_planner.Seed(AimSeed(m_settings.seed, level));
     Ingame::SetLevel(level);
     const LevelData* levelData = Data::Ingame().level == level ? Data::Level().GetLevelData(level) : nullptr;
     if (!levelData) {

@@ -13,15 +13,16 @@
 // A level is played by touches through the input queue, as a finger would: down at the chosen
 // point, a drag, the release, one frame each, whenever the round waits for aiming (FIRST, READY).
 // Frames run at 1/60 s as fast as the machine allows. With full splash energy the bot fires a
-// splash volley, as the splash button does; a volley still in flight after 25 s of game time is
+// splash volley, as the splash button does; a volley still in flight after 30 s of game time is
 // called back with the retrieve button's call. The continue question is answered with a gem
 // continue while the bot has some left (what the continue popup's gem button calls, without
 // charging gems: the report gives their price), else given up as its back key does; the result
 // ends the level (the round is released as the result popup's close does).
 //
-// Anomalies: the round staying in one state far longer than the game ever keeps it, a ball in
-// flight outside the field, a turn that begins without the whole volley waiting at the launch
-// point, a touch the round ignored, and every error line the game logs.
+// Anomalies: a volley that needed the round's safety net (where its balls were), the round
+// staying in one state far longer than the game ever keeps it, a ball in flight outside the
+// field, a turn that begins without the whole volley waiting at the launch point, a touch the
+// round ignored, and every error line the game logs.
 #include <cstdint>
 #include <memory>
 
@@ -41,7 +42,10 @@ struct BotSettings {
     int32_t maxTurns = 80;
     int32_t continues = 0;
     double budgetSeconds = 60.0;  // wall clock per level
-    double retrieveAfter = 25.0;  // game seconds of one volley before the bot calls it back
+    // Game seconds of one volley before the bot presses retrieve, as a player who has seen the
+    // game's retrieve hint (up from 15 s into a volley) for a good while. A volley that stops
+    // making progress is ended by the round's safety net long before (and reported).
+    double retrieveAfter = 30.0;
     double stuckAfter = 40.0;     // game seconds in one state (a volley: after its retrieve) = stuck
 };
 

@@ -2,9 +2,11 @@
 //
 //   spritegen --resources DIR --manifest FILE --out DIR [--stamp FILE]
 //             [--only PREFIX] [--sheet FILE PREFIX] [--doc FILE]
+//   spritegen --icons DIR NAME
 //
 // --only draws just the pictures whose path starts with PREFIX; --sheet tiles the pictures
 // under PREFIX into one PNG to look at; --doc writes the Markdown list of all pictures.
+// --icons writes the game's icon as the hicolor theme's files NAME.png and NAME.svg under DIR.
 #include <chrono>
 #include <cstdio>
 #include <exception>
@@ -12,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "AppIcon.h"
 #include "Catalogue.h"
 #include "ContactSheet.h"
 #include "Documentation.h"
@@ -22,7 +25,7 @@
 namespace {
 
 struct Options {
-    std::string resources, manifest, out, stamp, only, doc;
+    std::string resources, manifest, out, stamp, only, doc, iconDir, iconName;
     std::vector<std::pair<std::string, std::string>> sheets;  // file, prefix
 };
 
@@ -47,6 +50,8 @@ bool Parse(int argc, char** argv, Options& o) {
             ok = next(o.only);
         else if (a == "--doc")
             ok = next(o.doc);
+        else if (a == "--icons")
+            ok = next(o.iconDir) && next(o.iconName);
         else if (a == "--sheet") {
             std::string file, prefix;
             ok = next(file) && next(prefix);
@@ -60,11 +65,11 @@ bool Parse(int argc, char** argv, Options& o) {
             return false;
         }
     }
-    if (o.resources.empty() || o.manifest.empty()) {
+    if ((o.resources.empty() || o.manifest.empty()) && o.iconDir.empty()) {
         std::fprintf(
             stderr,
             "usage: spritegen --resources DIR --manifest FILE [--out DIR] [--stamp FILE] [--only PREFIX] "
-            "[--sheet FILE PREFIX] [--doc FILE]\n");
+            "[--sheet FILE PREFIX] [--doc FILE]\n       spritegen --icons DIR NAME\n");
         return false;
     }
     return true;
@@ -77,6 +82,14 @@ int main(int argc, char** argv) {
     Options opt;
     if (!Parse(argc, argv, opt)) return 2;
     auto start = std::chrono::steady_clock::now();
+    if (!opt.iconDir.empty()) {
+        std::string error;
+        if (!WriteAppIcons(opt.iconDir, opt.iconName, error)) {
+            std::fprintf(stderr, "spritegen: %s\n", error.c_str());
+            return 1;
+        }
+        if (opt.resources.empty()) return 0;
+    }
     try {
         GameData data = LoadGameData(opt.resources, opt.manifest);
         for (const auto& note : data.notes) std::printf("spritegen: %s\n", note.c_str());
