@@ -104,10 +104,10 @@ void AddUiTemplates(TemplateDrawers& out) {
     out["ui/focus_ring"] = [](Image& img, Library&) {
         // A bright double rim with a dark gap, so it shows on every face and backdrop.
         float w = img.Width(), h = img.Height();
-        Shape ring = RoundRect({w * 0.5f, h * 0.5f}, w * 0.5f - 6, h * 0.5f - 6, 20);
-        Glow(img, ring, kGold, 5, 0.9f);
-        Stroke(img, ring, 7, Color::Hex(0x0b0620));
-        Stroke(img, Offset(ring, -1.5f), 4, kGold.Lighter(0.35f));
+        Shape ring = RoundRect({w * 0.5f, h * 0.5f}, w * 0.5f - 10, h * 0.5f - 10, 20);
+        Glow(img, Outline(ring, 8), kGold, 6, 0.9f);
+        Stroke(img, ring, 14, Color::Hex(0x0b0620));
+        Stroke(img, ring, 9, kGold.Lighter(0.35f));
     };
     out["ui/list_cell_selected"] = [](Image& img, Library&) {
         Pad(img, Color::Hex(FaceColors::kListCellSelected.top),
