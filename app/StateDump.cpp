@@ -1,6 +1,7 @@
 #include "StateDump.h"
 
 #include <charconv>
+#include <chrono>
 #include <cmath>
 #include <map>
 #include <nlohmann/json.hpp>
@@ -24,6 +25,10 @@ namespace {
 using Json = nlohmann::ordered_json;
 using EnumNameList = std::span<const std::string_view>;
 
+// Read while the program's statics are made, before main: the nearest this process can see of
+// its own start.
+const std::chrono::steady_clock::time_point kProcessStart = std::chrono::steady_clock::now();
+
 // One section of the dump and the member names of the enumeration fields written in it, by
 // their dotted key.
 struct Section {
@@ -46,6 +51,8 @@ Section Ingame() {
     const std::string p = "ingame.";
     j["arrayContinueGem"] = d.arrayContinueGem;
     j["level"] = d.level;
+    j["mode"] = EnumField(s, p + "mode", d.mode);
+    j["turn"] = d.Turn();
     j["m_state"] = EnumField(s, p + "m_state", d.m_state);
     j["round"] = d.round;
     j["random90"] = d.random90;
@@ -91,6 +98,8 @@ Section User() {
     s.json = Save::detail::RecordToJson(Save::UserData().userSave);
     const Json local = Save::detail::RecordToJson(Save::UserData().localUserData);
     for (const auto& [key, value] : local.items()) s.json[key] = value;
+    s.json["classicBest"] = Save::Classic().saveClassic.bestTurn;
+    s.json["classicBestScore"] = Save::Classic().saveClassic.bestScore;
     return s;
 }
 
@@ -119,6 +128,9 @@ Section Timings() {
     Section s;
     s.json["introLoad"] = Milliseconds(SceneIntro::LoadingMilliseconds());
     s.json["lastSave"] = Milliseconds(Save::LastSaveMilliseconds());
+    // Since the process started: a dump once the lobby takes input gives the start-up time.
+    s.json["sinceStart"] = Milliseconds(
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - kProcessStart).count());
     return s;
 }
 

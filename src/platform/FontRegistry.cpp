@@ -1,6 +1,9 @@
 #include "platform/FontRegistry.h"
 
 #include <fontconfig/fontconfig.h>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include <algorithm>
 #include <cstdlib>
@@ -108,13 +111,15 @@ void RegisterBuiltIns() {
         {"Noto Sans Symbols", "Bold", "NotoSansSymbols-Bold.ttf", 0},
         {"Noto Sans Symbols2", "Regular", "NotoSansSymbols2-Regular.ttf", 0},
     };
+    // Thai first in the Thai chain, at the weight of the default chain: the light serif face
+    // read visibly weaker than the other languages.
     s.chains[std::string(kThaiFont)] = {
-        {"Noto Serif Thai", "Regular", "NotoSerifThai-Regular.ttf", 0},
-        {"Noto Serif", "Regular", "NotoSerif-Regular.ttf", 0},
-        {"Noto Serif CJK " + cjk, "Regular", "NotoSerifCJK-Regular.ttc", idx},
-        {"Noto Naskh Arabic", "Regular", "NotoNaskhArabic-Regular.ttf", 0},
-        {"Noto Serif Hebrew", "Regular", "NotoSerifHebrew-Regular.ttf", 0},
-        {"Noto Sans Symbols", "Regular", "NotoSansSymbols-Regular.ttf", 0},
+        {"Noto Sans Thai", "Bold", "NotoSansThai-Bold.ttf", 0},
+        {"Noto Sans", "Bold", "NotoSans-Bold.ttf", 0},
+        {"Noto Sans CJK " + cjk, "Bold", "NotoSansCJK-Bold.ttc", idx},
+        {"Noto Sans Arabic", "Bold", "NotoSansArabic-Bold.ttf", 0},
+        {"Noto Sans Hebrew", "Bold", "NotoSansHebrew-Bold.ttf", 0},
+        {"Noto Sans Symbols", "Bold", "NotoSansSymbols-Bold.ttf", 0},
         {"Noto Sans Symbols2", "Regular", "NotoSansSymbols2-Regular.ttf", 0},
     };
 }
@@ -127,9 +132,18 @@ void EnsureBuiltIns() {
     }
 }
 
+// Closed faces leave their tables' memory in the allocator's free lists; handing it back keeps
+// a long run (a player trying every language) from holding every face it ever opened.
+void ReturnFreedMemory() {
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
+}
+
 void CloseAll() {
     for (auto& [key, face] : S().open) TTF_CloseFont(face.font);
     S().open.clear();
+    ReturnFreedMemory();
 }
 
 std::optional<ResolvedFace> FindWithFontconfig(const FaceRequest& wanted) {
@@ -257,6 +271,9 @@ void SetCjkRegion(CjkRegion region) {
     S().region = region;
     RegisterBuiltIns();
     S().resolved.clear();
+    // The other region's CJK faces (at every size they were opened at) are not asked for again
+    // until the player switches back.
+    CloseAll();
 }
 
 CjkRegion cjkRegion() {
