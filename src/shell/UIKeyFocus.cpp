@@ -34,6 +34,11 @@ void UIKeyFocus::OnDestroy() {
     platform::ui::KeyFocus::Clear();
 }
 
+void UIKeyFocus::Update() {
+    // A popup opened over the focused button (or it went away): its ring goes with it.
+    platform::ui::KeyFocus::Refresh();
+}
+
 void UIKeyFocus::OnKey(platform::Input::Key key) {
     using platform::Input::Key;
     namespace Focus = platform::ui::KeyFocus;

@@ -19,6 +19,7 @@ public:
 
     void Awake() override;
     void OnDestroy() override;
+    void Update() override;
 
 private:
     void OnKey(platform::Input::Key key);

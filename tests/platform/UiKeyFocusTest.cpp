@@ -78,6 +78,10 @@ TEST_F(UiKeyFocusTest, OnlyWhatAFingerCouldPressIsReachableAndEnterTapsIt) {
     EXPECT_EQ(Names(KeyFocus::Reachable(false)), (std::vector<std::string>{"OK"}));
     EXPECT_EQ(KeyFocus::Focused(), nullptr);
     EXPECT_FALSE(KeyFocus::PressFocused());
+    Node* oldRing = canvas->Find("B/KeyFocusRing");
+    ASSERT_NE(oldRing, nullptr);
+    KeyFocus::Refresh();  // the covered button's ring goes
+    EXPECT_TRUE(oldRing->IsDestroyed());
     KeyFocus::Move(1, false);
     EXPECT_EQ(FocusName(), "OK");
     // A button that is not interactable is passed over.

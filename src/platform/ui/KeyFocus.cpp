@@ -141,6 +141,10 @@ bool Tap(Node* node) {
     return true;
 }
 
+void Refresh() {
+    if (S().focused.get() && !Focused()) Clear();
+}
+
 void Clear() {
     PlaceRing(nullptr);
     S().focused = {};

@@ -26,6 +26,9 @@ void Move(int step, bool rightToLeft);
 bool PressFocused();
 // Taps an element as a finger would, if one could press it now; false otherwise.
 bool Tap(platform::Node* node);
+// Drops the focus and its ring once its element can no longer be pressed (covered by a popup,
+// hidden); called every frame.
+void Refresh();
 // Drops the focus and its ring.
 void Clear();
 // The ring's look: a nine-sliced sprite with this border, grown by `margin` canvas units past the edge.
