@@ -4,6 +4,7 @@
 
 #include "platform/Behaviour.h"
 #include "platform/Node.h"
+#include "platform/ProcessState.h"
 
 namespace platform {
 
@@ -268,3 +269,9 @@ void World::RunFrame(float unscaledDelta) {
 }
 
 }  // namespace platform
+
+namespace {
+// Emptied with the rest of the process-wide state.
+[[maybe_unused]] const bool kResetRegistered =
+    platform::ProcessState::Register(platform::ProcessState::Stage::Scene, "platform::World", &platform::World::Reset);
+}  // namespace

@@ -1,6 +1,7 @@
 #include "shell/UIKeyFocus.h"
 
 #include "platform/Node.h"
+#include "platform/ProcessState.h"
 #include "platform/ui/KeyFocus.h"
 #include "shell/TranslateManager.h"
 #include "shell/UIManager.h"
@@ -8,6 +9,8 @@
 namespace {
 
 bool g_sceneTakesKeys = false;
+[[maybe_unused]] const bool kRegistered = platform::ProcessState::Register(
+    platform::ProcessState::Stage::Engine, "UIKeyFocus scene keys", [] { g_sceneTakesKeys = false; });
 
 bool RightToLeft() {
     return TranslateManager::Instance().current() == LANGUAGE_TYPE::AR;

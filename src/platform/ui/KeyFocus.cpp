@@ -5,6 +5,7 @@
 
 #include "platform/Lifetime.h"
 #include "platform/Node.h"
+#include "platform/ProcessState.h"
 #include "platform/World.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Graphic.h"
@@ -157,3 +158,8 @@ void SetRingSprite(std::string path, float border, float margin) {
 }
 
 }  // namespace platform::ui::KeyFocus
+
+namespace {
+[[maybe_unused]] const bool kRegistered = platform::ProcessState::Register(
+    platform::ProcessState::Stage::Engine, "platform::ui::KeyFocus", &platform::ui::KeyFocus::Clear);
+}  // namespace
