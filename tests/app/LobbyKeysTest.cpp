@@ -32,7 +32,6 @@ void ResetGameState() {
     Data::Reset();
     Data::ResetIngame();
     Controller::Reset();
-    Controller::Ingame::Reset();
     TranslateManager::Reset();
 }
 
