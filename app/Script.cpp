@@ -164,6 +164,16 @@ std::variant<Action, std::string> ParseLine(const std::vector<std::string>& w) {
         if (!count(1)) return std::string("screenshot needs one file name");
         return Screenshot{w[1]};
     }
+    if (name == "resize") {
+        if (!count(1)) return std::string("resize needs WIDTHxHEIGHT");
+        Resize r;
+        const size_t x = w[1].find('x');
+        if (x == std::string::npos || !ParseNumber(std::string_view(w[1]).substr(0, x), r.width) ||
+            !ParseNumber(std::string_view(w[1]).substr(x + 1), r.height) || r.width < 64 || r.height < 64 ||
+            r.width > 8192 || r.height > 8192)
+            return "resize needs WIDTHxHEIGHT (64 to 8192), not '" + w[1] + "'";
+        return r;
+    }
     if (name == "dump") {
         if (!count(0)) return std::string("dump takes no argument");
         return Dump{};

@@ -10,6 +10,7 @@
 //   back                                 the back key
 //   clock YYYY-MM-DDTHH:MM:SS | clock +N the local clock set, or moved N seconds forward
 //   screenshot FILE                      the current frame as a PNG
+//   resize WxH                           the window resized to W x H pixels (a live resize)
 //   dump                                 one line of JSON with the game's state
 //
 // Parsing checks every line before anything runs, so a typo on the last line does not cost a
@@ -68,9 +69,12 @@ struct Screenshot {
     std::filesystem::path file;
 };
 struct Dump {};
+struct Resize {
+    int width = 0, height = 0;
+};
 
 using Action = std::variant<WaitFrames, WaitSeconds, Press, WaitFor, Touch, Back, Key, ClockSet, ClockAdvance,
-                            Screenshot, Dump>;
+                            Screenshot, Dump, Resize>;
 
 struct Command {
     int line = 0;      // 1-based line number in the script

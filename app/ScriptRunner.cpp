@@ -137,6 +137,10 @@ bool ScriptRunner::Start(const script::Command& command) {
             Fail(command, "the screenshot " + s->file.string() + " could not be saved");
         return true;
     }
+    if (auto* r = std::get_if<Resize>(&a)) {
+        m_backend.ResizeWindow(r->width, r->height);
+        return true;
+    }
     if (std::holds_alternative<Dump>(a)) {
         std::string line = StateDump::Line();
         std::fprintf(m_out, "%s\n", line.c_str());

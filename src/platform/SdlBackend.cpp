@@ -88,6 +88,10 @@ void SdlBackend::UpdateScreenSize() {
     Screen::SetSize(w, h);
 }
 
+void SdlBackend::ResizeWindow(int width, int height) {
+    if (m_window) SDL_SetWindowSize(m_window, width, height);
+}
+
 void SdlBackend::PollInput() {
     UpdateScreenSize();
     int ww = 0, wh = 0;

@@ -6,6 +6,7 @@
 #include <numbers>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "Paint.h"
 #include "Palette.h"
@@ -419,12 +420,20 @@ void AddUiTemplates(TemplateDrawers& out) {
         symbol::StarShape(img, {c, c - 6 * u}, 40 * u, kGold, true);
     });
     icon("ui/icon_level_list", [](Image& img, float c, float u) {
-        std::vector<Vec> path = {{c - 30 * u, c + 30 * u},
-                                 {c + 26 * u, c + 22 * u},
-                                 {c - 24 * u, c - 2 * u},
-                                 {c + 28 * u, c - 28 * u}};
-        Fill(img, Polyline(path, 3 * u), kCyan.WithAlpha(0.7f));
-        for (Vec p : path) symbol::Ball(img, p, 9 * u, kCyan);
+        // A road winding up from a start dot to a star, with level stops on its bends: nothing
+        // like the share icon's three joined nodes.
+        std::vector<Vec> road;
+        constexpr int kSteps = 24;
+        for (int i = 0; i <= kSteps; ++i) {
+            const float t = static_cast<float>(i) / kSteps;
+            road.push_back({c + 22 * u * std::sin(t * 2.5f * std::numbers::pi_v<float>), c + 30 * u - 58 * u * t});
+        }
+        Shape path = Polyline(road, 7 * u);
+        Glow(img, path, kLime, 5 * u, 0.7f);
+        Fill(img, path, kLime.Lighter(0.3f));
+        for (int i : {5, 14}) symbol::Ball(img, road[static_cast<size_t>(i)], 8 * u, kWhite);
+        symbol::Ball(img, road.front(), 9 * u, kCyan);
+        symbol::StarShape(img, {road.back().x, road.back().y - 4 * u}, 30 * u, kGold, true);
     });
     icon("ui/icon_ball", [](Image& img, float c, float u) { symbol::Ball(img, {c, c}, 32 * u, kWhite); });
 }
