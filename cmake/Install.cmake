@@ -15,6 +15,9 @@
 set(RB_REPOSITORY_FILE_URL "https://riffbreak.app/source/raw/main" CACHE STRING
     "Address of the repository's files, for the screenshots of the AppStream metadata")
 
+# The window names itself by the menu entry's id, so desktops pair the two.
+target_compile_definitions(rb_app PRIVATE RB_APP_ID="${RB_APP_ID}")
+
 set(rb_desktop_dir "${CMAKE_BINARY_DIR}/desktop")
 set(rb_desktop_file "${rb_desktop_dir}/${RB_APP_ID}.desktop")
 set(rb_metainfo_file "${rb_desktop_dir}/${RB_APP_ID}.metainfo.xml")
