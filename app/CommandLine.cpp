@@ -41,6 +41,9 @@ const std::vector<OptionHelp>& Options::Help() {
          "show every brick kind, colour, event mark and buff tile on a still field (page 1: bricks, page 2: "
          "buff tiles)"},
         {"--level", "N", "play level N directly, without the lobby (a developer's entry)"},
+        {"--balls", "N", "with --level: every volley shoots N balls (measuring long volleys)"},
+        {"--classic-turn", "T",
+         "classic rounds start at turn T with the rows of their last turns (a developer's look at a late round)"},
         {"--no-ads-fill", "", "no advert ever loads (play the \"no advert ready\" paths)"},
         {"--no-signin", "", "every game-service sign-in fails"},
         {"--cloud-dir", "DIR", "keep the cloud saved game in DIR (a synced folder shares progress)"},
@@ -150,6 +153,22 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
                 else
                     r.error = "--level needs a level number from 1 to " + std::to_string(ConstData::levelCount) +
                               ", not '" + *v + "'";
+            }
+        } else if (name == "--classic-turn") {
+            int32_t turn = 0;
+            if (auto v = value()) {
+                if (ParseNumber(*v, turn) && turn > 0)
+                    o.classicTurn = turn;
+                else
+                    r.error = "--classic-turn needs a turn number from 1, not '" + *v + "'";
+            }
+        } else if (name == "--balls") {
+            int32_t balls = 0;
+            if (auto v = value()) {
+                if (ParseNumber(*v, balls) && balls > 0 && balls <= 10000)
+                    o.balls = balls;
+                else
+                    r.error = "--balls needs a number of balls from 1 to 10000, not '" + *v + "'";
             }
         } else if (name == "--size") {
             if (auto v = value()) {

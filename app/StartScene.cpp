@@ -5,6 +5,7 @@
 #include "DemoScene.h"
 #include "ShowcaseScene.h"
 #include "platform/Log.h"
+#include "progression/ControllerIngame.h"
 #include "round/DeveloperRound.h"
 #include "screens/lobby/LobbyMenuScreens.h"
 #include "screens/lobby/ShopRewardScreens.h"
@@ -32,9 +33,10 @@ void BuildStartScene(const Options& options) {
                              " cannot be built; starting the game");
     }
     RegisterScreens();
+    if (options.classicTurn) Controller::Ingame::SetClassicStartTurn(*options.classicTurn);
     if (options.level) {
         // A developer's way into one level; the round's popups are registered above.
-        if (DeveloperRound::Start(*options.level)) return;
+        if (DeveloperRound::Start(*options.level, options.balls.value_or(0))) return;
         platform::Log::Error("Level " + std::to_string(*options.level) + " cannot be played; starting the game");
     }
     SceneIntro::Build();

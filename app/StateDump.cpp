@@ -44,6 +44,8 @@ Section Ingame() {
     const std::string p = "ingame.";
     j["arrayContinueGem"] = d.arrayContinueGem;
     j["level"] = d.level;
+    j["mode"] = EnumField(s, p + "mode", d.mode);
+    j["turn"] = d.Turn();
     j["m_state"] = EnumField(s, p + "m_state", d.m_state);
     j["round"] = d.round;
     j["random90"] = d.random90;
@@ -89,6 +91,8 @@ Section User() {
     s.json = Save::detail::RecordToJson(Save::UserData().userSave);
     const Json local = Save::detail::RecordToJson(Save::UserData().localUserData);
     for (const auto& [key, value] : local.items()) s.json[key] = value;
+    s.json["classicBest"] = Save::Classic().saveClassic.bestTurn;
+    s.json["classicBestScore"] = Save::Classic().saveClassic.bestScore;
     return s;
 }
 

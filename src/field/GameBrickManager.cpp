@@ -138,6 +138,8 @@ void GameBrickManager::ShotBall() {
 }
 
 bool GameBrickManager::IsClear() const {
+    // A classic field is never cleared: a new row comes every turn.
+    if (Data::Ingame().IsClassic()) return false;
     return Data::Ingame().m_listMissionBrick.empty();
 }
 
@@ -395,6 +397,8 @@ platform::Routine GameBrickManager::WaitArriveBall(std::function<void()> onAdvan
     platform::Routine removeBuff = CheckRemoveBuff();
     co_await removeBuff;
     MoveDownBlockData();
+    ++Data::Ingame().round;
+    if (Data::Ingame().IsClassic()) AddClassicRow();
     CreateNewTopBlock();
     RemoveEndlineBuff();
     platform::Routine moveDown = MoveDownBlock();
@@ -468,6 +472,13 @@ bool GameBrickManager::IsEnableMoveDown(const BaseBrickData& brick) const {
     }
     if (brick.As<GameNormalBrickData>() && brick.eventType == BRICK_EVENT_TYPE::fix) return false;
     return IsInside(brick.posiX, brick.posiY - 1) && !GetTile(brick.posiX, brick.posiY - 1);
+}
+
+void GameBrickManager::AddClassicRow() {
+    const auto& data = Data::Ingame();
+    std::vector<bool> freeTop(static_cast<size_t>(data.mapX));
+    for (int32_t x = 0; x < data.mapX; ++x) freeTop[static_cast<size_t>(x)] = !GetTile(x, data.mapY - 1);
+    Controller::Ingame::AddClassicRow(freeTop);
 }
 
 void GameBrickManager::CreateNewTopBlock() {

@@ -76,7 +76,7 @@ public:
     void ShotBall();
     // The turn has ended: starts the turn advance; onAdvanced runs at its end.
     void SetNextRound(std::function<void()> onAdvanced = {});
-    bool IsClear() const;     // no mission brick left (queued ones included)
+    bool IsClear() const;     // no mission brick left (queued ones included); never in classic
     bool IsDie() const;       // a brick record of any kind in row 0
     bool IsAlertDie() const;  // a brick record of any kind in row 1
     // Undoes the current volley: removed tiles come back, hit points return to prevHp, laser tiles
@@ -177,6 +177,7 @@ private:
     void MoveDownBlockData();
     bool IsEnableMoveDown(const BaseBrickData& brickData) const;
     void CreateNewTopBlock();
+    void AddClassicRow();
     platform::Routine MoveDownBlock();
     void MoveBlock(platform::Node* target, int32_t moveX, int32_t moveY);
     void ApplyRemoveBlock();

@@ -108,13 +108,15 @@ void RegisterBuiltIns() {
         {"Noto Sans Symbols", "Bold", "NotoSansSymbols-Bold.ttf", 0},
         {"Noto Sans Symbols2", "Regular", "NotoSansSymbols2-Regular.ttf", 0},
     };
+    // Thai first in the Thai chain, at the weight of the default chain: the light serif face
+    // read visibly weaker than the other languages.
     s.chains[std::string(kThaiFont)] = {
-        {"Noto Serif Thai", "Regular", "NotoSerifThai-Regular.ttf", 0},
-        {"Noto Serif", "Regular", "NotoSerif-Regular.ttf", 0},
-        {"Noto Serif CJK " + cjk, "Regular", "NotoSerifCJK-Regular.ttc", idx},
-        {"Noto Naskh Arabic", "Regular", "NotoNaskhArabic-Regular.ttf", 0},
-        {"Noto Serif Hebrew", "Regular", "NotoSerifHebrew-Regular.ttf", 0},
-        {"Noto Sans Symbols", "Regular", "NotoSansSymbols-Regular.ttf", 0},
+        {"Noto Sans Thai", "Bold", "NotoSansThai-Bold.ttf", 0},
+        {"Noto Sans", "Bold", "NotoSans-Bold.ttf", 0},
+        {"Noto Sans CJK " + cjk, "Bold", "NotoSansCJK-Bold.ttc", idx},
+        {"Noto Sans Arabic", "Bold", "NotoSansArabic-Bold.ttf", 0},
+        {"Noto Sans Hebrew", "Bold", "NotoSansHebrew-Bold.ttf", 0},
+        {"Noto Sans Symbols", "Bold", "NotoSansSymbols-Bold.ttf", 0},
         {"Noto Sans Symbols2", "Regular", "NotoSansSymbols2-Regular.ttf", 0},
     };
 }

@@ -4,12 +4,22 @@
 
 #include <cmath>
 
+#include "platform/AudioLimiter.h"
 #include "platform/Log.h"
 
 namespace platform {
 namespace {
 bool g_open = false;
 bool g_silent = false;
+constexpr int kMixRate = 44100;
+constexpr int kMixChannels = 2;
+AudioLimiter g_limiter(kMixRate);
+
+// Runs on the audio thread after the mixer has added every channel.
+void LimitMix(void*, Uint8* stream, int bytes) {
+    const size_t frames = static_cast<size_t>(bytes) / (sizeof(float) * kMixChannels);
+    g_limiter.Process(reinterpret_cast<float*>(stream), frames, kMixChannels);
+}
 
 bool OpenOn(const char* driver) {
     if (driver)
@@ -17,10 +27,16 @@ bool OpenOn(const char* driver) {
     else
         SDL_ResetHint(SDL_HINT_AUDIODRIVER);
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
-    if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
+    // The mix is kept in floating point, which SDL adds up without clamping, so the limiter
+    // sees the true sum of overlapping clips; SDL converts to the device's format after it. Only
+    // the rate and the channel count may differ from what is asked for.
+    if (Mix_OpenAudioDevice(kMixRate, AUDIO_F32SYS, kMixChannels, 1024, nullptr,
+                            SDL_AUDIO_ALLOW_FREQUENCY_CHANGE) != 0) {
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;
     }
+    g_limiter = AudioLimiter(kMixRate);
+    Mix_SetPostMix(LimitMix, nullptr);
     Mix_AllocateChannels(16);
     return true;
 }
@@ -61,6 +77,7 @@ void CloseMixer() {
     if (!g_open) return;
     AudioClip::ClearCache();
     Mix_HaltChannel(-1);
+    Mix_SetPostMix(nullptr, nullptr);
     Mix_CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     g_open = false;

@@ -5,6 +5,7 @@
 #include <map>
 
 #include "platform/FontFaces.h"
+#include "platform/LineBreaks.h"
 #include "platform/Log.h"
 #include "platform/SdlSurface.h"
 #include "platform/TextRuns.h"
@@ -137,8 +138,8 @@ private:
         return s;
     }
 
-    // Greedy wrapping at break opportunities; a piece wider than the line on its own is cut
-    // between characters (never before a mark).
+    // Greedy wrapping at the paragraph's break opportunities (LineBreaks); a piece wider than
+    // the line on its own is cut between characters (never before a mark).
     void Wrap(std::u32string_view para, std::vector<Line>& out) {
         int base = 0;
         TextRuns::ResolveLevels(para, -1, &base);
@@ -148,6 +149,7 @@ private:
             return;
         }
         const size_t before = out.size();
+        const std::vector<bool> breaks = LineBreaks::Opportunities(para);
         size_t lineStart = 0;
         while (lineStart < para.size()) {
             // Skip the spaces a break left at the start of the next line.
@@ -157,12 +159,13 @@ private:
             if (lineStart >= para.size()) break;
             size_t fit = lineStart;  // end of the longest piece that fits
             for (size_t end = lineStart + 1; end <= para.size(); ++end) {
-                bool opportunity = end == para.size() || TextRuns::CanBreakBefore(para, end);
+                bool opportunity = end == para.size() || breaks[end];
                 if (!opportunity) continue;
                 Line probe = Measure(TrimEnd(para.substr(lineStart, end - lineStart)), base);
                 if (probe.width > limit && fit > lineStart) break;
                 if (probe.width > limit) {
-                    // Even the first piece is too wide: cut it where it still fits.
+                    // Even the first piece is too wide: cut it where it still fits, never before
+                    // a mark.
                     size_t cut = lineStart + 1;
                     for (size_t k = lineStart + 1; k < end; ++k) {
                         if (TextRuns::IsMark(para[k]) || TextRuns::IsIgnorable(para[k])) continue;

@@ -166,20 +166,6 @@ BidiClass BidiClassOf(char32_t c) {
     }
 }
 
-bool CanBreakBefore(std::u32string_view t, size_t i) {
-    if (i == 0 || i >= t.size()) return false;
-    char32_t prev = t[i - 1], cur = t[i];
-    if (IsMark(cur) || IsIgnorable(cur)) return false;
-    bool prevSpace = BidiClassOf(prev) == BidiClass::WS, curSpace = BidiClassOf(cur) == BidiClass::WS;
-    if (prevSpace && !curSpace) return true;
-    // Ideographs and kana break anywhere, except before closing and after opening punctuation.
-    static constexpr std::u32string_view kNoBreakBefore = U"、。，．・：；？！)]}）」』】〉》〕ー…!?,.:;%";
-    static constexpr std::u32string_view kNoBreakAfter = U"([{（「『【〈《〔";
-    if (kNoBreakBefore.find(cur) != std::u32string_view::npos) return false;
-    if (kNoBreakAfter.find(prev) != std::u32string_view::npos) return false;
-    return IsHanOrKana(cur) || IsHanOrKana(prev);
-}
-
 std::vector<uint8_t> ResolveLevels(std::u32string_view line, int baseLevel, int* resolvedBase) {
     const size_t n = line.size();
     std::vector<BidiClass> t(n);

@@ -29,8 +29,6 @@ BidiClass BidiClassOf(char32_t c);
 bool IsMark(char32_t c);
 // Characters that never need a glyph of their own (zero-width spaces, joiners, selectors).
 bool IsIgnorable(char32_t c);
-// Where a line may break before text[i] when wrapping (spaces, ideographs).
-bool CanBreakBefore(std::u32string_view text, size_t i);
 
 // Embedding level of each character: even = left to right. baseLevel -1 takes the direction of
 // the first strong character (left to right when there is none). resolvedBase receives it.

@@ -6,11 +6,13 @@
 #include "platform/Log.h"
 #include "platform/Saturate.h"
 #include "progression/ConstData.h"
+#include "progression/ControllerClassic.h"
 #include "progression/ControllerItem.h"
 #include "progression/ControllerLevel.h"
 #include "progression/RoundHalfEven.h"
 #include "services/AnalyticsManager.h"
 #include "tables/Data.h"
+#include "tables/ClassicRows.h"
 #include "tables/TableMap.h"
 
 namespace Controller::Ingame {
@@ -36,10 +38,101 @@ constexpr int32_t kLevelsPerExtraBall = 15;
 void SetLevel(int32_t level) {
     const auto& levels = Data::Level().levelDatas;
     Round().level = levels.empty() ? level : std::min(level, levels.back().level);
+    Round().mode = ROUND_MODE::LEVEL;
+}
+
+void SetClassic(uint64_t seed) {
+    Round().mode = ROUND_MODE::CLASSIC;
+    Round().classicSeed = seed;
+}
+
+namespace {
+
+// What every round starts from, level or classic.
+void ResetRoundCounters() {
+    Data::IngameData& round = Round();
+    round.brickCombo = 0;
+    SetScore(0);
+    round.addBallWithBuff = 0;
+    round.enableAddBallWithItem = false;
+    round.enableAddBallWithAds = false;
+    SetGuardBrick(false);
+    SetSplash(false, false);
+    SetSplashEnergy(0);
+    SetGemCount(0);
+    InitContinueCount();
+}
+
+}  // namespace
+
+namespace {
+int32_t s_classicStartTurn = 1;
+}  // namespace
+
+void SetClassicStartTurn(int32_t turn) {
+    s_classicStartTurn = std::max(turn, 1);
+}
+
+void InitClassicData() {
+    Data::IngameData& round = Round();
+    IngameBlockData blocks;
+    const int32_t mapX = kClassicColumns;
+    const int32_t mapY = Table::Map::GetMapY(mapX);
+    // A round that starts later (a developer's look at turn T) holds the rows of its last turns.
+    const int32_t startTurn = s_classicStartTurn;
+    const int32_t rows = std::min(startTurn, kClassicStartRowsShown);
+    // Every queue holds empty entries and then the first rows, so the field's first fill leaves it
+    // empty but for its top rows.
+    blocks.m_arrayLineTiles.resize(static_cast<size_t>(mapX));
+    for (auto& line : blocks.m_arrayLineTiles) line.arrayTiles.assign(static_cast<size_t>(mapY - rows), nullptr);
+    blocks.m_arrayTiles.assign(static_cast<size_t>(mapX),
+                               std::vector<std::shared_ptr<GameTileData>>(static_cast<size_t>(mapY)));
+    static_cast<IngameBlockData&>(round) = std::move(blocks);
+    round.mapX = mapX;
+    round.mapY = mapY;
+    const LevelData* reached = Data::Level().GetLastOpenLevelData();
+    round.classicKinds = ClassicRows::MetKinds(reached ? reached->level : 1);
+    round.classicBestTurnBefore = Controller::Classic::GetBestTurn();
+    round.isClassicFinished = false;
+    round.isFirstClearMap = false;
+    round.freeItemInfo.reset();
+    round.m_listEnableStartItem.clear();
+    round.secondStarScore = 0;
+    round.maxStarScore = 0;
+    for (int32_t turn = startTurn - rows + 1; turn <= startTurn; ++turn) {
+        round.round = turn - 1;
+        AddClassicRow(std::vector<bool>(static_cast<size_t>(mapX), true));
+    }
+    ResetRoundCounters();
+    round.addBallWithBuff = startTurn - 1;  // as if every +1 ball so far was collected
+    m_eventChangeStartItem.Notify();
+}
+
+void AddClassicRow(const std::vector<bool>& freeTopColumns) {
+    Data::IngameData& round = Round();
+    const int32_t turn = round.Turn();
+    const auto row = ClassicRows::MakeRow(round.classicSeed, turn, freeTopColumns, round.classicKinds,
+                                          turn + round.mapY - 2);
+    for (size_t x = 0; x < row.size() && x < round.m_arrayLineTiles.size(); ++x) {
+        if (!freeTopColumns[x]) continue;
+        round.m_arrayLineTiles[x].arrayTiles.push_back(row[x]);
+        if (auto brick = std::dynamic_pointer_cast<BaseBrickData>(row[x])) round.m_listMissionBrick.push_back(brick);
+    }
+}
+
+void FinishClassic() {
+    Data::IngameData& round = Round();
+    if (!round.IsClassic() || round.isClassicFinished) return;
+    round.isClassicFinished = true;
+    Controller::Classic::FinishRound(round.Turn(), round.score, round.classicBestTurnBefore);
 }
 
 bool InitData() {
     Data::IngameData& round = Round();
+    if (round.IsClassic()) {
+        InitClassicData();
+        return true;
+    }
     const LevelData* levelData = Data::Level().GetLevelData(round.level);
     if (!levelData) {
         platform::Log::Error(platform::Log::Format("InitData: level {0} is not in the level table",
@@ -53,21 +146,12 @@ bool InitData() {
     if (!SetBlockData(*tableMap, blocks)) return false;
 
     round.isFirstClearMap = levelData->saveData->state == LOCK_STATE::OPEN;
-    round.brickCombo = 0;
     round.mapX = tableMap->w;
     round.mapY = Table::Map::GetMapY(tableMap->w);
     SetFreeItemState();
     static_cast<IngameBlockData&>(round) = std::move(blocks);
     SetScoreStarPoint();
-    SetScore(0);
-    round.addBallWithBuff = 0;
-    round.enableAddBallWithItem = false;
-    round.enableAddBallWithAds = false;
-    SetGuardBrick(false);
-    SetSplash(false, false);
-    SetSplashEnergy(0);
-    SetGemCount(0);
-    InitContinueCount();
+    ResetRoundCounters();
     return true;
 }
 
@@ -189,6 +273,7 @@ void InitContinueCount() {
 }
 
 void Continue(bool isAds) {
+    if (Round().IsClassic()) Round().isEnableContinueAds = false;
     if (isAds)
         Round().isEnableContinueAds = false;
     else
@@ -197,12 +282,14 @@ void Continue(bool isAds) {
 
 bool IsEnableContinue() {
     const Data::IngameData& round = Round();
+    if (round.IsClassic()) return round.isEnableContinueAds && round.continueGemCount == 0;
     return round.isEnableContinueAds ||
            round.continueGemCount < static_cast<int32_t>(round.arrayContinueGem.size());
 }
 
 int32_t GetContinueGemPrice() {
     const Data::IngameData& round = Round();
+    if (round.IsClassic() && !IsEnableContinue()) return 0;
     const auto index = static_cast<size_t>(std::max(round.continueGemCount, 0));
     return index < round.arrayContinueGem.size() ? round.arrayContinueGem[index] : 0;
 }

@@ -3,6 +3,7 @@
 // fields and notify the listener lists below; listeners take no argument and read the state.
 // SetBlockData and CreateBigBrickData, the map conversion, are in tables/BlockData.h.
 #include <cstdint>
+#include <vector>
 
 #include "platform/ListenerList.h"
 #include "tables/IngameData.h"
@@ -19,7 +20,12 @@ extern platform::ListenerList<> m_eventChangeGuardBrick;
 extern platform::ListenerList<> m_eventChangeStartItem;
 
 // The level to play, at most the last level of the level table (the lower end is not checked).
+// The next round is a level round.
 void SetLevel(int32_t level);
+// The next round is a classic round whose rows come from `seed`.
+void SetClassic(uint64_t seed);
+// Columns of a classic field (the levels' width).
+inline constexpr int32_t kClassicColumns = 11;
 
 // Prepares the round for `level`: loads its map into the column queues, the empty grid and the
 // mission list, sets the field size, the free item, the star thresholds, and resets score, ball
@@ -27,7 +33,22 @@ void SetLevel(int32_t level);
 // energy, the chosen start items, the state, the level and the random angles as they are.
 // The caller changes to the game scene afterwards. When the level has no record or its map
 // cannot be loaded (both logged), nothing changes and false is returned: no round may start.
+// A classic round (SetClassic) is prepared instead by InitClassicData.
 bool InitData();
+// Prepares a classic round: an 11-column field that is empty but for the first row at the top
+// (turn 1), the kinds met in the levels reached so far, no free item, no stars and no start
+// items; score, ball bonuses, guard bricks, splash, gems and the continue are reset as for a level.
+void InitClassicData();
+// Classic rounds start at this turn (1, the game's; later for a developer's look at a late round:
+// the field then holds the rows of its last kClassicStartRowsShown turns and the balls of all).
+void SetClassicStartTurn(int32_t turn);
+inline constexpr int32_t kClassicStartRowsShown = 6;
+// The classic round's next row goes into the column queues of the free top cells (the turn
+// advance then lets it enter); its bricks join the mission list.
+void AddClassicRow(const std::vector<bool>& freeTopColumns);
+// Books the end of a classic round once (Controller::Classic::FinishRound); nothing for a level
+// round or a round already booked.
+void FinishClassic();
 
 // Sets the state and tells m_eventChangeGameState. The playing round's GameManager is its one
 // caller (the round's entry actions follow the listeners); everything else asks the manager.
@@ -68,10 +89,11 @@ void SetRoundGem(int32_t count);
 void AddRoundGem(int32_t count);
 
 void InitContinueCount();
-// Counts a continue: the advert one, or one more bought with gems.
+// Counts a continue: the advert one, or one more bought with gems. A classic round has one
+// continue in all, so either kind uses up both.
 void Continue(bool isAds);
 // Whether a lost round may still be continued: the advert continue is left or fewer than five
-// gem continues were bought.
+// gem continues were bought (a classic round: no continue was taken yet).
 bool IsEnableContinue();
 // Gem price of the next gem continue (0 when none is left).
 int32_t GetContinueGemPrice();

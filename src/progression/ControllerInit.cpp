@@ -1,6 +1,7 @@
 #include "progression/ControllerInit.h"
 
 #include "progression/ControllerAchievement.h"
+#include "progression/ControllerClassic.h"
 #include "progression/ControllerCoinPig.h"
 #include "progression/ControllerDailyBonus.h"
 #include "progression/ControllerDailyFree.h"
@@ -31,6 +32,7 @@ void Init() {
     CoinPig::SetCoinPigInfo();
     CoinPig::CheckDeleteTime();
     Achievement::CheckAchievementGameService();
+    Classic::CheckAchievementGameService();
 }
 
 void Reset() {
@@ -53,6 +55,7 @@ void Reset() {
     Setting::m_eventChangeSFX.Clear();
     Setting::m_eventChangePush.Clear();
     Ingame::Reset();
+    Classic::Reset();
 }
 
 }  // namespace Controller

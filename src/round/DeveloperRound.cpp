@@ -8,6 +8,7 @@
 #include "platform/Screen.h"
 #include "platform/Templates.h"
 #include "platform/World.h"
+#include "progression/ConstData.h"
 #include "progression/ControllerInit.h"
 #include "progression/ControllerLevel.h"
 #include "progression/ControllerIngame.h"
@@ -30,7 +31,18 @@ namespace Ingame = Controller::Ingame;
 
 constexpr double kRestartDelay = 2.0;
 
+int g_volleyBalls = 0;  // 0: the round's own count
+
 void BuildScene();
+
+// The round as the level starts it, with the developer's volley size: the balls beyond the
+// round's own count join as add-ball tiles' balls do.
+bool PrepareRound() {
+    if (!Ingame::InitData()) return false;
+    const int32_t own = ConstData::baseBallCount + Ingame::GetAddballCountByClearLevel();
+    if (g_volleyBalls > own) Data::Ingame().addBallWithBuff = g_volleyBalls - own;
+    return true;
+}
 
 // Answers what the missing popups would: continue a loss at once, restart after the result.
 class DeveloperDriver : public platform::Behaviour {
@@ -54,7 +66,7 @@ private:
         co_await platform::WaitSeconds(kRestartDelay);
         GameManager::RequestState(GAME_STATE::Release);
         platform::World::Get().RequestSceneChange([] {
-            if (Ingame::InitData()) BuildScene();
+            if (PrepareRound()) BuildScene();
         });
     }
     platform::RoutineHandle m_routine;
@@ -113,7 +125,8 @@ void BuildScene() {
 
 }  // namespace
 
-bool Start(int level) {
+bool Start(int level, int volleyBalls) {
+    g_volleyBalls = volleyBalls;
     platform::Screen::SetTargetFrameRate(60);
     platform::Screen::SetKeepAwake(true);
     Table::LoadData();
@@ -124,7 +137,7 @@ bool Start(int level) {
     SceneIntro::ApplySavedSettings();
     RoundTemplates::PrepareGameScene();
     Ingame::SetLevel(level);
-    if (!Ingame::InitData()) return false;
+    if (!PrepareRound()) return false;
     BuildScene();
     return true;
 }

@@ -9,7 +9,8 @@
 // --data-dir for a scratch one.
 namespace DeveloperRound {
 
-// False (logged) when the level has no record or no map.
-bool Start(int level);
+// False (logged) when the level has no record or no map. With volleyBalls above 0 every volley
+// shoots that many balls (at least the round's own count), to try long volleys.
+bool Start(int level, int volleyBalls = 0);
 
 }  // namespace DeveloperRound

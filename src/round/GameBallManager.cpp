@@ -69,6 +69,11 @@ void GameBallManager::Init(std::function<void()> actionBallArrive) {
 
 int32_t GameBallManager::GetBallCount() const {
     const auto& data = Data::Ingame();
+    if (data.IsClassic()) {
+        // One ball and what the +1 tiles gave; the add-ball item adds its 50 as in levels.
+        const int32_t classic = std::max(1 + data.addBallWithBuff, 1);
+        return data.enableAddBallWithItem ? classic + ConstData::baseBallCount : classic;
+    }
     int32_t count = ConstData::baseBallCount + data.addBallWithBuff + m_addBallByClearLevel;
     if (data.enableAddBallWithItem) count += ConstData::baseBallCount;
     if (data.enableAddBallWithAds) count += ConstData::baseBallCount;

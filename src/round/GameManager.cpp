@@ -5,6 +5,7 @@
 #include "field/GameBrickManager.h"
 #include "platform/Node.h"
 #include "platform/Time.h"
+#include "progression/ControllerClassic.h"
 #include "progression/ControllerLevel.h"
 #include "progression/ControllerIngame.h"
 #include "round/GameBallManager.h"
@@ -76,7 +77,10 @@ void GameManager::ChangeGameState() {
     switch (data.m_state) {
         case GAME_STATE::INIT:
             m_ballManager->SetActiveDirectionLine(false, true);
-            AnalyticsManager::Instance().LevelStart(data.level);
+            if (data.IsClassic())
+                Controller::Classic::StartRound();
+            else
+                AnalyticsManager::Instance().LevelStart(data.level);
             m_effectManager->SetMapSize();
             m_brickManager->Init(
                 [this](const std::shared_ptr<BaseBrickData>& brick, bool isForce) {
@@ -115,6 +119,7 @@ void GameManager::ChangeGameState() {
             Ingame::SetSplash(false, false);
             Ingame::SetPrevSplashEnergy();
             m_ballManager->SetDisableSplashBall();
+            if (data.IsClassic()) Controller::Classic::ReachTurn(data.Turn(), data.score);
             if (m_brickManager->IsClear()) {
                 ChangeState(GAME_STATE::CLEAR);
             } else if (m_brickManager->IsDie()) {
@@ -139,6 +144,7 @@ void GameManager::ChangeGameState() {
             break;
         case GAME_STATE::Release:
             m_brickManager->Release();
+            Ingame::FinishClassic();  // a classic round left from the pause popup
             AnalyticsManager::Instance().SendStageGem();
             Release();
             break;

@@ -32,7 +32,6 @@ constexpr int kRetryLines = 3;
 constexpr double kDieWait = 1.0;
 constexpr double kClearWait = 0.2;
 constexpr float kClearMusicVolume = 0.5f;
-constexpr int32_t kGemContinueCount = 5;
 
 constexpr PopupBackdrop kModal{0.9f, true, true};
 
@@ -57,6 +56,7 @@ platform::Routine GameManager::FirstEffect() {
     while (RoundScreens::Get().IsOpen("UIPopupStartEffect")) co_await NextFrame();
     co_await m_brickManager->ShowBombBrickEffect([this] { Shake(0.4f, 0.5f); });
 
+    // A classic round has no start items (its choice was emptied when it was prepared).
     const std::vector<START_ITEM_TYPE> startItems = Data::Ingame().m_listEnableStartItem;
     for (START_ITEM_TYPE type : startItems) {
         switch (type) {
@@ -72,7 +72,7 @@ platform::Routine GameManager::FirstEffect() {
         }
     }
     if (!startItems.empty()) co_await WaitSeconds(kStartItemWait);
-    Ingame::UseStartItem();
+    if (!Data::Ingame().IsClassic()) Ingame::UseStartItem();
     co_await WaitSeconds(kBeforeFirstWait);
     ChangeState(GAME_STATE::FIRST);
 }
@@ -119,8 +119,11 @@ platform::Routine GameManager::Die() {
     co_await WaitSeconds(kDieWait);
     SoundFacade::Get().PlayBGM(SOUND_BGM_TYPE::NONE);
     const auto& data = Data::Ingame();
-    if (data.isEnableContinueAds || data.continueGemCount < kGemContinueCount) {
+    if (Ingame::IsEnableContinue()) {
         RoundScreens::Get().OpenPopup("UIPopupContinue", kModal);
+    } else if (data.IsClassic()) {
+        Ingame::FinishClassic();
+        RoundScreens::Get().OpenPopup(kClassicResultPopup, kModal);
     } else {
         RoundScreens::Get().OpenPopup("UIPopupResult", kModal);
         AnalyticsManager::Instance().LevelFail(data.level);

@@ -16,6 +16,9 @@
 
 struct MusicData;
 
+// The result of a classic round (the level result is "UIPopupResult").
+inline constexpr const char* kClassicResultPopup = "UIPopupClassicResult";
+
 // Backdrop parameters of one opening: alpha 0..1, whether it swallows touches, whether it is
 // drawn under this popup.
 struct PopupBackdrop {

@@ -6,6 +6,9 @@
 #include "tables/IngameData.h"
 
 namespace RoundStart {
+namespace {
+constexpr uint64_t kClassicStream = 0x436C6173736963ull;  // the round's stream of a classic seed
+}  // namespace
 
 uint64_t SeedFor(uint64_t runSeed, int32_t level) {
     return platform::Random::DeriveSeed(runSeed, static_cast<uint64_t>(static_cast<uint32_t>(level)));
@@ -26,7 +29,9 @@ void Begin() {
     round.m_listAddtiveLaserBuff.clear();
     round.m_listPrevRemoveTiles.clear();
     round.volleyProgress = 0;
-    round.roundSeed = SeedFor(platform::Random::RunSeed(), round.level);
+    // A classic round's stream comes from its own seed, as its rows do.
+    round.roundSeed = round.IsClassic() ? platform::Random::DeriveSeed(round.classicSeed, kClassicStream)
+                                        : SeedFor(platform::Random::RunSeed(), round.level);
     platform::Random::Seed(round.roundSeed);
 }
 

@@ -7,7 +7,8 @@
 
 namespace RoundStart {
 
-// The round's random seed for `level` in a run seeded with `runSeed`.
+// The round's random seed for `level` in a run seeded with `runSeed`. A classic round's comes from
+// its classic seed instead.
 uint64_t SeedFor(uint64_t runSeed, int32_t level);
 
 // Called by the game field builder before anything of the round exists; records the seed in

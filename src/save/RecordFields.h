@@ -58,6 +58,12 @@ struct RecordFields<SaveDailyBonus> {
         std::make_tuple(RB_FIELD(SaveDailyBonus, enableReward), RB_RANGED(SaveDailyBonus, nextReward, kIndexRange));
 };
 template <>
+struct RecordFields<SaveClassic> {
+    static constexpr std::string_view name = "SaveClassic";
+    static constexpr auto fields =
+        std::make_tuple(RB_FIELD(SaveClassic, bestTurn), RB_FIELD(SaveClassic, bestScore));
+};
+template <>
 struct RecordFields<SaveDailyFree> {
     static constexpr std::string_view name = "SaveDailyFree";
     static constexpr auto fields = std::make_tuple(RB_RANGED(SaveDailyFree, rewardCount, kCountRange));

@@ -93,6 +93,8 @@ std::vector<Binding> MakeBindings() {
         "userData", true, []() -> auto& { return UserData().userSave; }, New));
     b.push_back(Bind<SaveLocalUserData>(
         "localUserData", false, []() -> auto& { return UserData().localUserData; }, New));
+    b.push_back(Bind<SaveClassic>(
+        "classic", true, []() -> auto& { return Classic().saveClassic; }, New));
     return b;
 }
 

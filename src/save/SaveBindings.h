@@ -28,7 +28,7 @@ struct Binding {
 };
 
 // In holder order: achievement, ball, coinPig, dailyBonus, dailyFree, item, startItem, level,
-// music, pass, playTime, setting, userData, localUserData.
+// music, pass, playTime, setting, userData, localUserData, classic.
 const std::vector<Binding>& Bindings();
 
 }  // namespace Save::detail

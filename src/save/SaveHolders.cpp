@@ -19,6 +19,7 @@ struct State {
     PlayTimeHolder playTime;
     SettingHolder setting{NewSaveSetting()};
     UserDataHolder userData;
+    ClassicHolder classic;
 };
 
 State& Current() {
@@ -116,6 +117,9 @@ SettingHolder& Setting() {
 }
 UserDataHolder& UserData() {
     return Current().userData;
+}
+ClassicHolder& Classic() {
+    return Current().classic;
 }
 
 SaveSetting NewSaveSetting() {

@@ -74,6 +74,10 @@ struct SettingHolder {
     SaveSetting saveSetting;  // "setting", local only
 };
 
+struct ClassicHolder {
+    SaveClassic saveClassic;  // "classic", cloud
+};
+
 struct UserDataHolder {
     SaveUserData userSave;            // "userData", cloud
     SaveLocalUserData localUserData;  // "localUserData", local only
@@ -91,6 +95,7 @@ PassHolder& Pass();
 PlayTimeHolder& PlayTime();
 SettingHolder& Setting();
 UserDataHolder& UserData();
+ClassicHolder& Classic();
 
 // A new setting record: the defaults with the device's language (DeviceLanguage.h).
 SaveSetting NewSaveSetting();

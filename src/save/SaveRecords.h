@@ -121,6 +121,14 @@ struct SaveUserData {
     bool operator==(const SaveUserData&) const = default;
 };
 
+// The classic mode's bests. Older saves have no such record and start from 0.
+struct SaveClassic {
+    int32_t bestTurn = 0;   // the highest turn reached in a classic round
+    int32_t bestScore = 0;  // the highest score of a classic round
+
+    bool operator==(const SaveClassic&) const = default;
+};
+
 struct SaveLocalUserData {
     DateTime lastLoginDate;       // start of the last day on which the day-change rules ran
     DateTime lobbyAdsRewardTime;  // stored; no reward uses it

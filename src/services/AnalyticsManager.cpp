@@ -55,6 +55,12 @@ public:
     void LevelFail(int32_t level) override {
         Each([&](IAnalytics& a) { a.LevelFail(level); });
     }
+    void ClassicStart() override {
+        Each([&](IAnalytics& a) { a.ClassicStart(); });
+    }
+    void ClassicEnd(int32_t turn, int32_t score) override {
+        Each([&](IAnalytics& a) { a.ClassicEnd(turn, score); });
+    }
     void GetItem(ITEM_TYPE type, int32_t count) override {
         Each([&](IAnalytics& a) { a.GetItem(type, count); });
     }

@@ -50,6 +50,9 @@ public:
     virtual void LevelStart(int32_t /*level*/) {}
     virtual void LevelComplete(int32_t /*level*/) {}
     virtual void LevelFail(int32_t /*level*/) {}
+    // A classic round began; it ended at `turn` with `score`.
+    virtual void ClassicStart() {}
+    virtual void ClassicEnd(int32_t /*turn*/, int32_t /*score*/) {}
     virtual void GetItem(ITEM_TYPE /*type*/, int32_t /*count*/) {}
     virtual void UseItem(ITEM_TYPE /*type*/, int32_t /*count*/) {}
     virtual void EquipStartItem(int32_t /*level*/, START_ITEM_TYPE /*type*/) {}

@@ -32,6 +32,12 @@ void EngineAnalyticsBackend::LevelComplete(int32_t level) {
 void EngineAnalyticsBackend::LevelFail(int32_t level) {
     SendLevel("level_fail", level);
 }
+void EngineAnalyticsBackend::ClassicStart() {
+    Append(kName, "classic_start", {});
+}
+void EngineAnalyticsBackend::ClassicEnd(int32_t turn, int32_t score) {
+    Append(kName, "classic_end", {{"turn", int64_t{turn}}, {"score", int64_t{score}}});
+}
 void EngineAnalyticsBackend::GetItem(ITEM_TYPE type, int32_t count) {
     SendItem("item_acquired", type, count);
 }

@@ -3,6 +3,7 @@
 // every achievement of the catalogue with its unlocked mark. Built from the local records; the
 // view (GameServiceScreen) only draws it.
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -13,7 +14,8 @@ namespace services {
 
 struct AchievementEntry {
     std::string id;
-    int32_t level = 0;  // the level whose clear unlocks it
+    int32_t level = 0;  // the level whose clear (or the classic turn whose reach) unlocks it
+    bool isClassic = false;
 };
 
 struct GameServiceBoard {
@@ -36,9 +38,11 @@ struct GameServiceBoard {
 
     // The rows of one leaderboard, or of every leaderboard with a score when none is named.
     // Achievements follow the catalogue's order; unlocked ids missing from it come last.
+    // A board named in boardNames shows its name beside the rank.
     static GameServiceBoard Make(const GameServiceRecords& records,
                                  const std::optional<std::string>& leaderboardId,
-                                 const std::vector<AchievementEntry>& catalogue);
+                                 const std::vector<AchievementEntry>& catalogue,
+                                 const std::map<std::string, std::string>& boardNames = {});
 };
 
 }  // namespace services

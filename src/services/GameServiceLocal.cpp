@@ -7,6 +7,7 @@
 #include "services/GameServiceScreen.h"
 #include "services/MainLoop.h"
 #include "services/ServiceOptions.h"
+#include "services/ServiceTexts.h"
 #include "tables/Data.h"
 
 using services::CloudSaveFile::OpenStatus;
@@ -159,13 +160,19 @@ void GameServiceLocal::ReportLeaderboard(int64_t score, const std::string& id) {
 
 void GameServiceLocal::OpenScreen(const std::optional<std::string>& leaderboardId) {
     std::vector<services::AchievementEntry> catalogue;
-    for (const AchievementGameServiceData& row : Data::Achievement().achievementGameServiceDatas)
+    const Data::AchievementHolder& achievements = Data::Achievement();
+    for (const AchievementGameServiceData& row : achievements.achievementGameServiceDatas)
         catalogue.push_back({row.GetID(), row.level});
+    for (int32_t turn : Data::AchievementHolder::classicAchievementTurns)
+        catalogue.push_back({achievements.GetClassicAchievementID(turn), turn, true});
+    const std::map<std::string, std::string> boardNames{
+        {achievements.GetLeaderboardID(), services::Texts::Get(services::Texts::kBoardLevels)},
+        {achievements.GetClassicLeaderboardID(), services::Texts::Get(services::Texts::kBoardClassic)}};
     if (auto* open = m_screen.get()) open->node()->Destroy();
     platform::Node* node = platform::Node::Create("GameServiceScreen");
     node->DontDestroyOnLoad();
     m_screen = node->AddBehaviour<services::GameServiceScreen>(
-        services::GameServiceBoard::Make(m_records, leaderboardId, catalogue));
+        services::GameServiceBoard::Make(m_records, leaderboardId, catalogue, boardNames));
 }
 
 void GameServiceLocal::ShowAchievement() {

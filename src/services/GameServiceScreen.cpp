@@ -23,6 +23,7 @@ constexpr float kRankStep = 58;
 constexpr size_t kMaxRankRows = 3;
 constexpr float kAchievementGap = 90;
 constexpr float kAchievementStep = 46;
+constexpr float kMinAchievementStep = 32;  // rows close up to this before the list is cut
 constexpr float kLowestRowY = 230;
 constexpr Vec2 kCloseCenter{360, 130};
 constexpr Vec2 kCloseSize{300, 90};
@@ -31,6 +32,13 @@ constexpr Vec2 kCloseSize{300, 90};
 float AchievementTitleY(size_t rankRows) {
     return kFirstRankY - kRankStep * static_cast<float>(std::max<size_t>(rankRows, 1)) -
            (kAchievementGap - kRankStep);
+}
+
+// The pitch of the achievement rows: the usual one, or closer so that `count` rows fit.
+float AchievementStep(size_t rankRows, size_t count) {
+    if (count == 0) return kAchievementStep;
+    const float room = std::max(0.f, AchievementTitleY(rankRows) - kLowestRowY);
+    return std::clamp(room / static_cast<float>(count), kMinAchievementStep, kAchievementStep);
 }
 
 }  // namespace
@@ -62,8 +70,8 @@ void GameServiceScreen::Awake() {
 
     m_achievementTitle = Widgets::AddLabel(root, "AchievementTitle", order);
     m_achievementTitle->SetText(m_board.achievementTitle);
-    const auto fit =
-        static_cast<size_t>(std::max(0.f, (AchievementTitleY(ranks) - kLowestRowY) / kAchievementStep));
+    const float step = AchievementStep(ranks, m_board.achievements.size());
+    const auto fit = static_cast<size_t>(std::max(0.f, (AchievementTitleY(ranks) - kLowestRowY) / step));
     const std::string done = Texts::Get(Texts::kAchievementDone);
     const std::string locked = Texts::Get(Texts::kAchievementLocked);
     for (size_t i = 0; i < std::min(fit, m_board.achievements.size()); ++i) {
@@ -121,11 +129,13 @@ void GameServiceScreen::Layout() {
 
     y = AchievementTitleY(m_rankRows.size());
     Widgets::PlaceLabel(m_achievementTitle, ToScreen({360, y}), 44 * s, Widgets::kMagenta);
+    const float step = AchievementStep(m_rankRows.size(), m_board.achievements.size());
+    const float rowSize = 30 * std::min(1.f, step / kAchievementStep + 0.1f) * s;
     for (const RowLabels& row : m_achievementRows) {
-        y -= kAchievementStep;
-        Widgets::PlaceLabel(row.left, ToScreen({90, y}), 30 * s,
+        y -= step;
+        Widgets::PlaceLabel(row.left, ToScreen({90, y}), rowSize,
                             row.unlocked ? Widgets::kText : Widgets::kDimText);
-        Widgets::PlaceLabel(row.right, ToScreen({630, y}), 30 * s,
+        Widgets::PlaceLabel(row.right, ToScreen({630, y}), rowSize,
                             row.unlocked ? Widgets::kYellow : Widgets::kDimText);
     }
 

@@ -36,6 +36,19 @@ void ProgressAnalyticsBackend::LevelComplete(int32_t level) {
 void ProgressAnalyticsBackend::LevelFail(int32_t level) {
     Progression("Fail", level);
 }
+// The classic mode is one progression of its own; its end is a fail at the turn reached.
+void ProgressAnalyticsBackend::ClassicStart() {
+    if (!m_isStarted) return;
+    Append(kName, "progression", Params{{"status", std::string("Start")}, {"progression", std::string("Classic")}});
+}
+void ProgressAnalyticsBackend::ClassicEnd(int32_t turn, int32_t score) {
+    if (!m_isStarted) return;
+    Append(kName, "progression",
+           Params{{"status", std::string("Fail")},
+                  {"progression", std::string("Classic")},
+                  {"turn", int64_t{turn}},
+                  {"score", int64_t{score}}});
+}
 void ProgressAnalyticsBackend::GetItem(ITEM_TYPE type, int32_t count) {
     Resource("Source", type, count);
 }

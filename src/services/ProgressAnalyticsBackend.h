@@ -12,6 +12,8 @@ public:
     void LevelStart(int32_t level) override;
     void LevelComplete(int32_t level) override;
     void LevelFail(int32_t level) override;
+    void ClassicStart() override;
+    void ClassicEnd(int32_t turn, int32_t score) override;
     void GetItem(ITEM_TYPE type, int32_t count) override;
     void UseItem(ITEM_TYPE type, int32_t count) override;
 

@@ -6,7 +6,7 @@
 namespace services::Texts {
 namespace {
 
-constexpr std::array<std::pair<std::string_view, std::string_view>, 18> kEnglish{{
+constexpr std::array<std::pair<std::string_view, std::string_view>, 21> kEnglish{{
     {kAdTitle, "Advertisement"},
     {kAdRewardIn, "Reward in {0} s"},
     {kClose, "Close"},
@@ -25,6 +25,9 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 18> kEnglish
     {kAdCloseIn, "You can close this in {0} s"},
     {kSaveFailedDiskFull, "Your progress could not be saved: the disk is full"},
     {kSaveFailed, "Your progress could not be saved"},
+    {kBoardLevels, "Levels: highest level"},
+    {kBoardClassic, "Classic: best turn"},
+    {kClassicAchievementRow, "Reach turn {0} in classic"},
 }};
 
 Lookup& Installed() {

@@ -9,6 +9,7 @@
 #include "platform/Screen.h"
 #include "platform/World.h"
 #include "platform/ui/Animation.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/UiFactory.h"
 #include "progression/ControllerAchievement.h"
@@ -63,6 +64,7 @@ SceneIntro* SceneIntro::Build() {
 
     Node* canvas = ui::MakeCanvas("Canvas", 0);
     canvas->SetParent(root, false);
+    canvas->GetBehaviour<ui::Canvas>()->SetMatchMode(ui::ScreenMatchMode::Expand);
     ui::MakeStretch("Black", canvas)->AddBehaviour<ui::Image>()->SetColor(Color::Black());
     ui::Image* logo = ui::MakeImage(canvas, "m_objLogo", "ui/logo", {512, 200}, {0, 40});
     logo->SetPreserveAspect(true);

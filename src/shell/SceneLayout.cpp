@@ -2,6 +2,7 @@
 
 #include "platform/Camera.h"
 #include "platform/Node.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/UiFactory.h"
 #include "shell/CameraRate.h"
@@ -24,18 +25,28 @@ Parts MakeScene(std::string_view sceneName) {
     cameraNode->AddBehaviour<CameraRate>();
     parts.canvas = ui::MakeCanvas("Canvas", 0);
     parts.canvas->SetParent(parts.root, false);
+    // The same fitting as the popups' canvas: the whole 720 x 1280 reference on any screen, so a
+    // scene and the popups over it share one scale (one gem counter, not two side by side).
+    parts.canvas->GetBehaviour<ui::Canvas>()->SetMatchMode(ui::ScreenMatchMode::Expand);
     return parts;
 }
 
 ui::Image* MakeBackground(Node* parent, std::string_view spritePath) {
-    Node* mask =
-        ui::MakeRect("Background", parent, {UIBackground::kReferenceHeight, UIBackground::kReferenceHeight});
-    mask->AddBehaviour<UIBackground>();
-    ui::Image* picture = ui::MakeStretch("Picture", mask)->AddBehaviour<ui::Image>();
-    picture->SetSprite(spritePath);
-    picture->SetPreserveAspect(true);
-    picture->SetRaycastTarget(false);
-    mask->SetAsFirstSibling();
+    // Two copies: one dimmed that covers the whole screen, and the picture itself behind the 9:16
+    // column. They are the same on portrait screens; a landscape window shows the stage in the
+    // pillarboxed column and the dimmed copy beside it.
+    auto make = [&](std::string_view name, UIBackground::Fit fit) {
+        Node* mask = ui::MakeRect(name, parent, {UIBackground::kReferenceHeight, UIBackground::kReferenceHeight});
+        mask->AddBehaviour<UIBackground>()->SetFit(fit);
+        ui::Image* picture = ui::MakeStretch("Picture", mask)->AddBehaviour<ui::Image>();
+        picture->SetSprite(spritePath);
+        picture->SetPreserveAspect(true);
+        picture->SetRaycastTarget(false);
+        mask->SetAsFirstSibling();
+        return picture;
+    };
+    ui::Image* picture = make("Background", UIBackground::Fit::Column);
+    make("BackgroundCover", UIBackground::Fit::Cover)->SetColor({0.3f, 0.3f, 0.36f, 1});
     return picture;
 }
 

@@ -22,8 +22,8 @@ struct Parts {
 
 Parts MakeScene(std::string_view sceneName);
 
-// A full-screen background picture under parent that covers the screen at any aspect
-// (UIBackground), drawn first.
+// The scene's background picture under parent (UIBackground), drawn first: behind the 9:16
+// column, over a dimmed copy that covers the rest of a wider screen. Returns the column's picture.
 platform::ui::Image* MakeBackground(platform::Node* parent, std::string_view spritePath);
 
 // The background track the player chose (selectMusic of the user save data), and playing it.

@@ -38,7 +38,7 @@ void SceneLobby::BuildScene() {
     ui::Image* logo = ui::MakeImage(safe, "Logo", "ui/logo", {520, 204}, {0, -150}, ui::kTop);
     logo->SetPreserveAspect(true);
     logo->SetRaycastTarget(false);
-    Node* gemAnchor = ui::MakeRect("RootUIGem", safe, {236, 70}, {-140, -52}, {1, 1});
+    Node* gemAnchor = UIGem::MakeColumnAnchor(safe);
 
     auto* lobby = parts.root->AddBehaviour<SceneLobby>();
     lobby->m_uiGem = UIGem::Attach(gemAnchor, true);

@@ -1,5 +1,7 @@
 #include "shell/UIBackground.h"
 
+#include <algorithm>
+
 #include "platform/Node.h"
 #include "platform/Screen.h"
 #include "platform/ui/RectTransform.h"
@@ -8,6 +10,15 @@ float UIBackground::GetMaskSize(float aspect) {
     if (aspect <= 0) return kReferenceHeight * kOverscan;
     const float rate = aspect > kBaseAspect ? aspect / kBaseAspect : kBaseAspect / aspect;
     return rate * kReferenceHeight * kOverscan;
+}
+
+float UIBackground::GetMaskSize(float aspect, Fit fit) {
+    return GetMaskSize(fit == Fit::Column && aspect > 0 ? std::max(aspect, kBaseAspect) : aspect);
+}
+
+void UIBackground::SetFit(Fit fit) {
+    m_fit = fit;
+    if (isActiveAndEnabled()) Apply();
 }
 
 void UIBackground::OnEnable() {
@@ -21,7 +32,7 @@ void UIBackground::OnDisable() {
 
 void UIBackground::Apply() {
     if (auto* rect = platform::ui::RectTransform::Of(node())) {
-        const float side = GetMaskSize(platform::Screen::aspect());
+        const float side = GetMaskSize(platform::Screen::aspect(), m_fit);
         rect->SetSize({side, side});
     }
 }

@@ -8,6 +8,7 @@
 #include "platform/Templates.h"
 #include "platform/ui/Animation.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
@@ -68,6 +69,13 @@ Node* UIGem::BuildTemplate(Node* parent) {
     gem->m_anim->SetUpdateMode(ui::AnimationUpdateMode::RealTime);
     gem->m_anim->AddClip(std::move(change));
     return root;
+}
+
+platform::Node* UIGem::MakeColumnAnchor(platform::Node* parent) {
+    constexpr platform::Vec2 kSize{236, 70};
+    constexpr float kRightInset = 140, kTopInset = 52;
+    const float x = platform::ui::Canvas::kReferenceResolution.x * 0.5f - kRightInset - kSize.x * 0.5f;
+    return platform::ui::MakeRect("RootUIGem", parent, kSize, {x, -kTopInset}, platform::ui::kTop);
 }
 
 UIGem* UIGem::Attach(Node* anchor, bool isShopActive) {

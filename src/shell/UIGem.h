@@ -35,6 +35,10 @@ public:
     static platform::Node* BuildTemplate(platform::Node* parent);
     // Makes a counter from the template "UIGem" under anchor (placed at the anchor, unscaled).
     static UIGem* Attach(platform::Node* anchor, bool isShopActive);
+    // The counter's place, "RootUIGem" under parent: the top right of the 720-wide column the
+    // screens are laid out in, centred on parent. The lobby and every popup over it put it
+    // there, so a popup's counter covers the lobby's exactly at any window shape.
+    static platform::Node* MakeColumnAnchor(platform::Node* parent);
     // What the shop button opens (the gem shop, set by the shop's module); until it is set the
     // button plays its sound and logs that there is no shop.
     static void SetOpenShopAction(std::function<void()> openShop);

@@ -19,7 +19,7 @@ constexpr Vec2 kBodySize{600, 540};
 Node* UIPopupNotice::BuildTemplate(Node* parent) {
     UIStyle::PopupShell shell = UIStyle::MakePopup(parent, ClassName(), kBodySize);
     auto* popup = shell.root->AddBehaviour<UIPopupNotice>();
-    popup->m_transRootUIGem = ui::MakeRect("RootUIGem", shell.root, {236, 70}, {-140, -70}, {1, 1});
+    popup->m_transRootUIGem = UIGem::MakeColumnAnchor(shell.root);
     UIStyle::MakePad(shell.body);
     popup->m_textTitle = UIStyle::MakeTitle(shell.body, kBodySize.x);
     popup->m_textContents =

@@ -90,6 +90,17 @@ const std::string& AchievementHolder::GetLeaderboardID() const {
     return id;
 }
 
+const std::string& AchievementHolder::GetClassicLeaderboardID() const {
+    static const std::string id = "riffbreak.leaderboard.classic_best_turn";
+    return id;
+}
+
+std::string AchievementHolder::GetClassicAchievementID(int32_t turn) const {
+    std::string digits = std::to_string(turn);
+    if (digits.size() < 4) digits.insert(0, 4 - digits.size(), '0');
+    return "riffbreak.classic_turn_" + digits;
+}
+
 BallData* BallHolder::GetBallData(int32_t index) {
     return FindFirst(ballDatas, [&](const BallData& b) { return b.index == index; });
 }

@@ -5,6 +5,7 @@
 //
 // Lookups scan in array order and return the first match, or nullptr when none matches. The
 // pointers they return stay valid until the next Data::LoadData or Data::Reset.
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -18,6 +19,11 @@ struct AchievementHolder {
 
     // The ranking leaderboard's id on the game service (its score is the highest cleared level).
     const std::string& GetLeaderboardID() const;
+    // The classic mode's leaderboard (its score is the best turn) and its achievements: reaching
+    // turn 50, 100 and 200.
+    static constexpr std::array<int32_t, 3> classicAchievementTurns{50, 100, 200};
+    const std::string& GetClassicLeaderboardID() const;
+    std::string GetClassicAchievementID(int32_t turn) const;
 };
 
 struct BallHolder {

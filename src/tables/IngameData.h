@@ -11,6 +11,7 @@
 
 #include "tables/GameState.h"
 #include "tables/BlockData.h"
+#include "tables/ClassicRows.h"
 #include "tables/ItemTypes.h"
 #include "tables/TileData.h"
 
@@ -33,6 +34,15 @@ struct FreeItemInfo {
         : type(itemType),
           state(isInfinite ? FREE_ITEM_STATE::INFINITE_FREE : FREE_ITEM_STATE::ENABLE_FREE),
           count(isInfinite ? 0 : 1) {}
+};
+
+// What a round plays: a level's map, or the classic mode's endless rows.
+enum class ROUND_MODE : int32_t { LEVEL = 0, CLASSIC = 1 };
+
+template <>
+struct EnumNames<ROUND_MODE> {
+    static constexpr std::string_view type = "ROUND_MODE";
+    static constexpr std::array<std::string_view, 2> names{"LEVEL", "CLASSIC"};
 };
 
 namespace Data {
@@ -76,6 +86,17 @@ struct IngameData : IngameBlockData {
     bool isEnableContinueAds = false;                    // the one advert continue is still available
     int32_t continueGemCount = 0;                        // continues bought with gems this round
     std::optional<FreeItemInfo> freeItemInfo;            // the item this level lends for free, if any
+
+    // The classic mode (mode CLASSIC; `level` is then unused). `round` counts the turn advances,
+    // so the turn being played is round + 1.
+    ROUND_MODE mode = ROUND_MODE::LEVEL;
+    uint64_t classicSeed = 0;         // the rows' seed (ClassicRows::MakeRow)
+    ClassicKinds classicKinds;        // what the rows may bring from turn 30 on
+    int32_t classicBestTurnBefore = 0;  // the best turn when the round started
+    bool isClassicFinished = false;     // the round's end is booked (gems, best, reports)
+
+    bool IsClassic() const { return mode == ROUND_MODE::CLASSIC; }
+    int32_t Turn() const { return round + 1; }
 };
 
 IngameData& Ingame();

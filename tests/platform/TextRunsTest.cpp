@@ -136,18 +136,4 @@ TEST(TextRunsTest, LevelsFollowTheParagraphDirection) {
     EXPECT_EQ(forced, (std::vector<uint8_t>(3, 2)));
 }
 
-TEST(TextRunsTest, LinesBreakAtSpacesAndBetweenIdeographs) {
-    std::u32string en = U"two words";
-    EXPECT_FALSE(CanBreakBefore(en, 3)) << "not before the space";
-    EXPECT_TRUE(CanBreakBefore(en, 4));
-    EXPECT_FALSE(CanBreakBefore(en, 5));
-    std::u32string ja = U"今日は「晴れ」。";
-    EXPECT_TRUE(CanBreakBefore(ja, 1));
-    EXPECT_FALSE(CanBreakBefore(ja, 4)) << "not after an opening bracket";
-    EXPECT_FALSE(CanBreakBefore(ja, 6)) << "not before a closing bracket";
-    EXPECT_FALSE(CanBreakBefore(ja, 7)) << "not before the full stop";
-    std::u32string th = U"ที่นี่";
-    EXPECT_FALSE(CanBreakBefore(th, 1)) << "never before a combining mark";
-}
-
 }  // namespace

@@ -224,6 +224,22 @@ TEST_F(PlayBotTest, ALevelOutsideTheTableIsAnAnomaly) {
     EXPECT_EQ(r.turns, 0);
 }
 
+TEST_F(PlayBotTest, AClassicRoundPlaysTheSameForItsSeedAndReportsTheTurnReached) {
+    playbot::BotSettings settings;
+    settings.maxTurns = 25;
+    Start(settings, false);
+    const playbot::LevelResult a = bot->PlayClassic(3, 50);
+    const playbot::LevelResult b = bot->PlayClassic(3, 50);
+    EXPECT_TRUE(a.anomalies.empty()) << playbot::ToJsonLine(a);
+    EXPECT_EQ(a.outcome, Outcome::TurnLimit) << playbot::ToJsonLine(a);
+    EXPECT_EQ(a.turnReached, 26);
+    EXPECT_EQ(a.score, b.score);
+    EXPECT_EQ(a.frames, b.frames);
+    const auto line = nlohmann::json::parse(playbot::ToJsonLine(a));
+    EXPECT_EQ(line["mode"], "classic");
+    EXPECT_EQ(line["turnReached"], 26);
+}
+
 TEST(PlayBotLogTap, SortsTheGamesWarningsAndErrorsAndPutsTheStreamBack) {
     playbot::LogTap tap;
     platform::Log::Warning("No Resources = EffectNothing");
@@ -271,6 +287,12 @@ TEST(PlayBotCommandLine, ReadsRangesAndRefusesWhatItCannotUse) {
     EXPECT_DOUBLE_EQ(ok.options.budgetSeconds, 2.5);
     EXPECT_EQ(ok.options.report, std::filesystem::path("out.jsonl"));
     EXPECT_EQ(playbot::LevelsOf(playbot::ParseCommandLine({"--from", "7"}).options), std::vector<int32_t>{7});
+    // Classic rounds get room for long games unless told otherwise.
+    const auto classic = playbot::ParseCommandLine({"--classic", "--seed", "4", "--rounds", "20"}).options;
+    EXPECT_TRUE(classic.classic);
+    EXPECT_EQ(classic.rounds, 20);
+    EXPECT_EQ(classic.maxTurns, playbot::kClassicMaxTurns);
+    EXPECT_EQ(playbot::ParseCommandLine({"--classic", "--max-turns", "30"}).options.maxTurns, 30);
 
     struct Bad {
         std::vector<std::string> args;

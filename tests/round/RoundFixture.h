@@ -96,6 +96,8 @@ struct RecordingAnalytics : IAnalytics {
     explicit RecordingAnalytics(std::vector<std::string>* out) : lines(out) {}
     void LevelStart(int32_t level) override { lines->push_back("LevelStart " + std::to_string(level)); }
     void LevelFail(int32_t level) override { lines->push_back("LevelFail " + std::to_string(level)); }
+    void ClassicStart() override { lines->push_back("ClassicStart"); }
+    void ClassicEnd(int32_t turn, int32_t) override { lines->push_back("ClassicEnd " + std::to_string(turn)); }
     void AddStageGem(int32_t gem) override { lines->push_back("AddStageGem " + std::to_string(gem)); }
     void UseTutorialItem(int32_t level, int32_t itemIndex) override {
         lines->push_back("UseTutorialItem " + std::to_string(level) + " " + std::to_string(itemIndex));

@@ -20,10 +20,11 @@ namespace savetest {
 
 inline const char* const kSaveNames[] = {"achievement", "ball",      "coinPig",  "dailyBonus",   "dailyFree",
                                          "item",        "startItem", "level",    "music",        "pass",
-                                         "playTime",    "setting",   "userData", "localUserData"};
+                                         "playTime",    "setting",   "userData", "localUserData",
+                                         "classic"};
 inline const char* const kCloudNames[] = {"achievement", "ball",      "coinPig", "dailyFree",
                                           "item",        "startItem", "level",   "music",
-                                          "pass",        "playTime",  "userData"};
+                                          "pass",        "playTime",  "userData", "classic"};
 
 // Every holder field, copied.
 struct Snapshot {
@@ -41,6 +42,7 @@ struct Snapshot {
     SaveSetting setting;
     SaveUserData userData;
     SaveLocalUserData localUserData;
+    SaveClassic classic;
 
     static Snapshot Take() {
         return {Save::Achievement().saveAchievements,
@@ -56,7 +58,8 @@ struct Snapshot {
                 Save::PlayTime().savePlayTimes,
                 Save::Setting().saveSetting,
                 Save::UserData().userSave,
-                Save::UserData().localUserData};
+                Save::UserData().localUserData,
+                Save::Classic().saveClassic};
     }
     bool operator==(const Snapshot&) const = default;
 };
@@ -97,6 +100,7 @@ inline void FillAll(int seed = 0) {
                                       true,
                                       false,
                                       seed % 2 == 1};
+    Save::Classic().saveClassic = {57 + seed, 98765};
 }
 
 class SaveStoreTest : public ::testing::Test {

@@ -33,15 +33,29 @@ TEST_F(SaveStoreTest, StoredFilesLoadAndAreWrittenAgainUnchanged) {
         EXPECT_EQ(platform::DataFolder::ReadFile(File(name)), Golden(std::string(name) + ".data")) << name;
 }
 
-TEST_F(SaveStoreTest, StoredCloudBlobAppliesAndIsMadeAgainUnchanged) {
+// cloud.bin was made before the classic record existed: it has no "classic" key.
+TEST_F(SaveStoreTest, StoredCloudBlobAppliesAndKeepsTheLocalClassicBest) {
     const std::string blob = Golden("cloud.bin");
+    Save::Classic().saveClassic = {41, 5200};
     ASSERT_TRUE(Save::LoadCloud(std::vector<uint8_t>(blob.begin(), blob.end())));
-    // Every cloud field was applied: the blob made from the applied state is the stored one...
+    EXPECT_EQ(Save::Classic().saveClassic, (SaveClassic{41, 5200}));
+    // Every other cloud field was applied: the state is the one the blob was made from.
     const std::vector<uint8_t> applied = Save::GetCloudSaveData();
-    EXPECT_EQ(std::string(applied.begin(), applied.end()), blob);
-    // ...and so is the blob of the state it was made from.
     FillAll(0);
+    Save::Classic().saveClassic = {41, 5200};
     EXPECT_EQ(Save::GetCloudSaveData(), applied);
+}
+
+// The binary files of a build from before the classic record, without classic.data and its copy.
+TEST_F(SaveStoreTest, StoredFilesWithoutTheClassicRecordLoadWithBestZero) {
+    for (const char* name : kSaveNames)
+        if (std::string(name) != "classic")
+            ASSERT_TRUE(platform::DataFolder::WriteFileAtomic(File(name), Golden(std::string(name) + ".data")));
+    platform::Log::Capture log;
+    Save::LoadData();
+    EXPECT_TRUE(log.Lines().empty());
+    EXPECT_EQ(Save::Classic().saveClassic, SaveClassic{});
+    EXPECT_EQ(Save::UserData().userSave.gem, 1200);  // the stored files did load
 }
 
 }  // namespace

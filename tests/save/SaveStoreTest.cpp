@@ -33,9 +33,9 @@ TEST_F(SaveStoreTest, FirstStartGivesNewValuesAndTheFirstSaveCreatesEveryFile) {
         EXPECT_TRUE(fs::is_regular_file(m_dir.Path() / "data" / (std::string(name) + ".data"))) << name;
         EXPECT_TRUE(platform::PrefStore::HasKey(name)) << name;
     }
-    // The 14 files and their checksums.
+    // The 15 files and their checksums.
     EXPECT_TRUE(fs::is_regular_file(m_dir.Path() / "data" / "checksums.json"));
-    EXPECT_EQ(std::distance(fs::directory_iterator(m_dir.Path() / "data"), fs::directory_iterator()), 15);
+    EXPECT_EQ(std::distance(fs::directory_iterator(m_dir.Path() / "data"), fs::directory_iterator()), 16);
 }
 
 TEST_F(SaveStoreTest, EveryHolderRoundTripsThroughItsFile) {

@@ -69,10 +69,13 @@ TEST_F(HudScreensTest, StarsLightOnceEachAndAJumpPastTheSecondSkipsIt) {
 
 TEST_F(HudScreensTest, ItemButtonsShowCountFreeInfiniteOrLockByTheirState) {
     EnterLevel(5);
-    UIIngameItem* button = Bottom()->m_arrayBtnItems[1];  // ADD_BALL
+    UIIngameItem* button = Bottom()->m_arrayBtnItems[0];  // ADD_BALL, the first to unlock
     ItemData* item = button->m_itemData;
     ASSERT_NE(item, nullptr);
     ASSERT_EQ(item->type, ITEM_TYPE::ADD_BALL);
+    // Left to right in the order they unlock.
+    for (size_t i = 1; i < Bottom()->m_arrayBtnItems.size(); ++i)
+        EXPECT_LT(Bottom()->m_arrayBtnItems[i - 1]->m_itemData->openLevel, Bottom()->m_arrayBtnItems[i]->m_itemData->openLevel);
     auto& round = Data::Ingame();
     struct Case {
         const char* name;

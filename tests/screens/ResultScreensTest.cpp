@@ -94,6 +94,15 @@ TEST_F(ResultScreensTest, TheFifthFirstClearFillsTheBonusGaugeAndItsButtonPaysOn
     EXPECT_FALSE(bonus->m_objLevelBonusAlert->activeSelf()) << "the gauge starts over";
 }
 
+// Clears past a full gauge: it reads full, with the waiting rewards counted beside it ("Level 29/5"
+// was shown before).
+TEST_F(ResultScreensTest, TheBonusGaugeReadsCappedWithTheWaitingRewardsBesideIt) {
+    const std::string level = TranslateManager::Instance().GetTranslateText("Normal23");
+    for (auto [count, expected] : {std::pair{0, "0/5"}, {3, "3/5"}, {5, "5/5"}, {7, "5/5"}, {10, "5/5  x2"},
+                                   {29, "5/5  x5"}})
+        EXPECT_EQ(UIResultLevelBonus::GaugeText(count), level + " " + expected) << count;
+}
+
 TEST_F(ResultScreensTest, TheReviewPromptFollowsTheFirstClearSequenceAfterLevelFifteenOnce) {
     LevelSave(15).state = LOCK_STATE::COMPLETE;
     Booked(16, GAME_STATE::CLEAR, 0, 1, false, 0, 5);

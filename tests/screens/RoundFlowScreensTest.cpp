@@ -253,7 +253,7 @@ TEST_F(RoundFlowScreensTest, ItemsActWhileAimingAndTheReplayUndoesTheVolleyInFli
     addBall->saveData->count = 2;
     EnterLevel(5);  // strong bricks high up in column 0: neither cleared nor lost soon
     const std::string item =
-        "SceneGame/UIIngame/UIIngameBottom/m_cavasGroupReady/m_arrayBtnItems_1/m_btnClick";
+        "SceneGame/UIIngame/UIIngameBottom/m_cavasGroupReady/m_arrayBtnItems_0/m_btnClick";
     const std::string replay = "SceneGame/UIIngame/UIIngameBottom/m_cavasGroupShot/m_btnRestoreStage";
     EXPECT_FALSE(TryPress(replay).empty()) << "nothing is in flight to replay while aiming";
     Press(item);

@@ -55,7 +55,7 @@ TEST_F(RoundScreenPopupsTest, AnItemThatRanOutOpensTheItemShopOnThatItem) {
     EnterLevel(5);
     auto* bottom = World::Get().FindRoot("SceneGame")->GetBehaviourInChildren<UIIngameBottom>();
     ASSERT_NE(bottom, nullptr);
-    UIIngameItem* addBall = bottom->m_arrayBtnItems[static_cast<size_t>(ITEM_TYPE::ADD_BALL)];
+    UIIngameItem* addBall = bottom->m_arrayBtnItems[0];  // the first to unlock, at level 4
     ASSERT_EQ(addBall->m_itemData->type, ITEM_TYPE::ADD_BALL);
     Press(PathOf(addBall->m_btnClick->node()));
     ASSERT_TRUE(RunUntilOpen("UIPopupItemShop"));

@@ -67,10 +67,14 @@ TEST_F(GameServiceTest, TheScreenListsTheScoreAndEveryAchievementWithItsMarkAndC
     ASSERT_NE(screen, nullptr);
     const services::GameServiceBoard& board = screen->board();
     ASSERT_EQ(board.ranks.size(), 1u);
-    EXPECT_EQ(board.ranks[0].rank, "1");
+    EXPECT_EQ(board.ranks[0].rank, "1  Levels: highest level");
     EXPECT_EQ(board.ranks[0].score, "25");
-    ASSERT_EQ(board.achievements.size(), Data::Achievement().achievementGameServiceDatas.size());
-    for (size_t i = 0; i < board.achievements.size(); ++i) {
+    // The level achievements, then the three classic ones.
+    const size_t levelRows = Data::Achievement().achievementGameServiceDatas.size();
+    ASSERT_EQ(board.achievements.size(), levelRows + 3);
+    EXPECT_EQ(board.achievements[levelRows].title, "Reach turn 50 in classic");
+    EXPECT_EQ(board.achievements[levelRows + 2].title, "Reach turn 200 in classic");
+    for (size_t i = 0; i < levelRows; ++i) {
         const auto& row = Data::Achievement().achievementGameServiceDatas[i];
         SCOPED_TRACE(row.level);
         EXPECT_EQ(board.achievements[i].title, "Clear level " + std::to_string(row.level));

@@ -63,4 +63,25 @@ TEST(SceneFittingTest, SafeAreaAnchorsOnlyWithABottomInset) {
     EXPECT_FLOAT_EQ(anchors->max.y, 2240.f / 2340);
 }
 
+TEST(SceneFittingTest, TheLayoutColumnIsPillarboxedOnWideScreensAndWholeOnTallOnes) {
+    struct Case {
+        int w, h;
+        float minX, maxX;
+    };
+    for (const Case& c : {Case{800, 600, 0.5f - 0.2109375f, 0.5f + 0.2109375f}, Case{1280, 720, 0.341796875f, 0.658203125f},
+                          Case{540, 960, 0, 1}, Case{1080, 2340, 0, 1}}) {
+        auto a = DGSafeAreaUI::LayoutAnchorsFor({0, 0, static_cast<float>(c.w), static_cast<float>(c.h)}, c.w, c.h);
+        EXPECT_NEAR(a.min.x, c.minX, 1e-4f) << c.w << "x" << c.h;
+        EXPECT_NEAR(a.max.x, c.maxX, 1e-4f) << c.w << "x" << c.h;
+        EXPECT_FLOAT_EQ(a.min.y, 0);
+        EXPECT_FLOAT_EQ(a.max.y, 1);
+    }
+    // A bottom inset still lifts the column.
+    auto inset = DGSafeAreaUI::LayoutAnchorsFor({0, 68, 1080, 2172}, 1080, 2340);
+    EXPECT_FLOAT_EQ(inset.min.y, 68.f / 2340);
+    // Column fit keeps the 9:16 picture behind the column on a landscape screen.
+    EXPECT_NEAR(UIBackground::GetMaskSize(Shape{4, 3}.aspect(), UIBackground::Fit::Column), 1408, 0.5f);
+    EXPECT_NEAR(UIBackground::GetMaskSize(Shape{9, 19.5f}.aspect(), UIBackground::Fit::Column), 1716, 0.5f);
+}
+
 }  // namespace

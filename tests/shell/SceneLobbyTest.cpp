@@ -14,6 +14,10 @@
 #include "services/ServiceOptions.h"
 #include "shell/PopupByName.h"
 #include "shell/SceneLobby.h"
+#include "shell/UIPopupNotice.h"
+#include "platform/Screen.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/RectTransform.h"
 
 namespace scenetest {
 namespace {
@@ -60,6 +64,46 @@ TEST_F(SceneLobbyTest, PlayButtonShowsTheLastOpenLevelInTheCurrentLanguage) {
     ASSERT_NE(UIManager::Instance().GetCurrentOpenPopup(), nullptr);
     EXPECT_EQ(UIManager::Instance().GetCurrentOpenPopup()->node()->name(), "UIPopupReady");
     EXPECT_EQ(Scene(), "SceneLobby");
+}
+
+// From a 4:3 landscape window to a 9:19.5 phone, and through live resizes: the lobby keeps its
+// 9:16 column (the play button under the logo, the bar on the screen) and a popup's gem counter
+// lies exactly over the lobby's, so only one shows.
+TEST_F(SceneLobbyTest, TheLobbyKeepsItsLayoutAndOneGemCounterAtEveryWindowShape) {
+    LaunchInto("SceneLobby");
+    auto* notice = UIManager::Instance().OpenPopup<UIPopupNotice>();
+    ASSERT_NE(notice, nullptr);
+    Frames(30);
+    auto bounds = [](Node* n) { return ui::RectTransform::Of(n)->ScreenBounds(); };
+    struct Size {
+        int w, h;
+    };
+    for (Size size : {Size{800, 600}, Size{900, 600}, Size{1280, 720}, Size{540, 960}, Size{1080, 1920},
+                      Size{1080, 2340}, Size{800, 600}}) {
+        SCOPED_TRACE(std::to_string(size.w) + "x" + std::to_string(size.h));
+        Screen::SetSize(size.w, size.h);
+        Frame();
+        ui::Canvas::UpdateAll();
+        Node* lobbyGem = SceneNode("Canvas/SafeArea/RootUIGem");
+        Node* popupGem = notice->node()->Find("RootUIGem");
+        ASSERT_TRUE(lobbyGem && popupGem);
+        const DrawRect a = bounds(lobbyGem), b = bounds(popupGem);
+        EXPECT_NEAR(a.min.x, b.min.x, 1);
+        EXPECT_NEAR(a.max.y, b.max.y, 1);
+        EXPECT_NEAR(a.Size().x, b.Size().x, 1);
+
+        const DrawRect logo = bounds(SceneNode("Canvas/SafeArea/Logo"));
+        const DrawRect play = bounds(SceneNode("Canvas/SafeArea/UILobbyBottom/m_btnPlay"));
+        const DrawRect bar = bounds(SceneNode("Canvas/SafeArea/UILobbyBottom"));
+        EXPECT_LT(play.max.y, logo.min.y) << "the play button stands below the logo";
+        EXPECT_GE(bar.min.x, -1);
+        EXPECT_LE(bar.max.x, size.w + 1);
+        EXPECT_GE(bar.min.y, -1);
+        // Landscape windows show the 9:16 column in the middle, no wider.
+        const float column = std::min<float>(size.w, size.h * 9.f / 16.f);
+        EXPECT_LE(bar.Size().x, column + 1);
+        EXPECT_NEAR(bar.Center().x, size.w / 2.f, 1);
+    }
 }
 
 TEST_F(SceneLobbyTest, OnlyTheDailyFreeAlertIsEverShownAndItFollowsItsFlag) {

@@ -156,6 +156,9 @@ TEST(TranslationTable, EveryKeyInUseHasARowAndEveryRowIsAKeyInUse) {
 
     std::set<std::string> documentedScreenKeys = DocumentedKeys(textDoc, std::regex("Normal[0-9]+"));
     std::set<std::string> riffKeys = DocumentedKeys(textDoc, std::regex("Riff[0-9]{2}"));
+    const std::set<std::string> classicKeys = DocumentedKeys(textDoc, std::regex("Classic[0-9]{2}"));
+    EXPECT_FALSE(classicKeys.empty());
+    riffKeys.insert(classicKeys.begin(), classicKeys.end());
     std::set<std::string> tableKeys = DocumentedKeys(tableDoc, std::regex("[a-z0-9]+_[a-z0-9_]+"));
     EXPECT_FALSE(riffKeys.empty());
     EXPECT_FALSE(tableKeys.empty());

@@ -25,6 +25,9 @@ std::string Usage() {
            "  --max-turns T     give a level up after T volleys (default 80)\n"
            "  --continues C     gem continues the bot may take in one round (default 0)\n"
            "  --budget S        wall-clock seconds one level may take (default 60)\n"
+           "  --classic         play classic rounds (one per seed) instead of levels\n"
+           "  --rounds R        classic: play seeds N .. N+R-1 (default 1)\n"
+           "  --reached L       classic: the player has reached level L (default 50)\n"
            "  --report FILE     write one JSON line per level to FILE\n"
            "  --data-dir DIR    keep saves in DIR (default: a temporary folder, removed afterwards)\n"
            "  --quiet           no line per level on the standard output\n"
@@ -36,6 +39,7 @@ std::string Usage() {
 ParseResult ParseCommandLine(const std::vector<std::string>& args) {
     ParseResult r;
     Options& o = r.options;
+    bool maxTurnsGiven = false, budgetGiven = false;
     for (size_t i = 0; i < args.size() && r.error.empty(); ++i) {
         std::string name = args[i];
         std::optional<std::string> inlineValue;
@@ -73,6 +77,7 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
             whole(o.step, 1, "a whole number from 1");
         } else if (name == "--max-turns") {
             whole(o.maxTurns, 1, "a whole number from 1");
+            maxTurnsGiven = true;
         } else if (name == "--continues") {
             whole(o.continues, 0, "a whole number from 0");
         } else if (name == "--seed") {
@@ -82,8 +87,10 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
         } else if (name == "--budget") {
             if (auto v = value()) {
                 double s = 0;
-                if (ParseNumber(*v, s) && std::isfinite(s) && s > 0)
+                if (ParseNumber(*v, s) && std::isfinite(s) && s > 0) {
                     o.budgetSeconds = s;
+                    budgetGiven = true;
+                }
                 else
                     r.error = "--budget needs a positive number of seconds, not '" + *v + "'";
             }
@@ -96,6 +103,12 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
                 else
                     o.dataDir = *v;
             }
+        } else if (name == "--classic") {
+            flag(o.classic);
+        } else if (name == "--rounds") {
+            whole(o.rounds, 1, "a whole number from 1");
+        } else if (name == "--reached") {
+            whole(o.reached, 1, "a level number from 1");
         } else if (name == "--quiet") {
             flag(o.quiet);
         } else if (name == "--help" || name == "-h") {
@@ -104,6 +117,9 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
             r.error = "unknown option '" + args[i] + "'";
         }
     }
+    // A classic round has no end but the loss: it gets room for long games unless told otherwise.
+    if (o.classic && !maxTurnsGiven) o.maxTurns = kClassicMaxTurns;
+    if (o.classic && !budgetGiven) o.budgetSeconds = kClassicBudgetSeconds;
     if (r.error.empty() && o.to == 0) o.to = o.from;
     if (r.error.empty() && o.to < o.from)
         r.error = "--to " + std::to_string(o.to) + " lies before --from " + std::to_string(o.from);

@@ -8,6 +8,9 @@
 
 namespace playbot {
 
+inline constexpr int32_t kClassicMaxTurns = 1000;
+inline constexpr double kClassicBudgetSeconds = 900.0;
+
 struct Options {
     int32_t from = 1;             // first level played
     int32_t to = 0;               // last level played; 0 = the same as `from`
@@ -19,6 +22,11 @@ struct Options {
     std::optional<std::filesystem::path> report;   // JSON lines, one per level
     std::optional<std::filesystem::path> dataDir;  // saves and preferences; a temporary folder if unset
     bool quiet = false;                            // no line per level on stdout
+    // Classic rounds instead of levels: seeds seed .. seed + rounds - 1, as a player who has
+    // reached level `reached` (what the rows may bring depends on it).
+    bool classic = false;
+    int32_t rounds = 1;
+    int32_t reached = 50;
     bool help = false;
 };
 

@@ -1,22 +1,28 @@
 #include "BotScreens.h"
 
+namespace {
+bool IsResult(const std::string& className) {
+    return className == "UIPopupResult" || className == kClassicResultPopup;
+}
+}  // namespace
+
 namespace playbot {
 
 bool BotScreens::OpenPopup(const std::string& className, PopupBackdrop) {
     ++m_opened[className];
     if (className == "UIPopupContinue") m_continue = true;
-    if (className == "UIPopupResult") m_result = true;
+    if (IsResult(className)) m_result = true;
     return true;
 }
 
 bool BotScreens::IsOpen(const std::string& className) {
     // The two questions stay open until answered; every other popup is over at once.
-    return (className == "UIPopupContinue" && m_continue) || (className == "UIPopupResult" && m_result);
+    return (className == "UIPopupContinue" && m_continue) || (IsResult(className) && m_result);
 }
 
 void BotScreens::ClosePopup(const std::string& className) {
     if (className == "UIPopupContinue") m_continue = false;
-    if (className == "UIPopupResult") m_result = false;
+    if (IsResult(className)) m_result = false;
 }
 
 bool BotScreens::TakeContinue() {

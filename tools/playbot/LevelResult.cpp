@@ -26,6 +26,11 @@ const char* OutcomeName(Outcome outcome) {
 
 std::string ToJsonLine(const LevelResult& r) {
     nlohmann::ordered_json line;
+    if (r.classic) {
+        line["mode"] = "classic";
+        line["seed"] = r.seed;
+        line["turnReached"] = r.turnReached;
+    }
     line["level"] = r.level;
     line["outcome"] = OutcomeName(r.outcome);
     line["cleared"] = r.cleared();
@@ -55,6 +60,14 @@ std::string ToJsonLine(const LevelResult& r) {
 
 std::string ToSummaryLine(const LevelResult& r) {
     char text[256];
+    if (r.classic) {
+        std::snprintf(text, sizeof text, "classic seed %4llu  %-10s turn %4d  volleys %4d  continues %d  score %8d  %6.2f s",
+                      static_cast<unsigned long long>(r.seed), OutcomeName(r.outcome), r.turnReached, r.turns,
+                      r.continues, r.score, r.wallSeconds);
+        std::string line = text;
+        for (const std::string& anomaly : r.anomalies) line += "\n    anomaly: " + anomaly;
+        return line;
+    }
     std::snprintf(text, sizeof text, "level %4d  %-10s turns %3d  continues %d  score %6d  stars %d  %5.2f s",
                   r.level, OutcomeName(r.outcome), r.turns, r.continues, r.score, r.stars, r.wallSeconds);
     std::string line = text;

@@ -19,7 +19,10 @@ enum class Outcome : int32_t {
 const char* OutcomeName(Outcome outcome);
 
 struct LevelResult {
-    int32_t level = 0;
+    int32_t level = 0;          // 0 for a classic round
+    bool classic = false;
+    uint64_t seed = 0;          // a classic round's seed
+    int32_t turnReached = 0;    // a classic round: the turn it ended in
     Outcome outcome = Outcome::NoLevel;
     bool hard = false;          // the level table's hard flag
     int32_t mapX = 0;           // columns of the field

@@ -42,7 +42,6 @@ using WallClock = std::chrono::steady_clock;
 
 constexpr float kFrame = 1.f / 60.f;
 constexpr double kStuckAfterRetrieve = 15.0;  // a called-back volley ends within a second or two
-constexpr int32_t kGemContinues = 5;           // the continue popup sells no more than five
 constexpr int kIgnoredTouchLimit = 3;
 constexpr float kOutsideMargin = 0.3f;  // a ball centre this far beyond the field's edge is outside
 constexpr size_t kMaxListed = 12;       // log lines listed per level; the rest are counted
@@ -138,6 +137,7 @@ public:
         Run();
         m_result.score = m_data.score;
         m_result.bricksLeft = static_cast<int32_t>(m_data.m_listMissionBrick.size());
+        if (m_data.IsClassic()) m_result.turnReached = m_data.Turn();
         if (m_result.cleared())
             m_result.stars = Controller::Level::GetStarCount(m_data.score, m_data.secondStarScore, m_data.maxStarScore);
         m_result.gameSeconds = platform::Time::time() - m_gameStart;
@@ -251,12 +251,16 @@ private:
     // The continue question: a gem continue while the bot may take one, else giving up as the
     // popup's back key does. False when given up.
     bool AnswerContinue() {
-        if (m_result.continues < m_bot.m_settings.continues && m_data.continueGemCount < kGemContinues) {
+        if (m_result.continues < m_bot.m_settings.continues && Ingame::IsEnableContinue()) {
             m_result.continueGems += Ingame::GetContinueGemPrice();
             ++m_result.continues;
             Ingame::Continue(false);
             GameManager::RequestState(GAME_STATE::RETRY);
             return true;
+        }
+        if (m_data.IsClassic()) {
+            Ingame::FinishClassic();  // what giving up books in a classic round
+            return false;
         }
         AnalyticsManager::Instance().LevelFail(m_data.level);
         Controller::Level::SetEnableAdsSplash(true);
@@ -383,6 +387,32 @@ PlayBot::~PlayBot() {
     Table::Reset();
     platform::Screen::Reset();
     platform::Log::SetVerbose(true);
+}
+
+LevelResult PlayBot::PlayClassic(uint64_t seed, int32_t reached) {
+    LevelResult result;
+    result.classic = true;
+    result.seed = seed;
+    const auto wallStart = WallClock::now();
+    LogTap tap;
+    ResetWorld();
+    m_screens.Clear();
+    Data::ResetIngame();
+    PrepareProgress(reached);
+    // The round seeds the game's random source itself from its classic seed.
+    platform::Random::SetRunSeed(seed);
+    m_planner.Seed(AimSeed(seed, 0));
+    Ingame::SetClassic(seed);
+    if (Ingame::InitData())
+        Round(*this, result).Play();
+    else
+        result.anomalies.push_back("the classic round could not be prepared");
+    ResetWorld();
+    tap.Stop();
+    AddLines(result.anomalies, tap.errors(), "log error: ");
+    AddLines(result.warnings, tap.warnings(), "");
+    result.wallSeconds = std::chrono::duration<double>(WallClock::now() - wallStart).count();
+    return result;
 }
 
 LevelResult PlayBot::PlayLevel(int32_t level) {

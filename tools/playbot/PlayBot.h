@@ -60,6 +60,8 @@ public:
 
     bool Ready() const { return m_ready; }
     LevelResult PlayLevel(int32_t level);
+    // One classic round with this seed, as a player who has reached level `reached`.
+    LevelResult PlayClassic(uint64_t seed, int32_t reached);
 
 private:
     class Round;

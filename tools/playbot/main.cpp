@@ -2,6 +2,7 @@
 // how many turns, with how many continues, the score and stars, and every anomaly it met.
 #include <stdlib.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -52,6 +53,32 @@ bool PrepareFolder(const fs::path& dir) {
     return true;
 }
 
+// Classic rounds, one per seed, and the distribution of the turns they reached.
+int PlayClassicRounds(playbot::PlayBot& bot, const playbot::Options& options, std::ofstream& report) {
+    std::vector<int32_t> turns;
+    int withAnomalies = 0;
+    const auto start = std::chrono::steady_clock::now();
+    for (int32_t i = 0; i < options.rounds; ++i) {
+        const playbot::LevelResult result = bot.PlayClassic(options.seed + static_cast<uint64_t>(i), options.reached);
+        turns.push_back(result.turnReached);
+        withAnomalies += result.anomalies.empty() ? 0 : 1;
+        if (report) report << playbot::ToJsonLine(result) << '\n' << std::flush;
+        if (!options.quiet) std::printf("%s\n", playbot::ToSummaryLine(result).c_str());
+        std::fflush(stdout);
+    }
+    std::vector<int32_t> sorted = turns;
+    std::sort(sorted.begin(), sorted.end());
+    const size_t n = sorted.size();
+    const double median = n % 2 == 1 ? sorted[n / 2] : (sorted[n / 2 - 1] + sorted[n / 2]) / 2.0;
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    std::printf("%zu classic rounds: turn reached min %d, median %.1f, max %d; %d with anomalies; %.1f s\n", n,
+                sorted.front(), median, sorted.back(), withAnomalies, seconds);
+    std::printf("turns:");
+    for (int32_t t : sorted) std::printf(" %d", t);
+    std::printf("\n");
+    return withAnomalies > 0 ? 1 : 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -100,6 +127,7 @@ int main(int argc, char** argv) {
     {
         playbot::PlayBot bot(settings);
         if (!bot.Ready()) return 3;
+        if (options.classic) return PlayClassicRounds(bot, options, report);
         for (int32_t level : playbot::LevelsOf(options)) {
             const playbot::LevelResult result = bot.PlayLevel(level);
             ++played;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/Log.h"
+#include "shell/UIGem.h"
 #include "platform/Node.h"
 #include "platform/Sprite.h"
 #include "platform/ui/Button.h"
@@ -21,10 +22,8 @@ namespace LobbyLayout {
 Node* MakeGemAnchor(Node* popupRoot) {
     // Held to the right end of the 720-wide column the popups are laid out in, not to the screen's
     // edge: on a screen wider than 9:16 the edge moves out while the popups stay centred, and
-    // the counter would cover their close buttons. On 9:16 and taller both are the same place.
-    constexpr Vec2 kSize{236, 70};
-    const float x = ui::Canvas::kReferenceResolution.x * 0.5f - 140 - kSize.x * 0.5f;
-    return ui::MakeRect("RootUIGem", popupRoot, kSize, {x, -70}, {0.5f, 1});
+    // the counter would cover their close buttons.
+    return UIGem::MakeColumnAnchor(popupRoot);
 }
 
 ui::Button* MakeCloseButton(Node* body, Vec2 bodySize) {
@@ -86,6 +85,18 @@ void FitOnOneOrTwoLines(ui::Text& text, float oneLineShare) {
     text.SetText(lines);
     const bool better = text.ResolvedFontSize() > oneLine || (oneLineOverflows && !overflows());
     if (!better) text.SetText(line);
+}
+
+void ShareSmallestSize(const std::vector<ui::Text*>& siblings) {
+    float smallest = 0;
+    bool first = true;
+    for (const ui::Text* text : siblings) {
+        if (!text) continue;
+        smallest = first ? text->ResolvedFontSize() : std::min(smallest, text->ResolvedFontSize());
+        first = false;
+    }
+    for (ui::Text* text : siblings)
+        if (text && text->ResolvedFontSize() > smallest) text->SetFontSize(smallest);
 }
 
 std::string FormatKey(std::string_view key, const std::vector<std::string>& args) {

@@ -54,6 +54,10 @@ float TitleDecorationX(const platform::ui::Text* title, float decorationWidth, f
 // Call it after the text and its font are set.
 void FitOnOneOrTwoLines(platform::ui::Text& text, float oneLineShare);
 
+// Sibling labels (the buttons of one row) at one size: each is set to the smallest size any of
+// them is shown at, so one does not stand larger than its neighbour. After the texts are fitted.
+void ShareSmallestSize(const std::vector<platform::ui::Text*>& siblings);
+
 // The translation of the key used as a format ("Day {0}").
 std::string FormatKey(std::string_view key, const std::vector<std::string>& args);
 

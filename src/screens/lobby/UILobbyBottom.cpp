@@ -13,7 +13,9 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiFactory.h"
+#include "platform/Random.h"
 #include "progression/ControllerAchievement.h"
+#include "progression/ControllerClassic.h"
 #include "progression/ControllerDailyFree.h"
 #include "progression/ControllerSetting.h"
 #include "progression/ControllerIngame.h"
@@ -24,6 +26,7 @@
 #include "screens/lobby/UIPopupShop.h"
 #include "screens/round/UIPopupReady.h"
 #include "services/GameServiceManager.h"
+#include "round/SceneGame.h"
 #include "shell/SoundFacade.h"
 #include "shell/TranslateManager.h"
 #include "shell/UIManager.h"
@@ -40,6 +43,8 @@ constexpr float kFunctionGap = 114;  // between the centres of two function butt
 constexpr float kFunctionSize = 100;
 constexpr Vec2 kPlaySize{460, 128};
 constexpr float kPlayY = 480;  // above the stage's amplifiers
+constexpr Vec2 kClassicSize{340, 112};
+constexpr float kClassicY = 642;  // in the band between the stage's strings and the play button
 
 struct FunctionButton {
     ui::Button* button;
@@ -109,6 +114,18 @@ UILobbyBottom* UILobbyBottom::Build(Node* parent) {
     play.label->SetFontSize(52);
     self->m_btnPlay = play.button;
     self->m_textLevel = play.label;
+
+    auto classic = UIStyle::MakeButton(bar, "m_btnClassic", UIStyle::ButtonColor::Pink, kClassicSize, {0, kClassicY});
+    if (auto* rect = ui::RectTransform::Of(classic.button->node()))
+        rect->Place(ui::kBottom, {0, kClassicY - kClassicSize.y / 2}, kClassicSize);
+    classic.label->node()->SetName("m_textClassic");
+    if (auto* rect = ui::RectTransform::Of(classic.label->node())) rect->Place(ui::kCenter, {0, 18}, {300, 56});
+    classic.label->SetFontSize(40);
+    ui::Text* best = UIStyle::MakeLabel(classic.button->node(), "m_textClassicBest", 26, {300, 36}, {0, -26});
+    best->SetRaycastTarget(false);
+    self->m_btnClassic = classic.button;
+    self->m_textClassic = classic.label;
+    self->m_textClassicBest = best;
     return self;
 }
 
@@ -125,6 +142,8 @@ void UILobbyBottom::OnEnable() {
     wire(m_btnSetting, &UILobbyBottom::OnClickSetting);
     wire(m_btnLevelList, &UILobbyBottom::OnClickLevelList);
     wire(m_btnPlay, &UILobbyBottom::OnClickPlay);
+    wire(m_btnClassic, &UILobbyBottom::OnClickClassic);
+    Controller::Classic::m_eventChangeClassicBest.Subscribe(this, [this] { SetText(); });
     RefreshAlert();
     SetText();
     Screen::onResize.Subscribe(this, [this] { FitWidth(); });
@@ -135,8 +154,9 @@ void UILobbyBottom::OnDisable() {
     Screen::onResize.Unsubscribe(this);
     Controller::DailyFree::m_eventChangeDailyFree.Unsubscribe(this);
     Controller::Setting::m_eventChangeLanguage.Unsubscribe(this);
+    Controller::Classic::m_eventChangeClassicBest.Unsubscribe(this);
     for (ui::Button* button :
-         {m_btnShop, m_btnDailyFree, m_btnPass, m_btnRank, m_btnSetting, m_btnLevelList, m_btnPlay})
+         {m_btnShop, m_btnDailyFree, m_btnPass, m_btnRank, m_btnSetting, m_btnLevelList, m_btnPlay, m_btnClassic})
         if (button) button->onClick.Unsubscribe(this);
 }
 
@@ -164,6 +184,10 @@ void UILobbyBottom::SetText() {
         "{0} {1}", {translate.GetTranslateText("Normal23"), std::to_string(open ? open->level : 1)});
     m_textLevel->SetText(text);
     translate.ChangeFont(*m_textLevel);
+    UIStyle::SetKeyText(m_textClassic, "Classic01");
+    UIStyle::SetPlainText(m_textClassicBest,
+                          Log::Format(translate.GetTranslateText("Classic02"),
+                                      {std::to_string(Controller::Classic::GetBestTurn())}));
 }
 
 void UILobbyBottom::OnClickShop() {
@@ -206,6 +230,16 @@ void UILobbyBottom::OnClickSetting() {
 void UILobbyBottom::OnClickLevelList() {
     PlayButtonSound();
     UIManager::Instance().OpenPopup<UIPopupLevelList>();
+}
+
+void UILobbyBottom::OnClickClassic() {
+    PlayButtonSound();
+    // A new row sequence for every round; the game's random source makes a seeded run repeat.
+    const auto high = static_cast<uint64_t>(Random::Range(0, 1 << 30));
+    const auto low = static_cast<uint64_t>(Random::Range(0, 1 << 30));
+    Controller::Ingame::SetClassic(high << 30 | low);
+    Controller::Ingame::InitData();
+    UIManager::Instance().SetScene<SceneGame>(true);
 }
 
 void UILobbyBottom::OnClickPlay() {

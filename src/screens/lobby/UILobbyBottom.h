@@ -1,5 +1,6 @@
 #pragma once
-// The lobby's bottom bar: the play button with the last open level ("Level 12"), and six
+// The lobby's bottom bar: the play button with the last open level ("Level 12"), the classic
+// button above it with the best classic turn under its name, and six
 // function buttons (shop, daily free gems, pass, ranking, settings, level list), each with its
 // red alert mark. Only the daily-free mark is ever shown: while Data::DailyFree().enableAlert is
 // set. The texts follow the language.
@@ -32,6 +33,9 @@ public:
     platform::Node* m_objAlertLevelList = nullptr;
     platform::ui::Button* m_btnPlay = nullptr;
     platform::ui::Text* m_textLevel = nullptr;
+    platform::ui::Button* m_btnClassic = nullptr;
+    platform::ui::Text* m_textClassic = nullptr;
+    platform::ui::Text* m_textClassicBest = nullptr;
 
     void OnEnable() override;
     void OnDisable() override;
@@ -48,4 +52,5 @@ public:
     void OnClickSetting();
     void OnClickLevelList();
     void OnClickPlay();
+    void OnClickClassic();
 };

@@ -1,5 +1,7 @@
 #include "screens/lobby/UIPopupRewardEffect.h"
 
+#include <algorithm>
+
 #include <string>
 
 #include "motion/Tween.h"
@@ -133,8 +135,8 @@ void UIPopupRewardEffect::SetData(REWARD_TYPE type, int count, std::string_view 
         case REWARD_TYPE::GEM:
             LobbyLayout::SetPicture(m_imgGem, m_spriteCoin, 2);
             m_imgGem->node()->SetLocalScale({1, 1, 1});
-            // The buttons wait for the gems to land.
-            SetButtonGroups(0);
+            // The buttons wait for the gems to land, shown dimmed meanwhile.
+            SetButtonGroups(kWaitingAlpha);
             if (sendAnalytice) AnalyticsManager::Instance().GetGem(m_analyticsKey, std::to_string(count));
             break;
         case REWARD_TYPE::STARTITEM:
@@ -208,10 +210,11 @@ void UIPopupRewardEffect::SetButtonGroups(float alpha) {
 void UIPopupRewardEffect::ShowButtons() {
     auto fade = [this](ui::CanvasGroup* group, float delay, RoutineHandle& handle) {
         StopRoutine(handle);
-        group->SetAlpha(0);
+        const float from = std::min(group->alpha(), kWaitingAlpha);
+        group->SetAlpha(from);
         group->SetInteractable(false);
         handle = StartRoutine(Util::Tween::TweenFloat(
-            0, 1, kFadeSeconds, delay, true, EASING_TYPE::linear, [group] { group->SetInteractable(true); },
+            from, 1, kFadeSeconds, delay, true, EASING_TYPE::linear, [group] { group->SetInteractable(true); },
             [group](float alpha) { group->SetAlpha(alpha); }));
     };
     if (!isActiveAndEnabled()) return;

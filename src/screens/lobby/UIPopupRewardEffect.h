@@ -39,6 +39,9 @@ public:
     static platform::Node* BuildTemplate(platform::Node* parent);
 
     static constexpr float kFadeSeconds = 0.3f;
+    // The buttons stand dimmed, not yet pressable, while the gems fly in, so the popup never
+    // shows an empty lower half.
+    static constexpr float kWaitingAlpha = 0.35f;
     static constexpr float kReceiveDelaySeconds = 1.f;  // after the advert button, when offered
 
     platform::Node* m_transUIGem = nullptr;

@@ -79,8 +79,13 @@ void UIPopupSetting::SetText() {
     // The version line is not a translation and keeps its font.
     for (ui::Text* text : TranslatedTexts()) translate.ChangeFont(*text);
     // Beside their icons: shrunk to its minimum a long label ran under the icon.
-    for (ui::Text* text : {m_textShare, m_textReview, m_textSave, m_textLoad})
+    for (ui::Text* text : {m_textShare, m_textReview, m_textSave, m_textLoad}) {
+        text->SetFontSize(m_wideLabelFontSize);
         LobbyLayout::FitOnOneOrTwoLines(*text, kOneLineShare);
+    }
+    // The buttons of a row read as a pair: both labels at the size the tighter one needs.
+    LobbyLayout::ShareSmallestSize({m_textShare, m_textReview});
+    LobbyLayout::ShareSmallestSize({m_textSave, m_textLoad});
 }
 
 void UIPopupSetting::SetVersionText() {

@@ -59,6 +59,7 @@ public:
     platform::ui::Text* m_textLastSaveTime = nullptr;
     platform::ui::Button* m_btnLoad = nullptr;
     platform::ui::Text* m_textLoad = nullptr;
+    float m_wideLabelFontSize = 0;  // the font size of the four wide buttons' labels, before fitting
     platform::ui::Text* m_textVersion = nullptr;
     // The advert switch of this machine's local advert provider.
     platform::ui::Button* m_btnAds = nullptr;

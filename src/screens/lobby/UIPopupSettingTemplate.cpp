@@ -115,6 +115,7 @@ Node* UIPopupSetting::BuildTemplate(Node* parent) {
                                "ui/icon_cloud");
     popup->m_btnLoad = load.button;
     popup->m_textLoad = load.label;
+    popup->m_wideLabelFontSize = load.label->fontSize();
 
     popup->m_textLastSaveTime = UIStyle::MakeLabel(shell.body, "m_textLastSaveTime", 26, {560, 44}, {0, -318});
     popup->m_textLastSaveTime->SetWrap(false);

@@ -7,6 +7,7 @@
 #include "screens/round/UIIngameBottom.h"
 #include "screens/round/UIIngameItem.h"
 #include "screens/round/UIIngameTop.h"
+#include "screens/round/UIPopupClassicResult.h"
 #include "screens/round/UIPopupContinue.h"
 #include "screens/round/UIPopupPause.h"
 #include "screens/round/UIPopupReady.h"
@@ -43,6 +44,7 @@ void Register() {
     AddPopup<UIPopupContinue>();
     AddPopup<UIPopupPause>();
     AddPopup<UIPopupResult>();
+    AddPopup<UIPopupClassicResult>();
     AddPopup<UIPopupReview>();
     AddPopup<UIPopupStartEffect>();
     AddPopup<UIPopupReduceHpEffect>();

@@ -78,7 +78,11 @@ void UIIngameBottom::MakeItemButtons() {
     m_isMadeItems = true;
     if (!Templates::Has(UIIngameItem::kTemplateName))
         Templates::Register(UIIngameItem::kTemplateName, &UIIngameItem::BuildTemplate);
-    auto& items = Data::Item().items;
+    // Left to right in the order the items unlock.
+    std::vector<ItemData*> items;
+    for (ItemData& item : Data::Item().items) items.push_back(&item);
+    std::stable_sort(items.begin(), items.end(),
+                     [](const ItemData* a, const ItemData* b) { return a->openLevel < b->openLevel; });
     for (int32_t i = 0; i < 4; ++i) {
         Node* made = Templates::Instantiate(UIIngameItem::kTemplateName, m_cavasGroupReady->node());
         auto* button = made ? made->GetBehaviour<UIIngameItem>() : nullptr;
@@ -90,7 +94,7 @@ void UIIngameBottom::MakeItemButtons() {
             rect->Place(ui::kBottom, {GetItemBtnPosi(i).x, 36}, rect->size());
         }
         m_arrayBtnItems[static_cast<size_t>(i)] = button;
-        ItemData* item = i < static_cast<int32_t>(items.size()) ? &items[static_cast<size_t>(i)] : nullptr;
+        ItemData* item = i < static_cast<int32_t>(items.size()) ? items[static_cast<size_t>(i)] : nullptr;
         Ref<UIIngameBottom> self(this);
         button->SetData(item, [self](ItemData& itemData) {
             if (UIIngameBottom* bar = self.get())

@@ -57,10 +57,12 @@ Node* UIIngameItem::BuildTemplate(Node* parent) {
     item->m_objLock = ui::MakeRect("m_objLock", button, kSize);
     ui::Image* lock = ui::MakeImage(item->m_objLock, "Lock", "ui/icon_lock", {58, 58}, {0, 12});
     lock->SetRaycastTarget(false);
-    item->m_textOpenLevel = RoundUi::MakeLabel(item->m_objLock, "m_textOpenLevel", 22, {106, 30}, {0, -36});
+    // Bright and no smaller than 20 units (15 px at 540 x 960): the dim grey at 11 px could not
+    // be read over the slot.
+    item->m_textOpenLevel = RoundUi::MakeLabel(item->m_objLock, "m_textOpenLevel", 26, {112, 32}, {0, -36});
     item->m_textOpenLevel->SetWrap(false);
-    item->m_textOpenLevel->SetBestFit(true, 11);
-    item->m_textOpenLevel->SetColor(UIStyle::kDimText);
+    item->m_textOpenLevel->SetBestFit(true, 20);
+    item->m_textOpenLevel->SetColor(UIStyle::kText);
     return root;
 }
 

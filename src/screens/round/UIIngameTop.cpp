@@ -5,6 +5,7 @@
 
 #include "motion/Move.h"
 #include "motion/Tween.h"
+#include "platform/Log.h"
 #include "platform/Node.h"
 #include "platform/Time.h"
 #include "platform/ui/Animation.h"
@@ -23,6 +24,7 @@
 #include "screens/round/UIPopupPause.h"
 #include "services/AnalyticsManager.h"
 #include "shell/PopupByName.h"
+#include "shell/TranslateManager.h"
 #include "shell/UIManager.h"
 #include "shell/UIStyle.h"
 #include "tables/Data.h"
@@ -53,6 +55,10 @@ float UIIngameTop::GaugeWidth(int32_t score, int32_t secondStarScore, int32_t ma
 void UIIngameTop::OnEnable() {
     Controller::Setting::m_eventChangeLanguage.Subscribe(this, [this] { RefreshStage(); });
     Ingame::m_eventChangeScore.Subscribe(this, [this] { RefreshScore(); });
+    // A classic round shows its turn, which moves on with every turn advance.
+    Ingame::m_eventChangeGameState.Subscribe(this, [this] {
+        if (Data::Ingame().IsClassic()) RefreshStage();
+    });
     Controller::Shop::m_eventChangeNewBallAlert.Subscribe(this, [this] { RefreshAlerts(); });
     Controller::Music::m_eventChangeMusic.Subscribe(this, [this] { RefreshAlerts(); });
     Ingame::m_eventChangeGemCount.Subscribe(this, [this] { RefreshGemPanel(); });
@@ -74,6 +80,7 @@ void UIIngameTop::OnEnable() {
 void UIIngameTop::OnDisable() {
     Controller::Setting::m_eventChangeLanguage.Unsubscribe(this);
     Ingame::m_eventChangeScore.Unsubscribe(this);
+    Ingame::m_eventChangeGameState.Unsubscribe(this);
     Controller::Shop::m_eventChangeNewBallAlert.Unsubscribe(this);
     Controller::Music::m_eventChangeMusic.Unsubscribe(this);
     Ingame::m_eventChangeGemCount.Unsubscribe(this);
@@ -88,7 +95,13 @@ void UIIngameTop::OnDisable() {
 }
 
 void UIIngameTop::RefreshStage() {
-    UIStyle::SetPlainText(m_textStage, RoundUi::LevelText(Data::Ingame().level));
+    const auto& round = Data::Ingame();
+    if (round.IsClassic()) {
+        UIStyle::SetPlainText(m_textStage, Log::Format(TranslateManager::Instance().GetTranslateText("Classic03"),
+                                                       {std::to_string(round.Turn())}));
+        return;
+    }
+    UIStyle::SetPlainText(m_textStage, RoundUi::LevelText(round.level));
 }
 
 void UIIngameTop::RefreshAlerts() {
@@ -124,6 +137,16 @@ Routine UIIngameTop::PlayStarSound() {
 void UIIngameTop::RefreshScore() {
     const auto& round = Data::Ingame();
     const int32_t score = round.score;
+    if (round.IsClassic()) {
+        // No stars in classic: the gauge stays empty and the score counts alone.
+        if (m_imgGaugeValue)
+            if (auto* rect = ui::RectTransform::Of(m_imgGaugeValue->node())) rect->SetWidth(0);
+        if (m_prevScore != score) {
+            StopRoutine(m_coroutineScore);
+            m_coroutineScore = StartRoutine(CountScore(score));
+        }
+        return;
+    }
     // The round's opening scores 100 and then 0 to start the count afresh; stars lit by the 100
     // would stand over a score of 0 (all three on a map whose star scores are that low).
     if (score <= 0)

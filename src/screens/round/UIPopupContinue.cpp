@@ -16,11 +16,13 @@
 #include "progression/ControllerUser.h"
 #include "progression/ControllerIngame.h"
 #include "round/GameManager.h"
+#include "round/RoundScreens.h"
 #include "screens/round/RoundLinks.h"
 #include "screens/round/RoundUi.h"
 #include "screens/round/UIPopupResult.h"
 #include "services/AdManager.h"
 #include "services/AnalyticsManager.h"
+#include "shell/PopupByName.h"
 #include "shell/UIGem.h"
 #include "shell/UIManager.h"
 #include "shell/UIStyle.h"
@@ -45,11 +47,7 @@ Routine ContinueAfterAds(double delay) {
 }  // namespace
 
 int32_t UIPopupContinue::CurrentPrice() {
-    const auto& round = Data::Ingame();
-    if (round.continueGemCount < 0 ||
-        round.continueGemCount >= static_cast<int32_t>(round.arrayContinueGem.size()))
-        return 0;
-    return round.arrayContinueGem[static_cast<size_t>(round.continueGemCount)];
+    return Ingame::GetContinueGemPrice();
 }
 
 void UIPopupContinue::OnEnable() {
@@ -191,6 +189,11 @@ void UIPopupContinue::GiveUp() {
     m_isFinished = true;
     StopRoutine(m_coroutineTimer);
     Close();
+    if (Data::Ingame().IsClassic()) {
+        Ingame::FinishClassic();
+        PopupByName::Open(kClassicResultPopup);
+        return;
+    }
     UIManager::Instance().OpenPopup<UIPopupResult>();
     AnalyticsManager::Instance().LevelFail(Data::Ingame().level);
     Controller::Level::SetEnableAdsSplash(true);

@@ -57,10 +57,11 @@ Node* UIReadyItem::BuildTemplate(Node* parent) {
     shade->SetRaycastTarget(false);
     ui::Image* lock = ui::MakeImage(item->m_objLock, "Lock", "ui/icon_lock", {64, 64}, {0, 10});
     lock->SetRaycastTarget(false);
-    item->m_textOpenLevel = RoundUi::MakeLabel(root, "m_textOpenLevel", 24, {150, 34}, {0, 0}, ui::kBottom);
+    // Bright and no smaller than 22 units (16 px at 540 x 960), as body text must be to read.
+    item->m_textOpenLevel = RoundUi::MakeLabel(root, "m_textOpenLevel", 28, {150, 36}, {0, 0}, ui::kBottom);
     item->m_textOpenLevel->SetWrap(false);
-    item->m_textOpenLevel->SetBestFit(true, 12);
-    item->m_textOpenLevel->SetColor(UIStyle::kDimText);
+    item->m_textOpenLevel->SetBestFit(true, 22);
+    item->m_textOpenLevel->SetColor(UIStyle::kText);
     return root;
 }
 

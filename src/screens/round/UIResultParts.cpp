@@ -227,12 +227,19 @@ void UIResultLevelBonus::SetGaugeWidth(float width) {
         if (auto* rect = ui::RectTransform::Of(m_imgLevelBonusGauge->node())) rect->SetWidth(width);
 }
 
+std::string UIResultLevelBonus::GaugeText(int32_t count) {
+    // Clears past a full gauge wait as further rewards: the gauge reads full, the rewards beside it.
+    const int32_t shown = std::clamp(count, 0, kClearsPerBonus);
+    const int32_t waiting = count / kClearsPerBonus;
+    std::string text = Log::Format("{0} {1}/{2}", {TranslateManager::Instance().GetTranslateText("Normal23"),
+                                                   std::to_string(shown), std::to_string(kClearsPerBonus)});
+    if (waiting > 1) text += "  x" + std::to_string(waiting);
+    return text;
+}
+
 void UIResultLevelBonus::ChangeLevelGauge(int32_t count) {
     SetGaugeWidth(std::min(m_rectMaxSize * static_cast<float>(count) / kClearsPerBonus, m_rectMaxSize));
-    UIStyle::SetPlainText(
-        m_textLevelBonusCount,
-        Log::Format("{0} {1}/{2}", {TranslateManager::Instance().GetTranslateText("Normal23"),
-                                    std::to_string(count), std::to_string(kClearsPerBonus)}));
+    UIStyle::SetPlainText(m_textLevelBonusCount, GaugeText(count));
     RoundUi::SetActive(m_objLevelBonusAlert, count > 4);
     RoundUi::SetActive(m_objLebelBonusLight, count > 4);
 }

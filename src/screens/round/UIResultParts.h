@@ -84,6 +84,9 @@ public:
 
     // First clears counted toward the next bonus: clearLevel - rewardClearLevel x 5.
     static int32_t Progress();
+    // "Level 3/5"; a gauge past full reads "Level 5/5" with the count of waiting rewards beside
+    // it ("Level 5/5  x5" after 29 clears).
+    static std::string GaugeText(int32_t count);
 
     void ChangeBonus();
     void ChangeLevelGauge(int32_t count);

@@ -89,7 +89,9 @@ TEST_F(RewardTest, TheReceiveButtonFollowsTheAdvertButtonBySecondWhenAMultipleIs
         SCOPED_TRACE(c.multiple);
         UIPopupRewardEffect* popup = ShowGems(16, c.multiple);
         EXPECT_EQ(Shown(popup->m_btnAds->node()), c.offersAds);
-        EXPECT_EQ(popup->m_groupBtnRecieve->alpha(), 0.f);
+        // Shown at once, dimmed and not pressable while the gems fly in.
+        EXPECT_EQ(popup->m_groupBtnRecieve->alpha(), UIPopupRewardEffect::kWaitingAlpha);
+        EXPECT_FALSE(popup->m_groupBtnRecieve->interactable());
         WaitOpen(popup);
         ASSERT_TRUE(WaitClosed<UIPopupGemEffect>());
         EXPECT_NEAR(WaitReceive(popup) / 60.f, c.receiveDelay, 0.05f);

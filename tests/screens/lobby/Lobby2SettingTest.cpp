@@ -115,6 +115,22 @@ TEST_F(SettingTest, ALongButtonLabelTakesTwoLinesBrokenBetweenWords) {
     EXPECT_EQ(setting->m_textShare->text(), T("Normal68"));  // one word: never broken
 }
 
+// The two buttons of a row show their labels at one size in every language (Korean put the
+// cloud load label on one line at full size beside a two-line save label), and a language with
+// short labels gets the full size back.
+TEST_F(SettingTest, TheButtonsOfARowShareOneLabelSize) {
+    auto* setting = OpenAndWait<UIPopupSetting>();
+    const float english = setting->m_textSave->ResolvedFontSize();
+    for (int step = 0; step < 16; ++step) {
+        SCOPED_TRACE(static_cast<int>(Setting().language));
+        EXPECT_FLOAT_EQ(setting->m_textSave->ResolvedFontSize(), setting->m_textLoad->ResolvedFontSize());
+        EXPECT_FLOAT_EQ(setting->m_textShare->ResolvedFontSize(), setting->m_textReview->ResolvedFontSize());
+        Tap(setting->m_btnLanguage);
+    }
+    while (Setting().language != LANGUAGE_TYPE::EN) Tap(setting->m_btnLanguage);
+    EXPECT_FLOAT_EQ(setting->m_textSave->ResolvedFontSize(), english);
+}
+
 TEST_F(SettingTest, ShareCopiesTheStoreLinkAndReviewOpensTheStorePage) {
     Clipboard::ClearRecorded();
     OpenUrl::ClearRecorded();
