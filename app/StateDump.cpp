@@ -1,6 +1,7 @@
 #include "StateDump.h"
 
 #include <charconv>
+#include <chrono>
 #include <cmath>
 #include <map>
 #include <nlohmann/json.hpp>
@@ -21,6 +22,10 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 using EnumNameList = std::span<const std::string_view>;
+
+// Read while the program's statics are made, before main: the nearest this process can see of
+// its own start.
+const std::chrono::steady_clock::time_point kProcessStart = std::chrono::steady_clock::now();
 
 // One section of the dump and the member names of the enumeration fields written in it, by
 // their dotted key.
@@ -121,6 +126,9 @@ Section Timings() {
     Section s;
     s.json["introLoad"] = Milliseconds(SceneIntro::LoadingMilliseconds());
     s.json["lastSave"] = Milliseconds(Save::LastSaveMilliseconds());
+    // Since the process started: a dump once the lobby takes input gives the start-up time.
+    s.json["sinceStart"] = Milliseconds(
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - kProcessStart).count());
     return s;
 }
 

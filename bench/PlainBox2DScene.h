@@ -2,7 +2,7 @@
 // The plain Box2D scene the benchmarks measure against: 200 balls of radius 0.11 at 12 units/s
 // in an 11 x 13 field of 0.64 bricks at 0.65 spacing (some cells empty), walls all round, driven
 // by a hand-written world, contact listener and delivery loop (balls keep their speed, bricks
-// count their hits). bench_physics and bench_round both use it.
+// count their hits). bench_physics, bench_round and bench_heavy_volley use it.
 #include <box2d/box2d.h>
 
 #include <cmath>
@@ -29,14 +29,21 @@ struct Scene {
     std::vector<Wall> bricks;
     std::vector<Shot> balls;
 
+    // Walls round the 11 x 13 field and nothing else; the caller adds bricks and balls.
+    Scene() { walls = FieldWalls(); }
+
+    static std::vector<Wall> FieldWalls() {
+        const float t = kWallThickness;
+        return {{-t / 2, kHeight / 2, t, kHeight + 2 * t},
+                {kWidth + t / 2, kHeight / 2, t, kHeight + 2 * t},
+                {kWidth / 2, kHeight + t / 2, kWidth + 2 * t, t},
+                {kWidth / 2, -t / 2, kWidth + 2 * t, t}};
+    }
+
     explicit Scene(unsigned seed) {
         std::mt19937 rng(seed);
         std::uniform_real_distribution<float> unit(0, 1);
-        const float t = kWallThickness;
-        walls = {{-t / 2, kHeight / 2, t, kHeight + 2 * t},
-                 {kWidth + t / 2, kHeight / 2, t, kHeight + 2 * t},
-                 {kWidth / 2, kHeight + t / 2, kWidth + 2 * t, t},
-                 {kWidth / 2, -t / 2, kWidth + 2 * t, t}};
+        walls = FieldWalls();
         std::vector<std::pair<float, float>> empty;
         for (int row = 0; row < kRows; ++row) {
             for (int col = 0; col < kColumns; ++col) {
@@ -65,7 +72,8 @@ struct PlainTag {
 
 class PlainWorld : public b2ContactListener {
 public:
-    explicit PlainWorld(const Scene& scene) : m_world(b2Vec2(0, 0)) {
+    // Balls keep `speed` after every contact.
+    explicit PlainWorld(const Scene& scene, float speed = kSpeed) : m_world(b2Vec2(0, 0)), m_speed(speed) {
         m_world.SetContactListener(this);
         m_tags.reserve(scene.walls.size() + scene.bricks.size() + scene.balls.size());
         auto addBox = [&](const Wall& w) {
@@ -132,10 +140,11 @@ private:
         b2Body* body = f->GetBody();
         b2Vec2 v = body->GetLinearVelocity();
         float len = v.Length();
-        if (len > 1e-5f) body->SetLinearVelocity((kSpeed / len) * v);
+        if (len > 1e-5f) body->SetLinearVelocity((m_speed / len) * v);
     }
 
     b2World m_world;
+    float m_speed;
     std::vector<PlainTag> m_tags;
     std::vector<std::pair<b2Fixture*, b2Fixture*>> m_contacts;
 };

@@ -17,6 +17,7 @@
 namespace platform {
 
 class Node;
+class Renderer;
 struct Collision;
 struct TriggerEvent;
 
@@ -49,6 +50,9 @@ public:
     virtual void OnDestroy() {}
     virtual void OnCollisionEnter(const Collision&) {}
     virtual void OnTriggerEnter(const TriggerEvent&) {}
+    // This behaviour as a renderer, or nullptr: the draw list asks every behaviour of the
+    // screen layer's tree each frame, and a cast per behaviour cost more than this.
+    virtual const Renderer* AsRenderer() const { return nullptr; }
 
 private:
     friend class Node;

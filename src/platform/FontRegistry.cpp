@@ -1,6 +1,9 @@
 #include "platform/FontRegistry.h"
 
 #include <fontconfig/fontconfig.h>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include <algorithm>
 #include <cstdlib>
@@ -129,9 +132,18 @@ void EnsureBuiltIns() {
     }
 }
 
+// Closed faces leave their tables' memory in the allocator's free lists; handing it back keeps
+// a long run (a player trying every language) from holding every face it ever opened.
+void ReturnFreedMemory() {
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
+}
+
 void CloseAll() {
     for (auto& [key, face] : S().open) TTF_CloseFont(face.font);
     S().open.clear();
+    ReturnFreedMemory();
 }
 
 std::optional<ResolvedFace> FindWithFontconfig(const FaceRequest& wanted) {
@@ -259,6 +271,9 @@ void SetCjkRegion(CjkRegion region) {
     S().region = region;
     RegisterBuiltIns();
     S().resolved.clear();
+    // The other region's CJK faces (at every size they were opened at) are not asked for again
+    // until the player switches back.
+    CloseAll();
 }
 
 CjkRegion cjkRegion() {

@@ -3,6 +3,7 @@
 #include <deque>
 
 #include "platform/Camera.h"
+#include "platform/ProcessState.h"
 
 namespace platform::Input {
 namespace {
@@ -138,3 +139,9 @@ void Reset() {
 }
 
 }  // namespace platform::Input
+
+namespace {
+// Emptied with the rest of the process-wide state.
+[[maybe_unused]] const bool kResetRegistered =
+    platform::ProcessState::Register(platform::ProcessState::Stage::Engine, "platform::Input", &platform::Input::Reset);
+}  // namespace

@@ -51,7 +51,7 @@ struct Affine {
     }
 };
 
-Affine WorldMatrix(const Node* n) {
+Affine ComputeWorldMatrix(const Node* n) {
     Affine m = Affine::Local(n->localPosition(), n->localRotationZ(), n->localScale());
     for (const Node* p = n->parent(); p; p = p->parent())
         m = Affine::Local(p->localPosition(), p->localRotationZ(), p->localScale()) * m;
@@ -59,7 +59,29 @@ Affine WorldMatrix(const Node* n) {
 }
 }  // namespace
 
-Node::Node(std::string_view name) : m_name(name) { Touch(); }
+// The cached product is the same chain multiplied in the same order, so a cached position is
+// bit for bit the one a fresh walk gives.
+struct NodeWorldCache {
+    static Affine Get(const Node* n) {
+        const uint64_t stamp = n->transformStamp();
+        auto& w = n->m_world;
+        if (n->m_worldStamp == stamp) return Affine{w[0], w[1], w[2], w[3], w[4], w[5], w[6], w[7]};
+        Affine m = ComputeWorldMatrix(n);
+        w = {m.a, m.b, m.c, m.d, m.tx, m.ty, m.z, m.zScale};
+        n->m_worldStamp = stamp;
+        return m;
+    }
+};
+
+namespace {
+Affine WorldMatrix(const Node* n) {
+    return NodeWorldCache::Get(n);
+}
+}  // namespace
+
+Node::Node(std::string_view name) : m_name(name) {
+    Touch();
+}
 
 Node::~Node() {
     // Children go first so that behaviours are torn down leaves-first.
@@ -97,7 +119,9 @@ std::unique_ptr<Node> Node::Detach() {
     return World::Get().TakeRoot(this);
 }
 
-void Node::Touch() { m_stamp = ++g_transformCounter; }
+void Node::Touch() {
+    m_stamp = ++g_transformCounter;
+}
 
 uint64_t Node::transformStamp() const {
     uint64_t s = 0;
@@ -194,7 +218,9 @@ void Node::SetSiblingIndex(int index) {
     list.insert(list.begin() + index, std::move(owned));
 }
 
-void Node::SetAsLastSibling() { SetSiblingIndex(1 << 30); }
+void Node::SetAsLastSibling() {
+    SetSiblingIndex(1 << 30);
+}
 
 Node* Node::Find(std::string_view path) const {
     const Node* current = this;
@@ -203,7 +229,10 @@ Node* Node::Find(std::string_view path) const {
         std::string_view part = path.substr(0, slash);
         const Node* next = nullptr;
         for (auto& c : current->m_children)
-            if (c->m_name == part) { next = c.get(); break; }
+            if (c->m_name == part) {
+                next = c.get();
+                break;
+            }
         current = next;
         path = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
     }
@@ -216,7 +245,9 @@ bool Node::IsChildOf(const Node* ancestor) const {
     return false;
 }
 
-Vec3 Node::position() const { return WorldMatrix(this).Apply({0, 0, 0}); }
+Vec3 Node::position() const {
+    return WorldMatrix(this).Apply({0, 0, 0});
+}
 
 void Node::SetPosition(Vec3 world) {
     if (!m_parent) {
@@ -245,15 +276,21 @@ Vec3 Node::lossyScale() const {
     return s;
 }
 
-Vec3 Node::TransformPoint(Vec3 local) const { return WorldMatrix(this).Apply(local); }
-Vec3 Node::InverseTransformPoint(Vec3 world) const { return WorldMatrix(this).ApplyInverse(world); }
+Vec3 Node::TransformPoint(Vec3 local) const {
+    return WorldMatrix(this).Apply(local);
+}
+Vec3 Node::InverseTransformPoint(Vec3 world) const {
+    return WorldMatrix(this).ApplyInverse(world);
+}
 Vec2 Node::TransformDirection(Vec2 local) const {
     float r = rotationZ() * kDeg2Rad;
     float cs = std::cos(r), sn = std::sin(r);
     return {cs * local.x - sn * local.y, sn * local.x + cs * local.y};
 }
 
-void Node::MarkDestroyed() { m_destroyed = true; }
+void Node::MarkDestroyed() {
+    m_destroyed = true;
+}
 
 bool Node::IsDestroyed() const {
     for (const Node* n = this; n; n = n->m_parent)

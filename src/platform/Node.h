@@ -10,6 +10,7 @@
 // Activation: a node is active in the hierarchy when it and all its ancestors are active. When a
 // subtree becomes active, its behaviours get Awake (first time only) and OnEnable, parents before
 // children; when it becomes inactive they get OnDisable and their routines are stopped.
+#include <array>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -58,13 +59,25 @@ public:
 
     // Local transform.
     Vec3 localPosition() const { return m_localPosition; }
-    void SetLocalPosition(Vec3 p) { m_localPosition = p; Touch(); }
+    void SetLocalPosition(Vec3 p) {
+        m_localPosition = p;
+        Touch();
+    }
     Vec3 localEulerAngles() const { return m_localEuler; }
-    void SetLocalEulerAngles(Vec3 e) { m_localEuler = e; Touch(); }
+    void SetLocalEulerAngles(Vec3 e) {
+        m_localEuler = e;
+        Touch();
+    }
     float localRotationZ() const { return m_localEuler.z; }
-    void SetLocalRotationZ(float degrees) { m_localEuler.z = degrees; Touch(); }
+    void SetLocalRotationZ(float degrees) {
+        m_localEuler.z = degrees;
+        Touch();
+    }
     Vec3 localScale() const { return m_localScale; }
-    void SetLocalScale(Vec3 s) { m_localScale = s; Touch(); }
+    void SetLocalScale(Vec3 s) {
+        m_localScale = s;
+        Touch();
+    }
 
     // World transform. Rotation is about z only; scale is taken per axis along the parent chain
     // (no shear), which is what a 2D scene needs.
@@ -129,6 +142,7 @@ public:
 private:
     friend class World;
     friend class Behaviour;
+    friend struct NodeWorldCache;
     explicit Node(std::string_view name);
     void Attach(std::unique_ptr<Behaviour> behaviour);
     void Touch();
@@ -152,6 +166,10 @@ private:
     Vec3 m_localEuler{};
     Vec3 m_localScale{1, 1, 1};
     uint64_t m_stamp = 0;
+    // The world matrix as of m_worldStamp (the transform stamp it was computed at); a node that
+    // has not moved, nor any ancestor, answers its position without walking the chain again.
+    mutable std::array<float, 8> m_world{};
+    mutable uint64_t m_worldStamp = 0;
 };
 
 }  // namespace platform

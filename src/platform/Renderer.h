@@ -52,6 +52,8 @@ public:
     // Every live renderer in creation order.
     static const std::vector<Renderer*>& All();
 
+    const Renderer* AsRenderer() const override { return this; }
+
 protected:
     // An item with the fields every renderer shares filled in.
     DrawItem MakeItem(DrawKind kind) const;

@@ -18,6 +18,9 @@
 #include "platform/TextLayout.h"
 
 namespace platform {
+namespace {
+constexpr int64_t kTrimFrames = 60;
+}  // namespace
 
 std::unique_ptr<SdlBackend> SdlBackend::Create(const SdlBackendOptions& options) {
     // One pointer: fingers and the mouse are handled apart, never one as the other.
@@ -123,7 +126,9 @@ void SdlBackend::Render() {
     m_draw->DrawFrame(m_lastFrame, m_lastView);
     SDL_RenderPresent(m_renderer);
     TextLayout::EndFrame(m_lastView.frame);
-    m_draw->Trim();
+    // Textures of pictures gone go about once a second; a walk of every texture each frame
+    // cost more than the memory they keep meanwhile.
+    if (m_lastView.frame % kTrimFrames == 0) m_draw->Trim();
 }
 
 bool SdlBackend::SaveScreenshot(const std::filesystem::path& file) {

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "platform/SdlSurface.h"
@@ -66,6 +67,7 @@ void SdlDraw::Trim() {
 }
 
 void SdlDraw::DrawFrame(const std::vector<DrawItem>& items, const RenderView& view) {
+    m_drawCalls = 0;
     SDL_Color bg = ToSdl(view.background);
     SDL_SetRenderDrawColor(m_renderer, bg.r, bg.g, bg.b, 255);
     SDL_RenderClear(m_renderer);
@@ -80,9 +82,11 @@ void SdlDraw::DrawFrame(const std::vector<DrawItem>& items, const RenderView& vi
             int y1 = view.height - static_cast<int>(std::floor(item.clipRect.min.y));
             if (x1 <= x0 || y1 <= y0) continue;  // nothing of it is visible
             SDL_Rect clip{x0, y0, x1 - x0, y1 - y0};
+            Flush();
             SDL_RenderSetClipRect(m_renderer, &clip);
             clipping = true;
         } else if (clipping) {
+            Flush();
             SDL_RenderSetClipRect(m_renderer, nullptr);
             clipping = false;
         }
@@ -95,22 +99,40 @@ void SdlDraw::DrawFrame(const std::vector<DrawItem>& items, const RenderView& vi
                     if (auto picture = item.textImage->sprite()) DrawQuad(item, *picture, view);
                 break;
             case DrawKind::Line:
+                Flush();
                 DrawLine(item, view);
                 break;
         }
     }
+    Flush();
     if (clipping) SDL_RenderSetClipRect(m_renderer, nullptr);
+}
+
+void SdlDraw::Flush() {
+    if (m_batchTexture && !m_indices.empty()) {
+        SDL_RenderGeometry(m_renderer, m_batchTexture, m_vertices.data(), static_cast<int>(m_vertices.size()),
+                           m_indices.data(), static_cast<int>(m_indices.size()));
+        ++m_drawCalls;
+    }
+    m_batchTexture = nullptr;
+    m_vertices.clear();
+    m_indices.clear();
 }
 
 void SdlDraw::DrawQuad(const DrawItem& item, const Sprite& sprite, const RenderView& view) {
     SDL_Texture* texture = TextureOf(sprite);
     if (!texture) return;
+    if (texture != m_batchTexture) {
+        Flush();
+        m_batchTexture = texture;
+    }
     Projection project{view, item.space};
     const float w = item.size.x, h = item.size.y;
 
     // Break points across the rectangle (local, from its centre) and the matching texture
     // coordinates: two per axis, or four when the sprite is sliced.
-    std::vector<float> xs{-w / 2, w / 2}, us{0, 1}, ys{-h / 2, h / 2}, vs{1, 0};
+    size_t n = 2;
+    std::array<float, 4> xs{-w / 2, w / 2}, us{0, 1}, ys{-h / 2, h / 2}, vs{1, 0};
     if (item.sliced) {
         const SpriteBorder& px = item.sliceSource.Empty() ? sprite.border() : item.sliceSource;
         const SpriteBorder& b = item.sliceBorder;
@@ -118,6 +140,7 @@ void SdlDraw::DrawQuad(const DrawItem& item, const Sprite& sprite, const RenderV
         float fx = b.left + b.right > w ? w / (b.left + b.right) : 1.f;
         float fy = b.bottom + b.top > h ? h / (b.bottom + b.top) : 1.f;
         float sw = static_cast<float>(sprite.width()), sh = static_cast<float>(sprite.height());
+        n = 4;
         xs = {-w / 2, -w / 2 + b.left * fx, w / 2 - b.right * fx, w / 2};
         us = {0, px.left / sw, 1 - px.right / sw, 1};
         ys = {-h / 2, -h / 2 + b.bottom * fy, h / 2 - b.top * fy, h / 2};
@@ -131,36 +154,31 @@ void SdlDraw::DrawQuad(const DrawItem& item, const Sprite& sprite, const RenderV
         float ly = item.flipY ? -local.y : local.y;
         return project(Vec2{item.center.x + lx * c - ly * s, item.center.y + lx * s + ly * c});
     };
+    const int base = static_cast<int>(m_vertices.size());
     if (item.fillMethod != FillMethod::None) {
         auto triangles = ui::FillGeometry::Triangles(
-            xs, us, ys, vs, item.size,
+            {xs.begin(), xs.begin() + static_cast<std::ptrdiff_t>(n)},
+            {us.begin(), us.begin() + static_cast<std::ptrdiff_t>(n)},
+            {ys.begin(), ys.begin() + static_cast<std::ptrdiff_t>(n)},
+            {vs.begin(), vs.begin() + static_cast<std::ptrdiff_t>(n)}, item.size,
             {item.fillMethod, item.fillOrigin, item.fillAmount, item.fillClockwise});
-        if (triangles.empty()) return;
-        std::vector<SDL_Vertex> filled;
-        filled.reserve(triangles.size());
-        for (const auto& v : triangles)
-            filled.push_back(SDL_Vertex{place(v.position), color, SDL_FPoint{v.uv.x, v.uv.y}});
-        SDL_RenderGeometry(m_renderer, texture, filled.data(), static_cast<int>(filled.size()), nullptr, 0);
+        for (const auto& v : triangles) {
+            m_indices.push_back(static_cast<int>(m_vertices.size()));
+            m_vertices.push_back(SDL_Vertex{place(v.position), color, SDL_FPoint{v.uv.x, v.uv.y}});
+        }
         return;
     }
-    const size_t nx = xs.size(), ny = ys.size();
-    std::vector<SDL_Vertex> vertices;
-    vertices.reserve(nx * ny);
-    for (size_t j = 0; j < ny; ++j) {
-        for (size_t i = 0; i < nx; ++i)
-            vertices.push_back(SDL_Vertex{place({xs[i], ys[j]}), color, SDL_FPoint{us[i], vs[j]}});
+    for (size_t j = 0; j < n; ++j) {
+        for (size_t i = 0; i < n; ++i)
+            m_vertices.push_back(SDL_Vertex{place({xs[i], ys[j]}), color, SDL_FPoint{us[i], vs[j]}});
     }
-    std::vector<int> indices;
-    indices.reserve((nx - 1) * (ny - 1) * 6);
-    for (size_t j = 0; j + 1 < ny; ++j) {
-        for (size_t i = 0; i + 1 < nx; ++i) {
-            int a = static_cast<int>(j * nx + i), b = a + 1, d = static_cast<int>((j + 1) * nx + i),
-                e = d + 1;
-            indices.insert(indices.end(), {a, b, e, a, e, d});
+    const int stride = static_cast<int>(n);
+    for (int j = 0; j + 1 < stride; ++j) {
+        for (int i = 0; i + 1 < stride; ++i) {
+            int a = base + j * stride + i, b = a + 1, d = a + stride, e = d + 1;
+            m_indices.insert(m_indices.end(), {a, b, e, a, e, d});
         }
     }
-    SDL_RenderGeometry(m_renderer, texture, vertices.data(), static_cast<int>(vertices.size()),
-                       indices.data(), static_cast<int>(indices.size()));
 }
 
 void SdlDraw::DrawLine(const DrawItem& item, const RenderView& view) {
@@ -205,6 +223,7 @@ void SdlDraw::DrawLine(const DrawItem& item, const RenderView& view) {
     }
     SDL_RenderGeometry(m_renderer, texture, vertices.data(), static_cast<int>(vertices.size()),
                        indices.data(), static_cast<int>(indices.size()));
+    ++m_drawCalls;
 }
 
 }  // namespace platform

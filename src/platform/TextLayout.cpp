@@ -1,8 +1,11 @@
 #include "platform/TextLayout.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
-#include <map>
+#include <list>
+#include <unordered_map>
+#include <vector>
 
 #include "platform/FontFaces.h"
 #include "platform/LineBreaks.h"
@@ -16,15 +19,50 @@ namespace {
 
 // A layout not asked for during this many frames is dropped from the cache.
 constexpr int64_t kKeepFrames = 300;
+// A cached layout not drawn for this many frames lets its picture go (the layout itself is
+// small): a label that changes on every hit leaves a trail of layouts, not of pictures.
+constexpr int64_t kPictureKeepFrames = 30;
+constexpr int64_t kPictureSweepFrames = 30;
+// At most this many layouts stay cached, the least recently asked for going first: labels that
+// count down on every hit (a heavy volley's bricks) would otherwise keep thousands.
+constexpr size_t kMaxEntries = 2048;
+
+struct CacheEntry;
+using Entries = std::unordered_map<std::string, CacheEntry>;
 
 struct CacheEntry {
     std::shared_ptr<const TextImage> image;
     int64_t lastFrame = 0;
+    std::list<Entries::value_type*>::iterator place;  // in Cache::recency
 };
 
-std::map<std::string, CacheEntry, std::less<>>& Cache() {
-    static std::map<std::string, CacheEntry, std::less<>> cache;
+// The layouts by key, and the same entries from the most recently asked for to the least
+// (elements of an unordered map stay where they are when it grows), so that dropping old
+// layouts never walks the whole cache.
+struct Cache {
+    Entries entries;
+    std::list<Entries::value_type*> recency;
+    std::string key;  // the lookup key, built in place so that a hit allocates nothing
+    int64_t nextPictureSweep = 0;
+
+    void DropLeastRecent() {
+        auto it = entries.find(recency.back()->first);
+        recency.pop_back();
+        entries.erase(it);
+    }
+};
+
+Cache& TheCache() {
+    static Cache cache;
     return cache;
+}
+
+template <typename T>
+void AppendNumber(std::string& out, T value) {
+    char buffer[32];
+    auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
+    out.append(buffer, ec == std::errc() ? end : buffer);
+    out += '\x1f';
 }
 
 int Column(TextAnchor a) {
@@ -256,34 +294,60 @@ std::shared_ptr<const Sprite> TextImage::sprite() const {
     return m_sprite;
 }
 
+void TextImage::ReleasePicture() const {
+    m_sprite.reset();
+    m_rendered = false;
+}
+
 namespace TextLayout {
 
 std::shared_ptr<const TextImage> Get(std::string_view text, const TextStyle& style) {
-    std::string key = style.font + '\x1f' + std::to_string(style.pixelSize) + '\x1f' +
-                      std::to_string(static_cast<int>(style.anchor)) + '\x1f' +
-                      std::to_string(style.wrapWidth) + '\x1f' + std::to_string(style.lineSpacing) + '\x1f' +
-                      std::string(text);
-    auto& cache = Cache();
-    int64_t frame = Time::frameCount();
-    if (auto it = cache.find(key); it != cache.end()) {
+    Cache& cache = TheCache();
+    std::string& key = cache.key;
+    key.clear();
+    key += style.font;
+    key += '\x1f';
+    AppendNumber(key, style.pixelSize);
+    AppendNumber(key, static_cast<int>(style.anchor));
+    AppendNumber(key, style.wrapWidth);
+    AppendNumber(key, style.lineSpacing);
+    key += text;
+    const int64_t frame = Time::frameCount();
+    if (auto it = cache.entries.find(key); it != cache.entries.end()) {
         it->second.lastFrame = frame;
+        cache.recency.splice(cache.recency.begin(), cache.recency, it->second.place);
         return it->second.image;
     }
     std::shared_ptr<const TextImage> image = TextLayoutBuilder(text, style).Build();
-    cache.emplace(std::move(key), CacheEntry{image, frame});
+    auto [it, added] = cache.entries.emplace(key, CacheEntry{image, frame, {}});
+    cache.recency.push_front(&*it);
+    it->second.place = cache.recency.begin();
     return image;
 }
 
 void EndFrame(int64_t frame) {
-    std::erase_if(Cache(), [frame](const auto& kv) { return kv.second.lastFrame + kKeepFrames < frame; });
+    Cache& cache = TheCache();
+    while (!cache.recency.empty() && (cache.entries.size() > kMaxEntries ||
+                                      cache.recency.back()->second.lastFrame + kKeepFrames < frame))
+        cache.DropLeastRecent();
+    if (frame < cache.nextPictureSweep) return;
+    cache.nextPictureSweep = frame + kPictureSweepFrames;
+    for (auto r = cache.recency.rbegin(); r != cache.recency.rend(); ++r) {
+        const CacheEntry& entry = (*r)->second;
+        if (entry.lastFrame + kPictureKeepFrames >= frame) break;
+        if (entry.image.use_count() == 1) entry.image->ReleasePicture();
+    }
     Fonts::Trim();
 }
 
 void ClearCache() {
-    Cache().clear();
+    Cache& cache = TheCache();
+    cache.recency.clear();
+    cache.entries.clear();
+    cache.nextPictureSweep = 0;
 }
 size_t CacheSize() {
-    return Cache().size();
+    return TheCache().entries.size();
 }
 
 }  // namespace TextLayout

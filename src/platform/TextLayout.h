@@ -44,6 +44,8 @@ public:
     const std::vector<PlacedRun>& runs() const { return m_runs; }
     // The rendered picture; nullptr for an empty text or when no font could be opened.
     std::shared_ptr<const Sprite> sprite() const;
+    // Lets the picture go; the next sprite() renders it again.
+    void ReleasePicture() const;
 
 private:
     friend class TextLayoutBuilder;

@@ -8,10 +8,10 @@
 
 namespace Controller::Setting {
 
-platform::ListenerList<> m_eventChangeLanguage;
-platform::ListenerList<> m_eventChangeBGM;
-platform::ListenerList<> m_eventChangeSFX;
-platform::ListenerList<> m_eventChangePush;
+platform::SharedListenerList<> m_eventChangeLanguage{"m_eventChangeLanguage"};
+platform::SharedListenerList<> m_eventChangeBGM{"m_eventChangeBGM"};
+platform::SharedListenerList<> m_eventChangeSFX{"m_eventChangeSFX"};
+platform::SharedListenerList<> m_eventChangePush{"m_eventChangePush"};
 
 namespace {
 

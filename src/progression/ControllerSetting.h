@@ -8,10 +8,10 @@
 
 namespace Controller::Setting {
 
-extern platform::ListenerList<> m_eventChangeLanguage;  // screens re-translate and swap fonts
-extern platform::ListenerList<> m_eventChangeBGM;
-extern platform::ListenerList<> m_eventChangeSFX;
-extern platform::ListenerList<> m_eventChangePush;
+extern platform::SharedListenerList<> m_eventChangeLanguage;  // screens re-translate and swap fonts
+extern platform::SharedListenerList<> m_eventChangeBGM;
+extern platform::SharedListenerList<> m_eventChangeSFX;
+extern platform::SharedListenerList<> m_eventChangePush;
 
 void ChangeBGM();   // toggles the music and (un)mutes it
 void ChangeSFX();   // toggles the sound effects and (un)mutes them

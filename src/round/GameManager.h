@@ -66,6 +66,8 @@ public:
     void RestoreStage();
     void UseItem(ItemData& itemData);
     void CloseTutorailPopup();
+    // Holds the volley at its speed: the speed-up timer and the retrieve hint's timer stop.
+    void StopTimerSpeedUp();
 
     // --- state, for the HUD and tests ------------------------------------------------------------
     bool IsSpeedUpTimerRunning() const { return m_coroutineTimerSpeedUp.IsRunning(); }
@@ -94,7 +96,6 @@ private:
     void CheckGuidePopup();
     void CheckTutorialSplash();
     void Release();
-    void StopTimerSpeedUp();
     void SetActive(platform::Node* node, bool isActive);
 
     // Routines (GameManagerRoutines.cpp).

@@ -8,7 +8,7 @@ namespace {
 
 // Chances of a row's brick count 1..6, in per cent. Most rows hold two to four bricks; a row of
 // six leaves the ball and at most four more cells open.
-constexpr int32_t kBrickCountWeights[kMaxBricks] = {5, 12, 21, 24, 22, 16};
+constexpr int32_t kBrickCountWeights[kMaxBricks] = {6, 13, 22, 24, 20, 15};
 // Chances of 0, 1 or 2 special cells in a row from kSpecialFromTurn on, in per cent.
 constexpr int32_t kSpecialCountWeights[kMaxSpecialCells + 1] = {45, 40, 15};
 

@@ -13,7 +13,6 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiFactory.h"
-#include "platform/Random.h"
 #include "progression/ControllerAchievement.h"
 #include "progression/ControllerClassic.h"
 #include "progression/ControllerDailyFree.h"
@@ -24,9 +23,9 @@
 #include "screens/lobby/UIPopupPremiumPass.h"
 #include "screens/lobby/UIPopupSetting.h"
 #include "screens/lobby/UIPopupShop.h"
+#include "screens/round/UIPopupClassicResult.h"
 #include "screens/round/UIPopupReady.h"
 #include "services/GameServiceManager.h"
-#include "round/SceneGame.h"
 #include "shell/SoundFacade.h"
 #include "shell/TranslateManager.h"
 #include "shell/UIManager.h"
@@ -43,8 +42,8 @@ constexpr float kFunctionGap = 114;  // between the centres of two function butt
 constexpr float kFunctionSize = 100;
 constexpr Vec2 kPlaySize{460, 128};
 constexpr float kPlayY = 480;  // above the stage's amplifiers
-constexpr Vec2 kClassicSize{340, 112};
-constexpr float kClassicY = 642;  // in the band between the stage's strings and the play button
+constexpr Vec2 kClassicSize{340, 104};
+constexpr float kClassicY = 606;  // just above the play button, below the stage's strings on short screens too
 
 struct FunctionButton {
     ui::Button* button;
@@ -119,9 +118,9 @@ UILobbyBottom* UILobbyBottom::Build(Node* parent) {
     if (auto* rect = ui::RectTransform::Of(classic.button->node()))
         rect->Place(ui::kBottom, {0, kClassicY - kClassicSize.y / 2}, kClassicSize);
     classic.label->node()->SetName("m_textClassic");
-    if (auto* rect = ui::RectTransform::Of(classic.label->node())) rect->Place(ui::kCenter, {0, 18}, {300, 56});
+    if (auto* rect = ui::RectTransform::Of(classic.label->node())) rect->Place(ui::kCenter, {0, 16}, {300, 54});
     classic.label->SetFontSize(40);
-    ui::Text* best = UIStyle::MakeLabel(classic.button->node(), "m_textClassicBest", 26, {300, 36}, {0, -26});
+    ui::Text* best = UIStyle::MakeLabel(classic.button->node(), "m_textClassicBest", 26, {300, 34}, {0, -24});
     best->SetRaycastTarget(false);
     self->m_btnClassic = classic.button;
     self->m_textClassic = classic.label;
@@ -234,12 +233,7 @@ void UILobbyBottom::OnClickLevelList() {
 
 void UILobbyBottom::OnClickClassic() {
     PlayButtonSound();
-    // A new row sequence for every round; the game's random source makes a seeded run repeat.
-    const auto high = static_cast<uint64_t>(Random::Range(0, 1 << 30));
-    const auto low = static_cast<uint64_t>(Random::Range(0, 1 << 30));
-    Controller::Ingame::SetClassic(high << 30 | low);
-    Controller::Ingame::InitData();
-    UIManager::Instance().SetScene<SceneGame>(true);
+    UIPopupClassicResult::StartNewRound();
 }
 
 void UILobbyBottom::OnClickPlay() {

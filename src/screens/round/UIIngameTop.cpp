@@ -70,6 +70,10 @@ void UIIngameTop::OnEnable() {
     if (m_btnShop) m_btnShop->onClick.Subscribe(this, [this] { OnClickShop(); });
     RefreshAlerts();
     RefreshStage();
+    // No stars in classic: the gauge ("Gauge" > "Fill" > the value) is not shown.
+    if (m_imgGaugeValue)
+        if (Node* fill = m_imgGaugeValue->node()->parent())
+            if (Node* gauge = fill->parent()) gauge->SetActive(!Data::Ingame().IsClassic());
     RefreshGem();
     m_prevScore = -1;
     RefreshScore();
@@ -138,9 +142,7 @@ void UIIngameTop::RefreshScore() {
     const auto& round = Data::Ingame();
     const int32_t score = round.score;
     if (round.IsClassic()) {
-        // No stars in classic: the gauge stays empty and the score counts alone.
-        if (m_imgGaugeValue)
-            if (auto* rect = ui::RectTransform::Of(m_imgGaugeValue->node())) rect->SetWidth(0);
+        // No stars in classic (the gauge is hidden): the score counts alone.
         if (m_prevScore != score) {
             StopRoutine(m_coroutineScore);
             m_coroutineScore = StartRoutine(CountScore(score));

@@ -31,16 +31,15 @@ std::string TurnText(int32_t turn) {
     return Log::Format(TranslateManager::Instance().GetTranslateText("Classic03"), {std::to_string(turn)});
 }
 
-// Another classic round with rows of its own.
-void StartNextClassicRound() {
+}  // namespace
+
+void UIPopupClassicResult::StartNewRound() {
     const auto high = static_cast<uint64_t>(Random::Range(0, 1 << 30));
     const auto low = static_cast<uint64_t>(Random::Range(0, 1 << 30));
     Ingame::SetClassic(high << 30 | low);
     Ingame::InitData();
     UIManager::Instance().SetScene<SceneGame>(true);
 }
-
-}  // namespace
 
 void UIPopupClassicResult::OnEnable() {
     PopupBaseAnimation::OnEnable();
@@ -117,7 +116,7 @@ void UIPopupClassicResult::OnCompleteCloseAniamtion() {
     PopupBaseAnimation::OnCompleteCloseAniamtion();
     GameManager::RequestState(GAME_STATE::Release);
     if (m_closeType == kRetry) {
-        InterstitialStep::Run({}, StartNextClassicRound);
+        InterstitialStep::Run({}, StartNewRound);
         return;
     }
     UIManager::Instance().SetScene<SceneLobby>(true);

@@ -25,6 +25,10 @@ public:
     static platform::Node* BuildTemplate(platform::Node* parent);
 
     enum CloseType : int32_t { kLobby = 0, kRetry = 1 };
+
+    // A classic round with rows of its own (a seed from the game's random source, so a seeded
+    // run repeats), then the game scene: the lobby's Classic button and Play again.
+    static void StartNewRound();
     static constexpr double kNewBestDelay = 0.25;  // after the open animation
 
     platform::ui::Text* m_textTitle = nullptr;
