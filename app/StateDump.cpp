@@ -8,6 +8,7 @@
 #include <span>
 #include <string_view>
 
+#include "round/RoundSnapshot.h"
 #include "SceneState.h"
 #include "platform/World.h"
 #include "tables/IngameData.h"
@@ -165,6 +166,14 @@ const SectionMaker kSections[] = {
          return Section{platform::World::Get().clock().frameCount, {}};
      }},
     {"ingame", Ingame},
+    {"field",
+     [] {
+         return Section{RoundSnapshot::Field(), {}};
+     }},
+    {"round",
+     [] {
+         return Section{RoundSnapshot::Round(), {}};
+     }},
     {"user", User},
     {"levels", Levels},
     {"saves", Saves},
