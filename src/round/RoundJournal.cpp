@@ -105,11 +105,12 @@ std::optional<ReplayName> ParseName(const fs::path& file) {
     return name;
 }
 
-// Keeps the newest kKeepLast rounds and each level's best finished round.
-void Prune() {
+}  // namespace
+
+void KeepReplays(const fs::path& folder) {
     std::error_code ec;
     std::vector<std::pair<fs::path, ReplayName>> all;
-    for (const auto& entry : fs::directory_iterator(ReplayFolder(), ec))
+    for (const auto& entry : fs::directory_iterator(folder, ec))
         if (auto name = ParseName(entry.path())) all.emplace_back(entry.path(), *name);
     std::sort(all.begin(), all.end(), [](const auto& a, const auto& b) { return a.second.stamp > b.second.stamp; });
     std::map<std::string, size_t> best;
@@ -125,6 +126,8 @@ void Prune() {
     }
 }
 
+namespace {
+
 // Moves the live journal into replays/ under its round's name.
 void MoveToReplays(std::string_view result, int64_t score, const std::string& key) {
     std::error_code ec;
@@ -137,7 +140,7 @@ void MoveToReplays(std::string_view result, int64_t score, const std::string& ke
         return;
     }
     S().lastReplay = target;
-    Prune();
+    KeepReplays(ReplayFolder());
 }
 
 std::string KeyOf(const Json& header) {

@@ -43,6 +43,9 @@ void Action(std::string_view name, nlohmann::ordered_json extra = nlohmann::orde
 void Check();                      // a turn ended
 void End(std::string_view result);  // the round ended: the journal moves to replays/
 
+// Keeps in `folder` the newest kKeepLast replays and each level's best finished one.
+void KeepReplays(const std::filesystem::path& folder);
+
 // The replay of the round just finished (empty when there is none).
 const std::filesystem::path& LastReplay();
 

@@ -46,6 +46,7 @@ struct State {
     std::vector<Json> checks;   // "check" records, in order
     size_t nextAction = 0;
     size_t nextCheck = 0;
+    size_t damagedLine = 0;  // 1-based; 0 when every complete line was read
     std::optional<int> exitCode;
     std::string message;
     int speed = 1;
@@ -109,6 +110,11 @@ void Observe(const Json& record) {
 // The end of the replay: every check of the journal must have been met.
 void FinishPlayed() {
     const State& s = S();
+    if (s.damagedLine) {
+        Finish(1, "line " + std::to_string(s.damagedLine) + " of the journal is damaged; the replay stopped at turn " +
+                      std::to_string(Data::Ingame().Turn()) + ", the last one before it");
+        return;
+    }
     if (s.nextCheck < s.checks.size()) {
         const Json& missing = s.checks[s.nextCheck];
         Finish(1, "turn " + std::to_string(missing.value("check", 0)) + " differs: expected turn " +
@@ -228,8 +234,7 @@ bool Load(const fs::path& file) {
     for (size_t i = 1; i < read.lines.size(); ++i) {
         Json record = Json::parse(read.lines[i], nullptr, false);
         if (!record.is_object()) {
-            platform::Log::Warning(file.string() + ": line " + std::to_string(i + 1) +
-                                   " is damaged; the replay stops before it");
+            s.damagedLine = i + 1;
             break;
         }
         if (record.contains("a"))
