@@ -10,6 +10,7 @@
 #include "platform/RenderImage.h"
 #include "platform/RenderList.h"
 #include "platform/SdlAudio.h"
+#include "platform/SdlControllers.h"
 #include "platform/SdlDraw.h"
 #include "platform/SdlEvents.h"
 #include "platform/TextLayout.h"
@@ -31,6 +32,7 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(const SdlBackendOptions& options)
         return nullptr;
     }
     std::unique_ptr<SdlBackend> b(new SdlBackend());
+    SdlControllers::Start();  // a game without controllers still plays
 
     // Keep the portrait shape but fit a display smaller than the window.
     int w = options.width, h = options.height;
@@ -76,6 +78,7 @@ SdlBackend::~SdlBackend() {
     m_draw.reset();
     if (m_renderer) SDL_DestroyRenderer(m_renderer);
     if (m_window) SDL_DestroyWindow(m_window);
+    SdlControllers::Stop();
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
 }
 
@@ -83,6 +86,10 @@ void SdlBackend::UpdateScreenSize() {
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(m_renderer, &w, &h);
     Screen::SetSize(w, h);
+}
+
+void SdlBackend::ResizeWindow(int width, int height) {
+    if (m_window) SDL_SetWindowSize(m_window, width, height);
 }
 
 void SdlBackend::PollInput() {

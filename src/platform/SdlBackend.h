@@ -40,6 +40,7 @@ public:
     void Render() override;
     bool SaveScreenshot(const std::filesystem::path& file) override;
     bool headless() const override { return false; }
+    void ResizeWindow(int width, int height) override;
 
 private:
     SdlBackend() = default;

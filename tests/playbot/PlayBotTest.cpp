@@ -278,7 +278,7 @@ TEST(PlayBotTarget, StaysOnTheScreenAndOnTheRay) {
 
 TEST(PlayBotCommandLine, ReadsRangesAndRefusesWhatItCannotUse) {
     auto ok = playbot::ParseCommandLine({"--from", "5", "--to=25", "--step", "10", "--seed", "9", "--continues", "2",
-                                         "--max-turns", "40", "--budget", "2.5", "--report", "out.jsonl"});
+                                         "--max-turns", "40", "--budget", "2.5", "--report", "out.jsonl", "--random-aims"});
     ASSERT_EQ(ok.error, "");
     EXPECT_EQ(playbot::LevelsOf(ok.options), (std::vector<int32_t>{5, 15, 25}));
     EXPECT_EQ(ok.options.seed, 9u);
@@ -286,6 +286,7 @@ TEST(PlayBotCommandLine, ReadsRangesAndRefusesWhatItCannotUse) {
     EXPECT_EQ(ok.options.maxTurns, 40);
     EXPECT_DOUBLE_EQ(ok.options.budgetSeconds, 2.5);
     EXPECT_EQ(ok.options.report, std::filesystem::path("out.jsonl"));
+    EXPECT_TRUE(ok.options.randomAims);
     EXPECT_EQ(playbot::LevelsOf(playbot::ParseCommandLine({"--from", "7"}).options), std::vector<int32_t>{7});
     // Classic rounds get room for long games unless told otherwise.
     const auto classic = playbot::ParseCommandLine({"--classic", "--seed", "4", "--rounds", "20"}).options;

@@ -6,6 +6,7 @@
 
 #include "Dresser.h"
 #include "Features.h"
+#include "Rules.h"
 #include "SplashEnergy.h"
 
 namespace levelgen {
@@ -216,12 +217,15 @@ bool IsPermanent(B type) {
 // Arrow tiles send balls towards the middle, mostly downwards. An arrow sends every ball it meets
 // along the same 45-degree path, so once that path leads back through the arrow (which bricks
 // breaking can make it do) the balls it holds circle until they are called back; an upward
-// arrow's path turns at the top of the field, a downward one ends at the floor.
-B MoveFor(Rng& rng, int x) {
+// arrow's path turns at the top of the field, a downward one ends at the floor. An upward arrow
+// that would pass the row from which its path runs into a top corner (and straight back) points
+// outwards instead, or down when that meets its corner too.
+B MoveFor(Rng& rng, int x, int y) {
     const bool left = x < kCenter || (x == kCenter && rng.Percent(50));
-    const bool down = rng.Percent(70);
-    if (left) return down ? B::MOVE_RIGHT_DOWN : B::MOVE_RIGHT_UP;
-    return down ? B::MOVE_LEFT_DOWN : B::MOVE_LEFT_UP;
+    if (rng.Percent(70)) return left ? B::MOVE_RIGHT_DOWN : B::MOVE_LEFT_DOWN;
+    if (!UpArrowMeetsACorner(x, y, left)) return left ? B::MOVE_RIGHT_UP : B::MOVE_LEFT_UP;
+    if (!UpArrowMeetsACorner(x, y, !left)) return left ? B::MOVE_LEFT_UP : B::MOVE_RIGHT_UP;
+    return left ? B::MOVE_RIGHT_DOWN : B::MOVE_LEFT_DOWN;
 }
 
 // A tile on a free cell of the content rows (or the row just under them), preferably a cell a
@@ -244,7 +248,7 @@ int PlaceTile(Rng& rng, const Layout& layout, LevelGrid& grid, B type, bool allo
     const Cell at = !slots.empty() && rng.Percent(60)  ? rng.Pick(slots)
                     : !near.empty() && rng.Percent(80) ? rng.Pick(near)
                                                        : rng.Pick(cells);
-    const B placed = IsMove(type) ? MoveFor(rng, at.x) : type;
+    const B placed = IsMove(type) ? MoveFor(rng, at.x, at.y) : type;
     grid.Add(Buff{at.x, at.y, placed});
     if (allowTwin && !IsMove(placed) && at.x != kCenter && ok(Mirror(at.x), at.y) && rng.Percent(50)) {
         grid.Add(Buff{Mirror(at.x), at.y, placed});
@@ -316,10 +320,13 @@ bool PlaceTiles(Rng& rng, const LevelPlan& plan, const Layout& layout, LevelGrid
 bool PlaceGates(Rng& rng, const LevelPlan& plan, const Layout& layout, LevelGrid& grid) {
     int pairs = 1;
     if (plan.level >= 150 && rng.Percent(35)) ++pairs;
-    if (plan.level >= 400 && rng.Percent(30)) ++pairs;
+    // Drawn often, as few steel ledges take a third exit (none that open/close bricks could wall
+    // in): about one map in a hundred from level 400 on ends up with three gates.
+    if (plan.level >= 400 && rng.Percent(60)) ++pairs;
     for (int i = 0; i < pairs; ++i) {
         auto exits = Cells(grid, kLaunchGapRows + 1, 11, [&](int x, int y) {
-            if (!grid.IsFree(x, y) || !IsSteel(grid.BrickAt(x, y - 1))) return false;
+            if (!grid.IsFree(x, y) || !IsSteel(grid.BrickAt(x, y - 1)) || ExitCanBeWalledIn(grid, x, y))
+                return false;
             for (int r = y + 1; r < grid.Height(); ++r)
                 if (const Buff* u = grid.BuffAt(x, r); u && IsPermanent(u->type)) return false;
             return true;

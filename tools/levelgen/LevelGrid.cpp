@@ -1,6 +1,7 @@
 #include "LevelGrid.h"
 
 #include <algorithm>
+#include <nlohmann/json.hpp>
 
 #include "MapFile.h"
 
@@ -84,6 +85,37 @@ std::string LevelGrid::ToMapFile(int level) const {
     std::vector<tablegen::MapBuff> buffs;
     for (const auto& u : Buffs()) buffs.push_back({u.x, u.y, u.type});
     return tablegen::WriteLevelMap(level, m_height, kWidth, bricks, buffs);
+}
+
+std::optional<LevelGrid> LevelGrid::FromMapFile(const std::string& text, std::string& error) {
+    const auto map = nlohmann::json::parse(text, nullptr, false);
+    if (map.is_discarded() || !map.is_object()) {
+        error = "is no JSON object";
+        return std::nullopt;
+    }
+    if (map.value("w", 0) != kWidth) {
+        error = "is not " + std::to_string(kWidth) + " columns wide";
+        return std::nullopt;
+    }
+    LevelGrid grid(std::max(map.value("h", 0), 1));
+    for (const auto& b : map.value("br", nlohmann::json::array())) {
+        Brick brick{b.value("x", 0), b.value("y", 0), std::max(b.value("w", 1), 1), std::max(b.value("h", 1), 1),
+                    b.value("hp", 1), BRICK_SHAPE(b.value("t", 0)), b.value("r", 0), BRICK_EVENT_TYPE(b.value("e", -1))};
+        if (!grid.Add(brick)) {
+            error = "has a brick at (" + std::to_string(brick.x) + ", " + std::to_string(brick.y) +
+                    ") on a taken or outside cell";
+            return std::nullopt;
+        }
+    }
+    for (const auto& u : map.value("bu", nlohmann::json::array())) {
+        Buff buff{u.value("x", 0), u.value("y", 0), BUFF_TYPE(u.value("buff", 0))};
+        if (!grid.Add(buff)) {
+            error = "has a tile at (" + std::to_string(buff.x) + ", " + std::to_string(buff.y) +
+                    ") on a taken or outside cell";
+            return std::nullopt;
+        }
+    }
+    return grid;
 }
 
 int LevelGrid::BricksAround(int x, int y) const {

@@ -76,6 +76,9 @@ public:
 
     // The map file of this grid as the game reads it.
     std::string ToMapFile(int level) const;
+    // A grid read back from a map file's text; nothing when it is no 11-column map or a tile
+    // overlaps another (`error` says why).
+    static std::optional<LevelGrid> FromMapFile(const std::string& text, std::string& error);
 
 private:
     int Owner(int x, int y) const { return m_owner[size_t(y * kWidth + x)]; }

@@ -1,6 +1,7 @@
 #include "Rules.h"
 
 #include <array>
+#include <cmath>
 #include <map>
 #include <queue>
 
@@ -85,6 +86,120 @@ void CheckPockets(const LevelGrid& grid, std::vector<std::string>& out) {
             }
 }
 
+bool IsMove(B t) {
+    return t == B::MOVE_LEFT_UP || t == B::MOVE_RIGHT_UP || t == B::MOVE_RIGHT_DOWN || t == B::MOVE_LEFT_DOWN;
+}
+
+// Cells a ball can never break through: steel, and open/close bricks (closed every other turn).
+bool IsWall(const Brick* b) {
+    return b && (b->shape == BRICK_SHAPE::unbreakable || b->shape == BRICK_SHAPE::open_and_close);
+}
+
+// A gate exit or a move tile in a pocket of walls sends balls where they bounce for ever: from
+// its cell, cells without walls must lead to the bottom row (breakable bricks break on the way).
+void CheckTilePockets(const LevelGrid& grid, std::vector<std::string>& out) {
+    const int height = grid.Height();
+    std::vector<char> reached(size_t(kWidth * height), 0);
+    auto seen = [&](int x, int y) -> char& { return reached[size_t(y * kWidth + x)]; };
+    std::queue<std::pair<int, int>> open;
+    for (int x = 0; x < kWidth; ++x)
+        if (!IsWall(grid.BrickAt(x, 0))) seen(x, 0) = 1, open.push({x, 0});
+    while (!open.empty()) {
+        auto [x, y] = open.front();
+        open.pop();
+        constexpr int dx[] = {1, -1, 0, 0}, dy[] = {0, 0, 1, -1};
+        for (int k = 0; k < 4; ++k) {
+            const int nx = x + dx[k], ny = y + dy[k];
+            if (!grid.Inside(nx, ny) || seen(nx, ny) || IsWall(grid.BrickAt(nx, ny))) continue;
+            seen(nx, ny) = 1;
+            open.push({nx, ny});
+        }
+    }
+    for (const Buff& u : grid.Buffs())
+        if ((IsExit(u.type) || IsMove(u.type)) && !seen(u.x, u.y))
+            out.push_back("tile at " + At(u.x, u.y) + ": walled in by steel and open/close bricks");
+
+    for (const Buff& u : grid.Buffs())
+        if (IsExit(u.type) && ExitCanBeWalledIn(grid, u.x, u.y))
+            out.push_back("tile at " + At(u.x, u.y) + ": open/close bricks coming down can wall it in");
+}
+
+// The direction a move tile sends a ball, in cells: (+-1, +-1).
+void MoveDirection(B type, double& dx, double& dy) {
+    dx = type == B::MOVE_RIGHT_UP || type == B::MOVE_RIGHT_DOWN ? 1 : -1;
+    dy = type == B::MOVE_LEFT_UP || type == B::MOVE_RIGHT_UP ? 1 : -1;
+}
+
+// Follows a ball that the move tile at map cell (x, y) sends off at 45 degrees while the tiles
+// stand `shift` rows lower than on the map (steel never moves). It flies through every other
+// brick (bricks break), off the field's walls, its top, steel and open/close bricks (closed
+// every other turn), and other move tiles send it on; it is let go when it lands or meets a
+// tile that turns it at random. True when it comes straight back into the tile (from a corner
+// of the walls, of steel or of open/close bricks): the tile sends it along the same path again,
+// for ever. A path that crosses the tile another way is left to the round's safety net: most
+// arrows pointing up meet their own tile somewhere once the field has emptied.
+bool ComesBack(const LevelGrid& grid, const Buff& tile, int shift) {
+    constexpr double kRadius = 0.17;  // a ball's radius in cells
+    constexpr double kStep = 0.05;
+    constexpr int kSteps = 6000;  // 300 cells of flight
+    const int row = tile.y - shift;
+    auto wall = [&](double x, double y) {
+        const int cx = int(std::floor(x)), cy = int(std::floor(y));
+        return grid.Inside(cx, cy) && cy < kFieldRows && IsWall(grid.BrickAt(cx, cy));
+    };
+    double px = tile.x + 0.5, py = row + 0.5, dx = 0, dy = 0;
+    MoveDirection(tile.type, dx, dy);
+    const double sentX = dx, sentY = dy;
+    bool left = false;
+    int lastTileX = tile.x, lastTileY = row;
+    for (int i = 0; i < kSteps; ++i) {
+        px += dx * kStep;
+        py += dy * kStep;
+        if (px < kRadius) px = 2 * kRadius - px, dx = 1;
+        if (px > kWidth - kRadius) px = 2 * (kWidth - kRadius) - px, dx = -1;
+        if (py > kFieldRows - kRadius) py = 2 * (kFieldRows - kRadius) - py, dy = -1;
+        if (py < 0) return false;  // landed
+        if (wall(px + dx * kRadius, py + dy * kRadius)) {
+            // Off a face (one of the two sides leads into the wall) or straight back from an
+            // inner corner.
+            const bool side = wall(px + dx * kRadius, py), top = wall(px, py + dy * kRadius);
+            px -= dx * kStep;
+            py -= dy * kStep;
+            if (side || !top) dx = -dx;
+            if (top || !side) dy = -dy;
+            continue;
+        }
+        const int cx = int(px), cy = int(py);
+        if (cx == tile.x && cy == row) {
+            if (left) return dx == -sentX && dy == -sentY;
+            continue;
+        }
+        left = true;
+        const Buff* other = grid.Inside(cx, cy + shift) ? grid.BuffAt(cx, cy + shift) : nullptr;
+        if (!other || (cx == lastTileX && cy == lastTileY)) continue;
+        if (other->type == B::RANDOM_90 || other->type == B::RANDOM_360) return false;
+        if (IsMove(other->type)) {
+            px = cx + 0.5, py = cy + 0.5;
+            lastTileX = cx, lastTileY = cy;
+            MoveDirection(other->type, dx, dy);
+        }
+    }
+    return false;  // still flying after 300 cells: not straight back
+}
+
+void CheckMoveLoops(const LevelGrid& grid, std::vector<std::string>& out) {
+    for (const Buff& u : grid.Buffs()) {
+        if (!IsMove(u.type)) continue;
+        // Every row the tile can stand in on its way down (row 0 takes it off the field).
+        for (int row = std::min(u.y, kFieldRows - 1); row >= 1; --row)
+            if (ComesBack(grid, u, u.y - row)) {
+                out.push_back("tile at " + At(u.x, u.y) + ": its 45-degree path comes straight back to it in row " +
+                              std::to_string(row));
+                break;
+            }
+    }
+}
+
 void CheckBuffs(const LevelGrid& grid, std::vector<std::string>& out) {
     std::map<B, int> count;
     for (const Buff& u : grid.Buffs()) {
@@ -139,12 +254,41 @@ void CheckSchedule(const LevelGrid& grid, int level, const GameFacts& facts, std
 
 }  // namespace
 
+bool ExitCanBeWalledIn(const LevelGrid& grid, int x, int y) {
+    auto canClose = [&](int cx, int cy) {
+        if (cx < 0 || cx >= kWidth || cy >= kFieldRows) return true;  // the field's walls and top
+        // Only down its own column, and never past steel.
+        for (int r = cy; r < grid.Height(); ++r) {
+            const Brick* b = grid.BrickAt(cx, r);
+            if (IsSteel(b)) return r == cy;
+            if (b && b->shape == BRICK_SHAPE::open_and_close) return true;
+        }
+        return false;
+    };
+    return canClose(x - 1, y) && canClose(x + 1, y) && canClose(x, y + 1);
+}
+
+bool UpArrowMeetsACorner(int x, int y, bool right) {
+    // From the centre of cell (x, r) a 45-degree path runs into the top corner on its side when
+    // r - x == 2 (to the right) or r + x == 12 (to the left), for an 11 x 13 field.
+    const int cornerRow = right ? x + kFieldRows - kWidth : kFieldRows - 1 - x;
+    return std::min(y, kFieldRows - 1) >= cornerRow && cornerRow >= 1;
+}
+
 std::vector<std::string> CheckMap(const LevelGrid& grid, int level, const GameFacts& facts) {
     std::vector<std::string> out;
     CheckBricks(grid, out);
     CheckPockets(grid, out);
     CheckBuffs(grid, out);
+    for (std::string& trap : CheckTraps(grid)) out.push_back(std::move(trap));
     CheckSchedule(grid, level, facts, out);
+    return out;
+}
+
+std::vector<std::string> CheckTraps(const LevelGrid& grid) {
+    std::vector<std::string> out;
+    CheckTilePockets(grid, out);
+    CheckMoveLoops(grid, out);
     return out;
 }
 

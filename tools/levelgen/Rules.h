@@ -12,6 +12,11 @@
 // - every gate entry has its exit, each exit rests on steel (so it never leaves the field before
 //   its entry), and tiles that no ball uses up (entries, arrows) never stand above steel, where
 //   they would rest for ever and could block their column;
+// - no gate exit or arrow stands in a pocket walled in by steel and open/close bricks (balls sent
+//   there would bounce for ever), nor a gate exit that open/close bricks coming down could wall
+//   in; and no arrow's 45-degree path leads back into the arrow off the walls, steel and
+//   open/close bricks (a path into a corner comes straight back), in any row the arrow passes on
+//   its way down: it would send the same balls round the same path without end;
 // - locks stand in the first field rows and come with a key (any key opens every lock on the
 //   field); anchored bricks stand in the first field rows too;
 // - nothing appears before the level that introduces it, and that level shows it;
@@ -29,6 +34,15 @@
 namespace levelgen {
 
 std::vector<std::string> CheckMap(const LevelGrid& grid, int level, const GameFacts& facts);
+// The part of the rules about balls that could never come back (pockets of walls round a gate
+// exit or an arrow, an arrow's path back into itself); it holds for any map file, drawn or made.
+std::vector<std::string> CheckTraps(const LevelGrid& grid);
+// A gate exit in cell (x, y) (resting on steel, so it never moves) that open/close bricks coming
+// down its column and the two beside it could close in on every side, some turn.
+bool ExitCanBeWalledIn(const LevelGrid& grid, int x, int y);
+// An arrow pointing up (to the right or left) from map cell (x, y) passes, on its way down, the
+// row from which its path runs straight into a top corner of the field and back.
+bool UpArrowMeetsACorner(int x, int y, bool right);
 
 struct MapMetrics {
     int rows = 0;        // map rows

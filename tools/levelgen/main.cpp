@@ -3,10 +3,13 @@
 // after changing the generator (see docs/levels.md):
 //
 //   levelgen [--root REPO] [--check] [--summary]
+//   levelgen --traps MAP...
 //
 // --root    the repository root (default: the current folder)
-// --check   write nothing; name every map file that differs from what the generator makes, exit 1
+// --check   write nothing; name every map file that differs from what the generator makes, and
+//           every map of the pack (levels 1-10 included) that could trap balls (Rules.h), exit 1
 //           if any does
+// --traps   check the given map files for constructions that trap balls; exit 1 if any has one
 // --summary write nothing; print the difficulty curve per band of levels and the introduction order
 //
 // Nothing is written unless every map keeps the rules (Rules.h) and the curve only climbs.
@@ -20,6 +23,7 @@
 #include "GameFacts.h"
 #include "LevelBuilder.h"
 #include "MapFile.h"
+#include "Rules.h"
 #include "Summary.h"
 
 namespace fs = std::filesystem;
@@ -50,11 +54,30 @@ bool WriteFile(const fs::path& path, const std::string& text) {
     return !ec;
 }
 
+// The trap rules on one map file: each problem on a line of its own. False when the file has one
+// or cannot be read.
+bool CheckTrapsOf(const fs::path& path, const std::string& name) {
+    std::string error;
+    const auto grid = LevelGrid::FromMapFile(ReadFile(path), error);
+    if (!grid) {
+        std::cerr << "levelgen: " << name << " " << error << "\n";
+        return false;
+    }
+    const auto traps = CheckTraps(*grid);
+    for (const std::string& trap : traps) std::cerr << "levelgen: " << name << ": " << trap << "\n";
+    return traps.empty();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     fs::path root = ".";
     bool check = false, summary = false;
+    if (argc > 1 && !std::strcmp(argv[1], "--traps")) {
+        int trapping = 0;
+        for (int i = 2; i < argc; ++i) trapping += CheckTrapsOf(argv[i], argv[i]) ? 0 : 1;
+        return trapping ? 1 : 0;
+    }
     for (int i = 1; i < argc; ++i) {
         if (!std::strcmp(argv[i], "--root") && i + 1 < argc) {
             root = argv[++i];
@@ -99,6 +122,11 @@ int main(int argc, char** argv) {
                 return 1;
             }
         }
+        if (check)
+            for (int level = 1; level <= facts.levelCount; ++level) {
+                const std::string path = tablegen::MapFilePath(level);
+                differing += CheckTrapsOf(root / path, path) ? 0 : 1;
+            }
         return differing ? 1 : 0;
     } catch (const std::exception& e) {
         std::cerr << "levelgen: " << e.what() << "\n";

@@ -115,6 +115,20 @@ Vec3 AimPlanner::TargetOnRay(Vec3 origin, Vec2 direction, Vec2 minCorner, Vec2 m
     return {origin.x + d.x * t, origin.y + d.y * t, 0};
 }
 
+AimChoice AimPlanner::ChooseAtRandom(const GameBallManager& balls, Vec2 minCorner, Vec2 maxCorner) {
+    const Vec3 launch = balls.GetStartBallPosi();
+    std::uniform_real_distribution<float> angles(m_settings.minAngle, m_settings.maxAngle);
+    AimChoice choice;
+    // A direction too flat to point at on the screen is drawn again.
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const float angle = angles(m_random) * kDegree;
+        choice.target = TargetOnRay(launch, {std::cos(angle), std::sin(angle)}, minCorner, maxCorner);
+        if (choice.target.y - launch.y >= 0.02f) break;
+    }
+    choice.direction = balls.GetDirection(choice.target);
+    return choice;
+}
+
 AimChoice AimPlanner::Choose(const GameBallManager& balls) {
     const Vec3 launch = balls.GetStartBallPosi();
     const float radius = balls.m_ballLine ? balls.m_ballLine->radius() : kBallRadius;
@@ -126,6 +140,7 @@ AimChoice AimPlanner::Choose(const GameBallManager& balls) {
         minCorner = {std::min(a.x, b.x), std::min(a.y, b.y)};
         maxCorner = {std::max(a.x, b.x), std::max(a.y, b.y)};
     }
+    if (m_settings.randomAims) return ChooseAtRandom(balls, minCorner, maxCorner);
 
     // The candidate directions: evenly spread angles, then straight at every brick.
     std::vector<Vec2> directions;

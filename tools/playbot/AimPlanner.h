@@ -51,10 +51,14 @@ public:
         float lowRowBonus = 2.f;    // extra weight of a brick in row 0 over one in the top row
         float addBallValue = 0.6f;  // value of passing an add-ball tile
         float noise = 0.05f;        // scores are scaled by a uniform factor in [1 - noise, 1 + noise]
+        // Every volley aimed in a uniformly random direction between minAngle and maxAngle, with
+        // no regard for the field (the soak of the volley's safety net).
+        bool randomAims = false;
     };
 
     AimPlanner() = default;
     explicit AimPlanner(Settings settings) : m_settings(settings) {}
+    void SetRandomAims(bool random) { m_settings.randomAims = random; }
 
     void Seed(uint64_t seed) { m_random.seed(seed); }
 
@@ -72,6 +76,7 @@ public:
 
 private:
     float RowWeight(int32_t row) const;
+    AimChoice ChooseAtRandom(const GameBallManager& balls, platform::Vec2 minCorner, platform::Vec2 maxCorner);
 
     Settings m_settings;
     std::mt19937_64 m_random{1};

@@ -427,6 +427,7 @@ LevelResult PlayBot::PlayLevel(int32_t level) {
     // The round seeds the game's random source itself from the run's seed and the level.
     platform::Random::SetRunSeed(m_settings.seed);
     m_planner.Seed(AimSeed(m_settings.seed, level));
+    m_planner.SetRandomAims(m_settings.randomAims);
     Ingame::SetLevel(level);
     const LevelData* levelData = Data::Ingame().level == level ? Data::Level().GetLevelData(level) : nullptr;
     if (!levelData) {

@@ -47,6 +47,7 @@ struct BotSettings {
     // making progress is ended by the round's safety net long before (and reported).
     double retrieveAfter = 30.0;
     double stuckAfter = 40.0;     // game seconds in one state (a volley: after its retrieve) = stuck
+    bool randomAims = false;      // aim every volley at random (AimPlanner::Settings::randomAims)
 };
 
 class PlayBot {

@@ -121,8 +121,9 @@ int main(int argc, char** argv) {
     settings.maxTurns = options.maxTurns;
     settings.continues = options.continues;
     settings.budgetSeconds = options.budgetSeconds;
+    settings.randomAims = options.randomAims;
 
-    int cleared = 0, played = 0, withAnomalies = 0, continues = 0;
+    int cleared = 0, played = 0, withAnomalies = 0, continues = 0, volleys = 0, safetyNets = 0;
     const auto start = std::chrono::steady_clock::now();
     {
         playbot::PlayBot bot(settings);
@@ -134,6 +135,8 @@ int main(int argc, char** argv) {
             cleared += result.cleared() ? 1 : 0;
             withAnomalies += result.anomalies.empty() ? 0 : 1;
             continues += result.continues;
+            volleys += result.turns;
+            safetyNets += result.safetyNets;
             if (report) report << playbot::ToJsonLine(result) << '\n' << std::flush;
             if (!options.quiet) std::printf("%s\n", playbot::ToSummaryLine(result).c_str());
             std::fflush(stdout);
@@ -141,8 +144,9 @@ int main(int argc, char** argv) {
     }
     platform::DataFolder::SetOverride({});
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    std::printf("%d levels: %d cleared, %d not cleared, %d continues, %d with anomalies; %.1f s, %.1f levels per minute\n",
-                played, cleared, played - cleared, continues, withAnomalies, seconds,
+    std::printf("%d levels: %d cleared, %d not cleared, %d continues, %d with anomalies; %d volleys, %d needed the "
+                "safety net; %.1f s, %.1f levels per minute\n",
+                played, cleared, played - cleared, continues, withAnomalies, volleys, safetyNets, seconds,
                 seconds > 0 ? played * 60.0 / seconds : 0.0);
     return withAnomalies > 0 ? 1 : 0;
 }
