@@ -11,6 +11,7 @@
 #include "platform/Resources.h"
 #include "platform/TextLayout.h"
 #include "services/ServiceTexts.h"
+#include "platform/ProcessState.h"
 #include "shell/TranslateTable.h"
 
 namespace {
@@ -116,3 +117,9 @@ const std::string* TranslateManager::FontForCurrentLanguage() const {
     // Before Init the fonts are not named yet; a text keeps what it has.
     return font && !font->empty() ? font : nullptr;
 }
+
+namespace {
+// Emptied with the rest of the process-wide state.
+[[maybe_unused]] const bool kResetRegistered =
+    platform::ProcessState::Register(platform::ProcessState::Stage::Facades, "TranslateManager", &TranslateManager::Reset);
+}  // namespace
