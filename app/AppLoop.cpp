@@ -24,6 +24,10 @@
 #include "platform/World.h"
 #include "round/RoundReplay.h"
 
+#ifndef RB_APP_ID
+#define RB_APP_ID ""
+#endif
+
 namespace app {
 namespace {
 using namespace platform;
@@ -56,6 +60,7 @@ std::unique_ptr<Backend> OpenBackend(const Options& o) {
         return std::make_unique<HeadlessBackend>();
     }
     SdlBackendOptions window;
+    window.appId = RB_APP_ID;
     if (o.width > 0) {
         window.width = o.width;
         window.height = o.height;

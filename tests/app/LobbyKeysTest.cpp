@@ -12,6 +12,7 @@
 #include "app/AppLoop.h"
 #include "platform/DataFolder.h"
 #include "platform/PrefStore.h"
+#include "platform/ProcessState.h"
 #include "progression/ControllerIngame.h"
 #include "progression/ControllerInit.h"
 #include "save/Save.h"
@@ -62,6 +63,8 @@ void WritePlayerSave(const fs::path& dataFolder) {
 std::vector<nlohmann::json> RunScript(const fs::path& dir, const std::string& text) {
     const fs::path script = dir / "script.txt";
     std::ofstream(script) << text;
+    // A run before this one in the process ended by quitting; start from a fresh process state.
+    platform::ProcessState::ResetAll();
     testing::internal::CaptureStdout();
     const int code = app::Run(
         {"--headless", "--seed", "1", "--data-dir", (dir / "data").string(), "--script", script.string()});
@@ -114,6 +117,31 @@ TEST(LobbyKeysTest, EveryLobbyPopupOpensAndClosesByKeysAlone) {
         EXPECT_EQ(open["scene"], "SceneLobby") << cases[i].button;
         EXPECT_TRUE(closed["popups"].empty()) << cases[i].button;
     }
+}
+
+// The rank button opens the game service's leaderboard screen (not a popup): its close button is
+// then all the keys reach, and Escape takes it away again.
+TEST(LobbyKeysTest, TheLeaderboardScreenTakesTheFocusAndEscapeClosesIt) {
+    testsupport::TempDir dir;
+    WritePlayerSave(dir.Path() / "data");
+    std::string text = kLobbyStart;
+    text +=
+        "key Tab until focus m_btnRank 20\n"
+        "key Enter\n"
+        "wait 30\n"
+        "key Tab until focus m_btnClose 3\n"
+        "key Tab\n"
+        "wait 1\n"
+        "dump\n"
+        "key Escape\n"
+        "wait 30\n"
+        "key Tab until focus m_btnPlay 12\n"
+        "dump\n";
+    const std::vector<nlohmann::json> dumps = RunScript(dir.Path(), text);
+    ASSERT_EQ(dumps.size(), 2u);
+    EXPECT_EQ(dumps[0]["focus"], "m_btnClose") << "the screen's close button is the only one reachable";
+    EXPECT_EQ(dumps[1]["scene"], "SceneLobby");
+    EXPECT_EQ(dumps[1]["focus"], "m_btnPlay");
 }
 
 }  // namespace
