@@ -23,6 +23,10 @@
 #include "platform/SdlBackend.h"
 #include "platform/World.h"
 
+#ifndef RB_APP_ID
+#define RB_APP_ID ""
+#endif
+
 namespace app {
 namespace {
 using namespace platform;
@@ -55,6 +59,7 @@ std::unique_ptr<Backend> OpenBackend(const Options& o) {
         return std::make_unique<HeadlessBackend>();
     }
     SdlBackendOptions window;
+    window.appId = RB_APP_ID;
     if (o.width > 0) {
         window.width = o.width;
         window.height = o.height;

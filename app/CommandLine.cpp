@@ -34,7 +34,7 @@ const std::vector<OptionHelp>& Options::Help() {
         {"--screenshot", "FILE", "save the last frame as a PNG when the game stops"},
         {"--size", "WxH", "screen size in pixels (default 540x960)"},
         {"--script", "FILE",
-         "drive the game by a script, one command per line (wait, press, waitfor, touch, back, clock, "
+         "drive the game by a script, one command per line (wait, press, waitfor, touch, back, key, clock, "
          "screenshot, dump); the game quits after it"},
         {"--demo", "", "start the developer scene: the field with bouncing balls"},
         {"--showcase", "[=PAGE]",

@@ -10,17 +10,20 @@
 //   back                                 the back key
 //   clock YYYY-MM-DDTHH:MM:SS | clock +N the local clock set, or moved N seconds forward
 //   screenshot FILE                      the current frame as a PNG
+//   resize WxH                           the window resized to W x H pixels (a live resize)
 //   dump                                 one line of JSON with the game's state
 //
 // Parsing checks every line before anything runs, so a typo on the last line does not cost a
 // whole run.
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
 #include <vector>
 
+#include "platform/Input.h"
 #include "save/DateTime.h"
 
 namespace app::script {
@@ -47,6 +50,15 @@ struct Touch {
     float x = 0, y = 0;  // world units
 };
 struct Back {};
+// `key NAME`: a key pressed and let go in one frame; `key NAME until KEY VALUE[,VALUE...] N`:
+// pressed once a frame, at most N times, until the dump field holds a value.
+struct Key {
+    std::string name;
+    bool shift = false;   // Shift+NAME: with Shift held
+    bool isBack = false;  // Escape: the back key
+    platform::Input::Key key = platform::Input::Key::Enter;
+    std::optional<WaitFor> until;
+};
 struct ClockSet {
     DateTime moment;  // local time
 };
@@ -57,9 +69,12 @@ struct Screenshot {
     std::filesystem::path file;
 };
 struct Dump {};
+struct Resize {
+    int width = 0, height = 0;
+};
 
-using Action = std::variant<WaitFrames, WaitSeconds, Press, WaitFor, Touch, Back, ClockSet, ClockAdvance,
-                            Screenshot, Dump>;
+using Action = std::variant<WaitFrames, WaitSeconds, Press, WaitFor, Touch, Back, Key, ClockSet, ClockAdvance,
+                            Screenshot, Dump, Resize>;
 
 struct Command {
     int line = 0;      // 1-based line number in the script

@@ -15,6 +15,7 @@
 #include "platform/World.h"
 #include "shell/CameraRate.h"
 #include "progression/ControllerIngame.h"
+#include "progression/ControllerInit.h"
 #include "round/GameField.h"
 #include "tables/IngameData.h"
 #include "round/RoundTemplates.h"
@@ -210,7 +211,7 @@ bool Build(int page) {
     content.map.w = kColumns;
     content.map.h = Table::Map::GetMapY(kColumns);
     Data::ResetIngame();
-    Controller::Ingame::Reset();
+    Controller::Reset();  // no listener of an earlier page
     auto& data = Data::Ingame();
     if (!Controller::Ingame::SetBlockData(content.map, data)) {
         platform::Log::Error("Showcase page " + std::to_string(page) + ": its map does not convert");

@@ -9,6 +9,8 @@
 #include <string_view>
 
 #include "SceneState.h"
+#include "platform/Node.h"
+#include "platform/ui/KeyFocus.h"
 #include "platform/World.h"
 #include "tables/IngameData.h"
 #include "save/RecordJson.h"
@@ -160,6 +162,11 @@ const SectionMaker kSections[] = {
      }},
     {"popups", Popups},
     {"topPopupState", TopPopupState},
+    {"focus",
+     [] {
+         platform::Node* focused = platform::ui::KeyFocus::Focused();
+         return Section{focused ? Json(focused->name()) : Json(nullptr), {}};
+     }},
     {"frame",
      [] {
          return Section{platform::World::Get().clock().frameCount, {}};

@@ -12,7 +12,7 @@ packages=(
     xvfb xauth
     dpkg-dev desktop-file-utils appstream
 )
-# clang's libFuzzer runtime, for scripts/fuzz.sh.
+# clang's libFuzzer and sanitizer runtimes, for scripts/fuzz.sh and scripts/sanitize.sh.
 if [ "${RB_SETUP_FUZZ:-0}" = 1 ]; then packages+=(libclang-rt-14-dev); fi
 
 missing=()

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "effects/GameEffectManager.h"
+#include "field/BrickGrid.h"
 #include "field/GameBombBrick.h"
 #include "field/GameBrickItem.h"
 #include "field/GameBuffItem.h"
@@ -34,22 +35,6 @@ Vec3 Anchor(int32_t x, int32_t y) {
 
 void PlaySound(SOUND_EFFECT_TYPE type) {
     SoundFacade::Get().PlayEffectSound(type);
-}
-
-int32_t BlockWidth(const BaseBrickData& brick) {
-    if (auto* big = brick.As<GameBigBrickData>()) return big->width;
-    if (auto* bomb = brick.As<GameBombBrickData>()) return bomb->width;
-    return 1;
-}
-
-int32_t BlockHeight(const BaseBrickData& brick) {
-    if (auto* big = brick.As<GameBigBrickData>()) return big->height;
-    if (auto* bomb = brick.As<GameBombBrickData>()) return bomb->height;
-    return 1;
-}
-
-bool IsBlock(const BaseBrickData& brick) {
-    return brick.As<GameBigBrickData>() != nullptr || brick.As<GameBombBrickData>() != nullptr;
 }
 
 }  // namespace
@@ -85,28 +70,19 @@ void GameBrickManager::OnDestroy() {
 // --- lookups ----------------------------------------------------------------------------------
 
 bool GameBrickManager::IsInside(int32_t x, int32_t y) const {
-    const auto& data = Data::Ingame();
-    return x >= 0 && y >= 0 && x < data.mapX && y < data.mapY &&
-           static_cast<size_t>(x) < data.m_arrayTiles.size() &&
-           static_cast<size_t>(y) < data.m_arrayTiles[static_cast<size_t>(x)].size();
+    return m_grid.IsInside(x, y);
 }
 
 const std::shared_ptr<GameTileData>& GameBrickManager::GetTile(int32_t x, int32_t y) const {
-    static const std::shared_ptr<GameTileData> none;
-    if (!IsInside(x, y)) return none;
-    return Data::Ingame().m_arrayTiles[static_cast<size_t>(x)][static_cast<size_t>(y)];
+    return m_grid.GetTile(x, y);
 }
 
 std::shared_ptr<GameTileData>& GameBrickManager::Cell(int32_t x, int32_t y) {
-    return Data::Ingame().m_arrayTiles[static_cast<size_t>(x)][static_cast<size_t>(y)];
+    return m_grid.Cell(x, y);
 }
 
 std::shared_ptr<BaseBrickData> GameBrickManager::GetBrickAt(int32_t x, int32_t y) const {
-    const auto& tile = GetTile(x, y);
-    if (!tile) return nullptr;
-    if (auto brick = std::dynamic_pointer_cast<BaseBrickData>(tile)) return brick;
-    if (auto* extra = tile->As<GameBigExtraData>()) return extra->originBrickData;
-    return nullptr;
+    return m_grid.GetBrickAt(x, y);
 }
 
 // --- round flow -------------------------------------------------------------------------------
@@ -138,23 +114,15 @@ void GameBrickManager::ShotBall() {
 }
 
 bool GameBrickManager::IsClear() const {
-    // A classic field is never cleared: a new row comes every turn.
-    if (Data::Ingame().IsClassic()) return false;
-    return Data::Ingame().m_listMissionBrick.empty();
+    return m_grid.IsClear();
 }
 
 bool GameBrickManager::IsDie() const {
-    const auto& data = Data::Ingame();
-    for (int32_t x = 0; x < data.mapX; ++x)
-        if (const auto& tile = GetTile(x, 0); tile && tile->As<BaseBrickData>()) return true;
-    return false;
+    return m_grid.IsDie();
 }
 
 bool GameBrickManager::IsAlertDie() const {
-    const auto& data = Data::Ingame();
-    for (int32_t x = 0; x < data.mapX; ++x)
-        if (const auto& tile = GetTile(x, 1); tile && tile->As<BaseBrickData>()) return true;
-    return false;
+    return m_grid.IsAlertDie();
 }
 
 void GameBrickManager::Release() {
@@ -164,16 +132,7 @@ void GameBrickManager::Release() {
 // --- filling and placing ----------------------------------------------------------------------
 
 void GameBrickManager::SetBlockData(int32_t y) {
-    auto& data = Data::Ingame();
-    for (int32_t x = 0; x < data.mapX; ++x) {
-        if (!IsInside(x, y) || static_cast<size_t>(x) >= data.m_arrayLineTiles.size()) continue;
-        auto& line = data.m_arrayLineTiles[static_cast<size_t>(x)];
-        auto& cell = Cell(x, y);
-        if (cell || line.current >= static_cast<int32_t>(line.arrayTiles.size())) continue;
-        // An empty entry is consumed too: an empty map cell enters as an empty field cell.
-        cell = line.arrayTiles[static_cast<size_t>(line.current)];
-        ++line.current;
-    }
+    m_grid.FillRow(y);
 }
 
 void GameBrickManager::SetBrick(const std::shared_ptr<BaseBrickData>& brickData, int32_t posiX, int32_t posiY,
@@ -396,7 +355,7 @@ void GameBrickManager::DestroyObject() {
 platform::Routine GameBrickManager::WaitArriveBall(std::function<void()> onAdvanced) {
     platform::Routine removeBuff = CheckRemoveBuff();
     co_await removeBuff;
-    MoveDownBlockData();
+    m_grid.MoveDown();
     ++Data::Ingame().round;
     if (Data::Ingame().IsClassic()) AddClassicRow();
     CreateNewTopBlock();
@@ -419,59 +378,6 @@ platform::Routine GameBrickManager::CheckRemoveBuff() {
         }
     }
     if (removed) co_await platform::WaitSeconds(0.3);
-}
-
-void GameBrickManager::MoveDownBlockData() {
-    const auto& data = Data::Ingame();
-    for (int32_t i = 1; i < data.mapY; ++i) {
-        for (int32_t j = 0; j < data.mapX; ++j) {
-            std::shared_ptr<GameTileData> tile = GetTile(j, i);
-            if (!tile || tile->As<GameBigExtraData>()) continue;  // extra cells move with their brick
-            if (auto* brick = tile->As<BaseBrickData>()) {
-                // The per-turn toggles happen whether the brick moves or not.
-                if (auto* transparent = tile->As<GameTransparentBrickData>())
-                    transparent->isTransparent = !transparent->isTransparent;
-                if (auto* openClose = tile->As<GameOpenCloseBrickData>())
-                    openClose->isOpen = !openClose->isOpen;
-                if (!IsEnableMoveDown(*brick)) continue;
-                if (IsBlock(*brick)) {
-                    const int32_t width = BlockWidth(*brick), height = BlockHeight(*brick);
-                    for (int32_t k = 0; k < width; ++k) {
-                        for (int32_t l = 0; l < height; ++l) {
-                            // Rows of a block still waiting in the queues are not in the grid yet;
-                            // they follow through their columns' refills.
-                            if (!IsInside(j + k, i + l)) continue;
-                            Cell(j + k, i - 1 + l) = std::move(Cell(j + k, i + l));
-                            Cell(j + k, i + l) = nullptr;
-                            if (auto& moved = Cell(j + k, i - 1 + l)) moved->posiY = i - 1 + l;
-                        }
-                    }
-                } else {
-                    Cell(j, i - 1) = tile;
-                    Cell(j, i) = nullptr;
-                    brick->posiY = i - 1;
-                }
-            } else if (tile->As<GameBuffData>()) {
-                if (!GetTile(j, i - 1)) {
-                    Cell(j, i - 1) = tile;
-                    Cell(j, i) = nullptr;
-                    tile->posiY = i - 1;
-                }
-            }
-        }
-    }
-}
-
-bool GameBrickManager::IsEnableMoveDown(const BaseBrickData& brick) const {
-    if (brick.type == BRICK_SHAPE::unbreakable) return false;
-    if (IsBlock(brick)) {
-        for (int32_t b = 0; b < BlockWidth(brick); ++b)
-            if (!IsInside(brick.posiX + b, brick.posiY - 1) || GetTile(brick.posiX + b, brick.posiY - 1))
-                return false;
-        return true;
-    }
-    if (brick.As<GameNormalBrickData>() && brick.eventType == BRICK_EVENT_TYPE::fix) return false;
-    return IsInside(brick.posiX, brick.posiY - 1) && !GetTile(brick.posiX, brick.posiY - 1);
 }
 
 void GameBrickManager::AddClassicRow() {
@@ -549,37 +455,13 @@ void GameBrickManager::MoveBlock(Node* target, int32_t moveX, int32_t moveY) {
 // --- taking tiles out ---------------------------------------------------------------------------
 
 void GameBrickManager::AddRemoveBrick(const std::shared_ptr<BaseBrickData>& brickData) {
-    if (!IsInside(brickData->posiX, brickData->posiY)) return;
-    auto& cell = Cell(brickData->posiX, brickData->posiY);
     GameBrickItem* item = brickData->brickItem.get();
-    if (cell.get() != brickData.get() || !item) return;
-
+    if (!item || !m_grid.TakeOut(brickData)) return;
     Node* object = item->node();
     object->SetActive(false);
     AddDetroyObj(object);
     object->SetParent(m_transRootHide.get(), false);
-
-    cell = nullptr;
     brickData->brickItem.reset();
-    auto& data = Data::Ingame();
-    data.m_listPrevRemoveTiles.push_back(brickData);
-    AddRemoveBigBrick(*brickData);
-    if (brickData->type != BRICK_SHAPE::unbreakable) std::erase(data.m_listMissionBrick, brickData);
-}
-
-void GameBrickManager::AddRemoveBigBrick(const BaseBrickData& brickData) {
-    if (!IsBlock(brickData)) return;
-    auto& data = Data::Ingame();
-    for (int32_t c = 0; c < BlockWidth(brickData); ++c) {
-        for (int32_t d = 0; d < BlockHeight(brickData); ++d) {
-            if ((c == 0 && d == 0) || !IsInside(brickData.posiX + c, brickData.posiY + d)) continue;
-            auto& cell = Cell(brickData.posiX + c, brickData.posiY + d);
-            auto* extra = cell ? cell->As<GameBigExtraData>() : nullptr;
-            if (!extra || extra->originBrickData.get() != &brickData) continue;
-            data.m_listPrevRemoveTiles.push_back(cell);
-            cell = nullptr;
-        }
-    }
 }
 
 void GameBrickManager::AddRemoveBuff(const std::shared_ptr<GameBuffData>& buffData) {
@@ -616,40 +498,23 @@ void GameBrickManager::RestoreStage() {
 }
 
 void GameBrickManager::RestoreTile() {
+    for (const auto& buff : m_grid.PutBack())
+        if (int32_t count = AddBallCount(buff->type)) Controller::Ingame::AddBuffBall(-count);
     auto& data = Data::Ingame();
-    for (const auto& tile : data.m_listPrevRemoveTiles) {
-        if (!tile || !IsInside(tile->posiX, tile->posiY)) continue;
-        Cell(tile->posiX, tile->posiY) = tile;
-        if (auto* buff = tile->As<GameBuffData>()) {
-            if (int32_t count = AddBallCount(buff->type)) Controller::Ingame::AddBuffBall(-count);
-        } else if (auto brick = std::dynamic_pointer_cast<BaseBrickData>(tile)) {
-            if (brick->type != BRICK_SHAPE::unbreakable &&
-                std::find(data.m_listMissionBrick.begin(), data.m_listMissionBrick.end(), brick) ==
-                    data.m_listMissionBrick.end())
-                data.m_listMissionBrick.push_back(brick);
-        }
-    }
     auto lasers = std::move(data.m_listAddtiveLaserBuff);
     for (const auto& laser : lasers) RemoveBuffWithEffect(laser);
-    data.m_listPrevRemoveTiles.clear();
     data.m_listAddtiveLaserBuff.clear();
 }
 
 void GameBrickManager::RestoreTileData() {
+    m_grid.RestoreHp();
+    // Key flights of the undone volley must not open the locks afterwards.
     const auto& data = Data::Ingame();
-    for (int32_t x = 0; x < data.mapX; ++x) {
-        for (int32_t y = 0; y < data.mapY; ++y) {
-            const auto& tile = GetTile(x, y);
-            if (!tile) continue;
-            if (auto* brick = tile->As<BaseBrickData>()) brick->hp = brick->prevHp;
-            if (auto* normal = tile->As<GameNormalBrickData>()) {
-                normal->isLock = normal->prevIsLock;
-                // Key flights of the undone volley must not open the locks afterwards.
-                if (GameBrickItem* item = normal->brickItem.get()) item->StopUnlock();
-            }
-            if (auto* buff = tile->As<GameBuffData>()) buff->isCollision = false;
-        }
-    }
+    for (int32_t x = 0; x < data.mapX; ++x)
+        for (int32_t y = 0; y < data.mapY; ++y)
+            if (const auto& tile = GetTile(x, y))
+                if (auto* normal = tile->As<GameNormalBrickData>())
+                    if (GameBrickItem* item = normal->brickItem.get()) item->StopUnlock();
 }
 
 void GameBrickManager::SetRestoreBrick() {

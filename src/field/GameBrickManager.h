@@ -4,8 +4,8 @@
 // the guard bricks and the field's side of items and buff tiles.
 //
 // Grid and records live in the round state (Data::Ingame(): m_arrayTiles [column][row], the
-// column queues, the mission list and the undo lists); this behaviour changes them and keeps the
-// scene objects in step. Cell (x, y) is anchored at (0.65 x, 0.65 y) under m_transRootBlock, the
+// column queues, the mission list and the undo lists); their rules are BrickGrid's (m_grid), and
+// this behaviour calls them and keeps the scene objects in step. Cell (x, y) is anchored at (0.65 x, 0.65 y) under m_transRootBlock, the
 // middle of the cell's bottom edge; row 0 is the bottom (death) row.
 //
 // Everything runs on the frame loop. A hit and all it causes (splash, lightning, breaks, events,
@@ -23,6 +23,7 @@
 #include <optional>
 #include <vector>
 
+#include "field/BrickGrid.h"
 #include "field/FieldPoint.h"
 #include "platform/Behaviour.h"
 #include "platform/Lifetime.h"
@@ -174,8 +175,6 @@ private:
     platform::Routine SetFirstLineBrick(int32_t x);
     void BrickAppearEnd();
     platform::Routine WaitArriveBall(std::function<void()> onAdvanced);
-    void MoveDownBlockData();
-    bool IsEnableMoveDown(const BaseBrickData& brickData) const;
     void CreateNewTopBlock();
     void AddClassicRow();
     platform::Routine MoveDownBlock();
@@ -184,7 +183,6 @@ private:
     void SetPrevHp();
     void DestroyObject();
     void AddDetroyObj(platform::Node* object);
-    void AddRemoveBigBrick(const BaseBrickData& brickData);
     void RestoreTile();
     void RestoreTileData();
     void SetRestoreBrick();
@@ -207,6 +205,7 @@ private:
     // Empty cells of rows fromRow and up, columns left to right, rows bottom to top in a column.
     std::vector<PointData> GetEmptyCells(int32_t fromRow) const;
 
+    BrickGrid m_grid{Data::Ingame()};
     platform::Ref<platform::Node> m_transRootBlock;
     platform::Ref<platform::Node> m_transRootMap;
     platform::Ref<platform::Node> m_transRootHide;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "guide/GuideLineDontMove.h"
 #include "platform/Layers.h"
@@ -20,6 +21,8 @@ constexpr float kStubDistance = 1.0f;  // a cast after the last bounce the path 
 constexpr float kMissDistance = 2.0f;  // a cast that hits nothing still ends this far on
 constexpr float kBounceMargin = 0.1f;  // kept off the remaining length after a bounce
 constexpr float kStartOffset = 0.3f;   // the drawing starts this far from the ball
+constexpr float kClearAreaReach = 1.5f;  // a clear area entered further along is not avoided
+constexpr float kClearAreaGap = 0.08f;   // between the clear area and the first dot
 constexpr float kSameDirection = 9.9999994e-11f;
 
 // Where the centre of a circle of radius r moving from `origin` along unit `d` (at most `length`)
@@ -52,6 +55,13 @@ void BallDirectionLine::SetDirectionPosition(Vec2 direction, bool isGuide) {
     m_isChange = true;
 }
 
+void BallDirectionLine::SetClearArea(Vec2 min, Vec2 max) {
+    if (min.x == m_clearMin.x && min.y == m_clearMin.y && max.x == m_clearMax.x && max.y == m_clearMax.y) return;
+    m_clearMin = min;
+    m_clearMax = max;
+    m_isChange = true;
+}
+
 void BallDirectionLine::Update() {
     const Vec3 origin = node()->position();
     if (!m_isChange && origin.x == m_lastOrigin.x && origin.y == m_lastOrigin.y) return;
@@ -74,7 +84,28 @@ void BallDirectionLine::Recompute() {
     if (m_arrayIndex >= 2) {
         const Vec2 first = m_arrayPoints[0].xy();
         const Vec2 toward = (m_arrayPoints[1].xy() - first).Normalized();
-        m_arrayPoints[0] = GuidePointData(first + toward * kStartOffset);
+        float start = kStartOffset;
+        // And of the clear area, when the first segment runs into it near its start.
+        if (m_clearMin.x <= m_clearMax.x && m_clearMin.y <= m_clearMax.y) {
+            float enter = 0, leave = std::numeric_limits<float>::max();
+            bool crosses = true;
+            for (int axis = 0; axis < 2 && crosses; ++axis) {
+                const float p = axis == 0 ? first.x : first.y, v = axis == 0 ? toward.x : toward.y;
+                const float lo = axis == 0 ? m_clearMin.x : m_clearMin.y, hi = axis == 0 ? m_clearMax.x : m_clearMax.y;
+                if (std::fabs(v) < 1e-6f) {
+                    crosses = p >= lo && p <= hi;
+                    continue;
+                }
+                float t0 = (lo - p) / v, t1 = (hi - p) / v;
+                if (t0 > t1) std::swap(t0, t1);
+                enter = std::max(enter, t0);
+                leave = std::min(leave, t1);
+            }
+            const float segment = (m_arrayPoints[1].xy() - first).Length();
+            if (crosses && enter <= leave && enter < kClearAreaReach && leave + kClearAreaGap < segment)
+                start = std::max(start, leave + kClearAreaGap);
+        }
+        m_arrayPoints[0] = GuidePointData(first + toward * start);
     }
 }
 

@@ -26,6 +26,9 @@ public:
     void SetRadius(float radius);
     // Points the line; isGuide marks the tutorial hand's aim.
     void SetDirectionPosition(platform::Vec2 direction, bool isGuide);
+    // A world rectangle near the launch point the drawing starts clear of (the ball count's
+    // label): on a flat aim the first dots would run through it. Empty (min > max): none.
+    void SetClearArea(platform::Vec2 min, platform::Vec2 max);
 
     platform::Vec2 direction() const { return m_direction; }
     float radius() const { return m_radius; }
@@ -56,4 +59,5 @@ private:
     bool m_isChange = true;
     bool m_isGuide = false;
     platform::Vec3 m_lastOrigin{};  // where the path was last cast from
+    platform::Vec2 m_clearMin{1, 1}, m_clearMax{0, 0};  // SetClearArea; empty by default
 };

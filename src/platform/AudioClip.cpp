@@ -24,6 +24,18 @@ std::string AudioClip::name() const {
     return slash == std::string::npos ? m_path : m_path.substr(slash + 1);
 }
 
+namespace {
+// The mixer leaves its own file handle open when a file is too short to name its format, so the
+// handle is opened and closed here.
+Mix_Chunk* LoadChunk(const std::filesystem::path& file) {
+    SDL_RWops* rw = SDL_RWFromFile(file.c_str(), "rb");
+    if (!rw) return nullptr;
+    Mix_Chunk* chunk = Mix_LoadWAV_RW(rw, 0);
+    SDL_RWclose(rw);
+    return chunk;
+}
+}  // namespace
+
 std::shared_ptr<const AudioClip> AudioClip::Load(std::string_view path) {
     auto& cache = Cache();
     if (auto it = cache.find(path); it != cache.end()) return it->second;
@@ -33,7 +45,7 @@ std::shared_ptr<const AudioClip> AudioClip::Load(std::string_view path) {
         Log::Warning("Sound not found: " + std::string(path));
     } else if (!Audio::OpenMixer(true)) {
         // Logged by OpenMixer; the clip stays missing.
-    } else if (Mix_Chunk* chunk = Mix_LoadWAV(file->c_str())) {
+    } else if (Mix_Chunk* chunk = LoadChunk(*file)) {
         int frequency = 0, channels = 0;
         Uint16 format = 0;
         Mix_QuerySpec(&frequency, &format, &channels);

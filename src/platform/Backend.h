@@ -1,5 +1,5 @@
 #pragma once
-// What the app loop needs from a backend beyond the frame hooks: screenshots. Two backends
+// What the app loop needs from a backend beyond the frame hooks: screenshots and resizing. Two backends
 // exist: SdlBackend (a window, sound) and HeadlessBackend (neither; it records what would be
 // drawn and played).
 //
@@ -16,6 +16,9 @@ public:
     // Saves the last rendered frame as a PNG; false (logged, naming the file) on failure.
     virtual bool SaveScreenshot(const std::filesystem::path& file) = 0;
     virtual bool headless() const = 0;
+    // Resizes the window to width x height pixels, as a player dragging its edge does; the
+    // interface follows through Screen::onResize at the next frame (headless: at once).
+    virtual void ResizeWindow(int width, int height) = 0;
 };
 
 }  // namespace platform

@@ -29,6 +29,7 @@ public:
     void Render() override;
     bool SaveScreenshot(const std::filesystem::path& file) override;
     bool headless() const override { return true; }
+    void ResizeWindow(int width, int height) override { Screen::SetSize(width, height); }
 
     // The last rendered frame, drawn into memory.
     RenderImage Capture() const;

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "platform/Log.h"
+#include "platform/ProcessState.h"
 
 namespace platform::Layers {
 namespace {
@@ -109,3 +110,9 @@ void Reset() {
 }
 
 }  // namespace platform::Layers
+
+namespace {
+// Emptied with the rest of the process-wide state.
+[[maybe_unused]] const bool kResetRegistered =
+    platform::ProcessState::Register(platform::ProcessState::Stage::Engine, "platform::Layers", &platform::Layers::Reset);
+}  // namespace

@@ -8,8 +8,11 @@
 // Removed entries are compacted once the outermost walk has finished.
 #include <cstddef>
 #include <functional>
+#include <string_view>
 #include <utility>
 #include <vector>
+
+#include "platform/ProcessState.h"
 
 namespace platform {
 
@@ -85,6 +88,19 @@ private:
     Id m_nextId = 0;
     int m_depth = 0;
     bool m_dirty = false;
+};
+
+// A listener list that lives as long as the process (a controller's change event). It registers
+// itself with ProcessState, under its name, and is emptied by ResetAll: a fresh game hears none of
+// the listeners of an earlier one.
+template <class... Args>
+class SharedListenerList : public ListenerList<Args...> {
+public:
+    explicit SharedListenerList(std::string_view name) {
+        ProcessState::Register(ProcessState::Stage::Listeners, name, [this] { this->Clear(); });
+    }
+    SharedListenerList(const SharedListenerList&) = delete;
+    SharedListenerList& operator=(const SharedListenerList&) = delete;
 };
 
 }  // namespace platform

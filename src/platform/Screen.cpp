@@ -1,4 +1,5 @@
 #include "platform/Screen.h"
+#include "platform/ProcessState.h"
 
 namespace platform::Screen {
 namespace {
@@ -75,3 +76,9 @@ void Reset() {
 }
 
 }  // namespace platform::Screen
+
+namespace {
+// Emptied with the rest of the process-wide state.
+[[maybe_unused]] const bool kResetRegistered =
+    platform::ProcessState::Register(platform::ProcessState::Stage::Engine, "platform::Screen", &platform::Screen::Reset);
+}  // namespace

@@ -2,9 +2,14 @@
 
 #include <SDL_image.h>
 
+#include <cstdint>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <map>
 #include <nlohmann/json.hpp>
+#include <optional>
+#include <utility>
 
 #include "platform/DataFolder.h"
 #include "platform/Log.h"
@@ -17,6 +22,22 @@ namespace {
 std::map<std::string, std::shared_ptr<const Sprite>, std::less<>>& Cache() {
     static std::map<std::string, std::shared_ptr<const Sprite>, std::less<>> cache;
     return cache;
+}
+
+// Width and height from a PNG's signature and header chunk; nullopt for anything else.
+std::optional<std::pair<int, int>> PngSize(const std::filesystem::path& file) {
+    if (file.extension() != ".png") return std::nullopt;
+    std::ifstream in(file, std::ios::binary);
+    unsigned char head[24] = {};
+    if (!in.read(reinterpret_cast<char*>(head), sizeof head)) return std::nullopt;
+    static constexpr unsigned char kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    if (std::memcmp(head, kSignature, 8) != 0 || std::memcmp(head + 12, "IHDR", 4) != 0) return std::nullopt;
+    auto big = [&](int at) {
+        return static_cast<int64_t>(head[at]) << 24 | head[at + 1] << 16 | head[at + 2] << 8 | head[at + 3];
+    };
+    const int64_t w = big(16), h = big(20);
+    if (w <= 0 || h <= 0 || w > 1 << 16 || h > 1 << 16) return std::nullopt;
+    return std::pair{static_cast<int>(w), static_cast<int>(h)};
 }
 
 bool ReadNumbers(const nlohmann::json& j, size_t count, float* out) {
@@ -93,6 +114,42 @@ Vec2 Sprite::size() const {
             static_cast<float>(m_height) / m_settings.pixelsPerUnit};
 }
 
+std::shared_ptr<const Sprite> Sprite::Deferred(std::string path, std::string file, int width, int height,
+                                               SpriteSettings settings) {
+    auto sprite = std::make_shared<Sprite>(std::move(path), width, height, settings, nullptr);
+    sprite->m_deferredFile = std::move(file);
+    return sprite;
+}
+
+void Sprite::Decode() const {
+    const std::string file = std::move(m_deferredFile);
+    m_deferredFile.clear();
+    SDL_Surface* raw = IMG_Load(file.c_str());
+    SurfacePtr rgba = ToRgbaSurface(raw);
+    if (raw) SDL_FreeSurface(raw);
+    if (!rgba) {
+        Log::Error("Sprite " + file + " could not be read: " + IMG_GetError());
+        return;
+    }
+    if (rgba->w != m_width || rgba->h != m_height)
+        Log::Error("Sprite " + file + " decodes to " + std::to_string(rgba->w) + " x " +
+                   std::to_string(rgba->h) + ", its header said " + std::to_string(m_width) + " x " +
+                   std::to_string(m_height));
+    auto pixels = std::make_shared<Pixels>();
+    pixels->surface = std::move(rgba);
+    m_pixels = std::move(pixels);
+}
+
+const Sprite::Pixels* Sprite::pixels() const {
+    if (!m_deferredFile.empty()) Decode();
+    return m_pixels.get();
+}
+
+std::weak_ptr<const void> Sprite::pixelsToken() const {
+    if (!m_deferredFile.empty()) Decode();
+    return m_pixels;
+}
+
 std::shared_ptr<const Sprite> Sprite::Load(std::string_view path) {
     auto& cache = Cache();
     if (auto it = cache.find(path); it != cache.end()) return it->second;
@@ -100,6 +157,8 @@ std::shared_ptr<const Sprite> Sprite::Load(std::string_view path) {
     auto file = Resources::Find(path, {".png", ".svg"});
     if (!file) {
         Log::Warning("Sprite not found: " + std::string(path));
+    } else if (auto size = PngSize(*file)) {
+        sprite = Deferred(std::string(path), file->string(), size->first, size->second, LoadSettings(path));
     } else if (SDL_Surface* raw = IMG_Load(file->c_str())) {
         SurfacePtr rgba = ToRgbaSurface(raw);
         SDL_FreeSurface(raw);

@@ -9,6 +9,10 @@
 //
 // Per-picture settings can sit beside the picture in "<path>.sprite.json":
 //   {"pixelsPerUnit": 100, "pivot": [0.5, 0.5], "border": [12, 12, 12, 12]}
+//
+// A PNG is measured from its header when loaded and decoded when something first asks for its
+// pixels (the first draw): a headless run never decodes, and a scene's start-up decodes only
+// what it shows.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -49,6 +53,9 @@ public:
 
     Sprite(std::string path, int width, int height, SpriteSettings settings, std::shared_ptr<Pixels> pixels);
     ~Sprite();
+    // A picture of a PNG file whose header gave its size, decoded on first use.
+    static std::shared_ptr<const Sprite> Deferred(std::string path, std::string file, int width, int height,
+                                                  SpriteSettings settings);
 
     const std::string& path() const { return m_path; }
     int width() const { return m_width; }
@@ -58,16 +65,20 @@ public:
     const SpriteBorder& border() const { return m_settings.border; }
     // World size at scale 1.
     Vec2 size() const;
-    const Pixels* pixels() const { return m_pixels.get(); }
+    // The decoded picture (decoded now if it was deferred); nullptr when it cannot be read.
+    const Pixels* pixels() const;
     // Keeps the pixels alive while a backend holds a texture made from them.
-    std::weak_ptr<const void> pixelsToken() const { return m_pixels; }
+    std::weak_ptr<const void> pixelsToken() const;
 
 private:
+    void Decode() const;
+
     std::string m_path;
     int m_width;
     int m_height;
     SpriteSettings m_settings;
-    std::shared_ptr<Pixels> m_pixels;
+    mutable std::shared_ptr<Pixels> m_pixels;
+    mutable std::string m_deferredFile;  // the PNG still to decode; empty once done
 };
 
 }  // namespace platform

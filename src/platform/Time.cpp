@@ -1,6 +1,7 @@
 #include "platform/Time.h"
 
 #include "platform/World.h"
+#include "platform/ProcessState.h"
 
 namespace platform::Time {
 
@@ -16,3 +17,9 @@ float fixedDeltaTime() { return World::Get().clock().fixedDeltaTime; }
 void SetFixedDeltaTime(float seconds) { World::Get().clock().fixedDeltaTime = seconds; }
 
 }  // namespace platform::Time
+
+namespace {
+// Emptied with the rest of the process-wide state.
+[[maybe_unused]] const bool kResetRegistered =
+    platform::ProcessState::Register(platform::ProcessState::Stage::Engine, "platform::Time scale", [] { platform::Time::SetTimeScale(1); });
+}  // namespace

@@ -4,6 +4,7 @@
 
 #include "platform/Behaviour.h"
 #include "platform/Node.h"
+#include "platform/ProcessState.h"
 
 namespace platform {
 
@@ -201,6 +202,10 @@ void World::UnloadScene() {
     }
 }
 
+inline bool World::Runs(const Behaviour* b) {
+    return b->m_enabled && b->m_node && b->m_node->m_activeInHierarchy;
+}
+
 void World::RunFrame(float unscaledDelta) {
     Clock& c = m_clock;
     c.frameCount += 1;
@@ -219,7 +224,7 @@ void World::RunFrame(float unscaledDelta) {
         ++m_updateDepth;
         for (size_t i = 0, n = m_behaviours.size(); i < n; ++i) {
             Behaviour* b = m_behaviours[i];
-            if (b && b->m_started && b->isActiveAndEnabled()) b->FixedUpdate();
+            if (b && b->m_started && Runs(b)) b->FixedUpdate();
         }
         --m_updateDepth;
         if (m_physics) m_physics->Step(c.fixedDeltaTime);
@@ -232,14 +237,14 @@ void World::RunFrame(float unscaledDelta) {
     const size_t count = m_behaviours.size();
     for (size_t i = 0; i < count; ++i) {
         Behaviour* b = m_behaviours[i];
-        if (b && !b->m_started && b->isActiveAndEnabled() && b->m_awoken) {
+        if (b && !b->m_started && Runs(b) && b->m_awoken) {
             b->m_started = true;
             b->Start();
         }
     }
     for (size_t i = 0; i < count; ++i) {
         Behaviour* b = m_behaviours[i];
-        if (b && b->m_started && b->isActiveAndEnabled()) b->Update();
+        if (b && b->m_started && Runs(b)) b->Update();
     }
     --m_updateDepth;
 
@@ -248,7 +253,7 @@ void World::RunFrame(float unscaledDelta) {
     ++m_updateDepth;
     for (size_t i = 0, n = m_behaviours.size(); i < n; ++i) {
         Behaviour* b = m_behaviours[i];
-        if (b && b->m_started && b->isActiveAndEnabled()) b->LateUpdate();
+        if (b && b->m_started && Runs(b)) b->LateUpdate();
     }
     --m_updateDepth;
 
@@ -268,3 +273,9 @@ void World::RunFrame(float unscaledDelta) {
 }
 
 }  // namespace platform
+
+namespace {
+// Emptied with the rest of the process-wide state.
+[[maybe_unused]] const bool kResetRegistered =
+    platform::ProcessState::Register(platform::ProcessState::Stage::Scene, "platform::World", &platform::World::Reset);
+}  // namespace

@@ -104,6 +104,8 @@ public:
     void QueueDestroy(Node* node);
 
 private:
+    // Behaviour::isActiveAndEnabled, inlined for the frame loop's walks over every behaviour.
+    static bool Runs(const Behaviour* b);
     World() = default;
     void RunActivation(Behaviour* b, bool active);
     void FlushDestroyed();

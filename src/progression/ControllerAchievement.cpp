@@ -5,7 +5,7 @@
 
 namespace Controller::Achievement {
 
-platform::ListenerList<> m_eventChangeAchievement;
+platform::SharedListenerList<> m_eventChangeAchievement{"m_eventChangeAchievement"};
 
 const std::string& GetLeaderboardID() {
     return Data::Achievement().GetLeaderboardID();

@@ -8,7 +8,7 @@
 
 namespace Controller::Achievement {
 
-extern platform::ListenerList<> m_eventChangeAchievement;  // kept for screens; nothing changes it
+extern platform::SharedListenerList<> m_eventChangeAchievement;  // kept for screens; nothing changes it
 
 // The ranking leaderboard's id on the game service: Data::Achievement().GetLeaderboardID(), for
 // the callers that already reach the achievement controller.

@@ -8,10 +8,11 @@
 #include "services/AnalyticsManager.h"
 #include "services/GameServiceManager.h"
 #include "tables/Data.h"
+#include "platform/ProcessState.h"
 
 namespace Controller::Classic {
 
-platform::ListenerList<> m_eventChangeClassicBest;
+platform::SharedListenerList<> m_eventChangeClassicBest{"m_eventChangeClassicBest"};
 
 namespace {
 
@@ -106,3 +107,9 @@ void Reset() {
 }
 
 }  // namespace Controller::Classic
+
+namespace {
+// Emptied with the rest of the process-wide state.
+[[maybe_unused]] const bool kResetRegistered =
+    platform::ProcessState::Register(platform::ProcessState::Stage::Round, "Controller::Classic", &Controller::Classic::Reset);
+}  // namespace

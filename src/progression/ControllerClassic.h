@@ -11,7 +11,7 @@
 
 namespace Controller::Classic {
 
-extern platform::ListenerList<> m_eventChangeClassicBest;  // the best turn or score changed
+extern platform::SharedListenerList<> m_eventChangeClassicBest;  // the best turn or score changed
 
 inline constexpr int32_t kTurnsPerGem = 10;  // gems of a round: turn reached / 10
 inline constexpr std::array<int32_t, 3> kAchievementTurns = Data::AchievementHolder::classicAchievementTurns;

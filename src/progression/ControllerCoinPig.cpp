@@ -11,7 +11,7 @@
 
 namespace Controller::CoinPig {
 
-platform::ListenerList<> m_eventChangeCoinPig;
+platform::SharedListenerList<> m_eventChangeCoinPig{"m_eventChangeCoinPig"};
 
 namespace {
 

@@ -7,7 +7,7 @@
 
 namespace Controller::CoinPig {
 
-extern platform::ListenerList<> m_eventChangeCoinPig;
+extern platform::SharedListenerList<> m_eventChangeCoinPig;
 
 // Copies the current level row (the saved index, else the first row) into the bank's data.
 void SetCoinPigInfo();

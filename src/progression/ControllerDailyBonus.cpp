@@ -7,7 +7,7 @@
 
 namespace Controller::DailyBonus {
 
-platform::ListenerList<> m_eventChangeDailyBonus;
+platform::SharedListenerList<> m_eventChangeDailyBonus{"m_eventChangeDailyBonus"};
 
 void SetNewDate() {
     Data::DailyBonus().dailyBonusData.saveData->enableReward = true;

@@ -4,7 +4,7 @@
 
 namespace Controller::DailyBonus {
 
-extern platform::ListenerList<> m_eventChangeDailyBonus;
+extern platform::SharedListenerList<> m_eventChangeDailyBonus;
 
 // Day change: today's bonus can be collected; notifies.
 void SetNewDate();

@@ -5,7 +5,7 @@
 
 namespace Controller::DailyFree {
 
-platform::ListenerList<> m_eventChangeDailyFree;
+platform::SharedListenerList<> m_eventChangeDailyFree{"m_eventChangeDailyFree"};
 
 void SetNewDate() {
     Data::DailyFree().dailyFreeData.saveData->rewardCount = 0;

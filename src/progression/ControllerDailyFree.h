@@ -4,7 +4,7 @@
 
 namespace Controller::DailyFree {
 
-extern platform::ListenerList<> m_eventChangeDailyFree;
+extern platform::SharedListenerList<> m_eventChangeDailyFree;
 
 // Day change: no reward taken today; the lobby marker comes on.
 void SetNewDate();

@@ -17,13 +17,13 @@
 
 namespace Controller::Ingame {
 
-platform::ListenerList<> m_eventChangeGameState;
-platform::ListenerList<> m_eventChangeScore;
-platform::ListenerList<> m_eventChangeGemCount;
-platform::ListenerList<> m_eventChangeFreeItem;
-platform::ListenerList<> m_eventChangeSplash;
-platform::ListenerList<> m_eventChangeGuardBrick;
-platform::ListenerList<> m_eventChangeStartItem;
+platform::SharedListenerList<> m_eventChangeGameState{"m_eventChangeGameState"};
+platform::SharedListenerList<> m_eventChangeScore{"m_eventChangeScore"};
+platform::SharedListenerList<> m_eventChangeGemCount{"m_eventChangeGemCount"};
+platform::SharedListenerList<> m_eventChangeFreeItem{"m_eventChangeFreeItem"};
+platform::SharedListenerList<> m_eventChangeSplash{"m_eventChangeSplash"};
+platform::SharedListenerList<> m_eventChangeGuardBrick{"m_eventChangeGuardBrick"};
+platform::SharedListenerList<> m_eventChangeStartItem{"m_eventChangeStartItem"};
 
 namespace {
 
@@ -320,16 +320,6 @@ void SetFreeItemState() {
         round.freeItemInfo = FreeItemInfo(item->type, item->isUseInfiniteInGuide);
     else
         round.freeItemInfo.reset();
-}
-
-void Reset() {
-    m_eventChangeGameState.Clear();
-    m_eventChangeScore.Clear();
-    m_eventChangeGemCount.Clear();
-    m_eventChangeFreeItem.Clear();
-    m_eventChangeSplash.Clear();
-    m_eventChangeGuardBrick.Clear();
-    m_eventChangeStartItem.Clear();
 }
 
 }  // namespace Controller::Ingame

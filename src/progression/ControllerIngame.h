@@ -11,13 +11,13 @@
 
 namespace Controller::Ingame {
 
-extern platform::ListenerList<> m_eventChangeGameState;
-extern platform::ListenerList<> m_eventChangeScore;
-extern platform::ListenerList<> m_eventChangeGemCount;
-extern platform::ListenerList<> m_eventChangeFreeItem;
-extern platform::ListenerList<> m_eventChangeSplash;
-extern platform::ListenerList<> m_eventChangeGuardBrick;
-extern platform::ListenerList<> m_eventChangeStartItem;
+extern platform::SharedListenerList<> m_eventChangeGameState;
+extern platform::SharedListenerList<> m_eventChangeScore;
+extern platform::SharedListenerList<> m_eventChangeGemCount;
+extern platform::SharedListenerList<> m_eventChangeFreeItem;
+extern platform::SharedListenerList<> m_eventChangeSplash;
+extern platform::SharedListenerList<> m_eventChangeGuardBrick;
+extern platform::SharedListenerList<> m_eventChangeStartItem;
 
 // The level to play, at most the last level of the level table (the lower end is not checked).
 // The next round is a level round.
@@ -106,8 +106,5 @@ int32_t GetAddballCountByClearLevel();
 void SetScoreStarPoint();
 // The item introduced on this level is lent for free (once, or without limit for the round).
 void SetFreeItemState();
-
-// Empties every listener list (tests).
-void Reset();
 
 }  // namespace Controller::Ingame

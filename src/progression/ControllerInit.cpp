@@ -15,6 +15,7 @@
 #include "progression/ControllerShop.h"
 #include "progression/ControllerIngame.h"
 #include "progression/ControllerUser.h"
+#include "platform/ProcessState.h"
 #include "services/AdManager.h"
 
 namespace Controller {
@@ -36,25 +37,7 @@ void Init() {
 }
 
 void Reset() {
-    User::m_eventChangeGem.Clear();
-    Level::m_eventChangeEnableSplashAds.Clear();
-    Item::m_eventChangeItemCount.Clear();
-    Shop::m_eventChangeBall.Clear();
-    Shop::m_eventChangeShopAdsRewardCount.Clear();
-    Shop::m_eventChangeNewBallAlert.Clear();
-    DailyBonus::m_eventChangeDailyBonus.Clear();
-    DailyFree::m_eventChangeDailyFree.Clear();
-    PlayTime::m_eventChangePlayTime.Clear();
-    CoinPig::m_eventChangeCoinPig.Clear();
-    Pass::m_eventChangePass.Clear();
-    Reward::m_eventChangeRewardClearCount.Clear();
-    Music::m_eventChangeMusic.Clear();
-    Achievement::m_eventChangeAchievement.Clear();
-    Setting::m_eventChangeLanguage.Clear();
-    Setting::m_eventChangeBGM.Clear();
-    Setting::m_eventChangeSFX.Clear();
-    Setting::m_eventChangePush.Clear();
-    Ingame::Reset();
+    platform::ProcessState::ResetStage(platform::ProcessState::Stage::Listeners);
     Classic::Reset();
 }
 

@@ -8,7 +8,8 @@ namespace Controller {
 
 void Init();
 
-// Every controller's listener list emptied (tests start from a fresh game state with it).
+// Every controller's listener list emptied (each list registers itself with ProcessState), as
+// when a new round or page is built on the data in place; ProcessState::ResetAll empties them too.
 void Reset();
 
 }  // namespace Controller

@@ -10,7 +10,7 @@
 
 namespace Controller::Item {
 
-platform::ListenerList<> m_eventChangeItemCount;
+platform::SharedListenerList<> m_eventChangeItemCount{"m_eventChangeItemCount"};
 
 namespace {
 

@@ -13,7 +13,7 @@ struct StartItemData;
 
 namespace Controller::Item {
 
-extern platform::ListenerList<> m_eventChangeItemCount;  // an item or start item count changed
+extern platform::SharedListenerList<> m_eventChangeItemCount;  // an item or start item count changed
 
 // Unlocks with the furthest open level: items and start items.
 void CheckOpenItem();

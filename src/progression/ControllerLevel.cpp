@@ -15,7 +15,7 @@
 
 namespace Controller::Level {
 
-platform::ListenerList<> m_eventChangeEnableSplashAds;
+platform::SharedListenerList<> m_eventChangeEnableSplashAds{"m_eventChangeEnableSplashAds"};
 
 namespace {
 

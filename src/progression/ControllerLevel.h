@@ -7,7 +7,7 @@
 
 namespace Controller::Level {
 
-extern platform::ListenerList<> m_eventChangeEnableSplashAds;  // the current level's offer changed
+extern platform::SharedListenerList<> m_eventChangeEnableSplashAds;  // the current level's offer changed
 
 // Stars of a finished round: 3 above the third-star score, 2 from the second-star score on, else 1.
 int32_t GetStarCount(int32_t score, int32_t secondStarScore, int32_t maxStarScore);

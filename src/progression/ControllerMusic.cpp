@@ -10,7 +10,7 @@
 
 namespace Controller::Music {
 
-platform::ListenerList<> m_eventChangeMusic;
+platform::SharedListenerList<> m_eventChangeMusic{"m_eventChangeMusic"};
 
 namespace {
 

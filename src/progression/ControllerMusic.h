@@ -11,7 +11,7 @@ struct MusicData;
 
 namespace Controller::Music {
 
-extern platform::ListenerList<> m_eventChangeMusic;
+extern platform::SharedListenerList<> m_eventChangeMusic;
 
 // Opens every closed track whose level is reached (the finished level or the last cleared one,
 // whichever is higher), queuing each in Data::Music().listOpenMusic for its announcement.

@@ -6,7 +6,7 @@
 
 namespace Controller::Pass {
 
-platform::ListenerList<> m_eventChangePass;
+platform::SharedListenerList<> m_eventChangePass{"m_eventChangePass"};
 
 bool GetReward(PassData& passData, bool isFree) {
     const LevelData* lastClear = Data::Level().GetLastClearLevelData();

@@ -9,7 +9,7 @@ struct PassData;
 
 namespace Controller::Pass {
 
-extern platform::ListenerList<> m_eventChangePass;
+extern platform::SharedListenerList<> m_eventChangePass;
 
 // Collects the row's free (isFree) or premium track as pending gems when it is not collected
 // yet and its level is reached; notifies then. True when something was granted.

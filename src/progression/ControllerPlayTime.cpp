@@ -5,7 +5,7 @@
 
 namespace Controller::PlayTime {
 
-platform::ListenerList<> m_eventChangePlayTime;
+platform::SharedListenerList<> m_eventChangePlayTime{"m_eventChangePlayTime"};
 
 void AddPlayTime(float time) {
     Data::User().playTime += time;

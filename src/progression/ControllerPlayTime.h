@@ -7,7 +7,7 @@
 
 namespace Controller::PlayTime {
 
-extern platform::ListenerList<> m_eventChangePlayTime;
+extern platform::SharedListenerList<> m_eventChangePlayTime;
 
 // Adds seconds of game time (every frame's delta, so a paused game adds nothing).
 void AddPlayTime(float time);

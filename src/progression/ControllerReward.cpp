@@ -6,7 +6,7 @@
 
 namespace Controller::Reward {
 
-platform::ListenerList<> m_eventChangeRewardClearCount;
+platform::SharedListenerList<> m_eventChangeRewardClearCount{"m_eventChangeRewardClearCount"};
 
 int32_t GetClearRewardProgress() {
     const SaveUserData& user = *Data::User().userData.saveData;

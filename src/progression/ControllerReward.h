@@ -6,7 +6,7 @@
 
 namespace Controller::Reward {
 
-extern platform::ListenerList<> m_eventChangeRewardClearCount;
+extern platform::SharedListenerList<> m_eventChangeRewardClearCount;
 
 inline constexpr int32_t kClearCountPerReward = 5;
 

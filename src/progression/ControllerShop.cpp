@@ -6,9 +6,9 @@
 
 namespace Controller::Shop {
 
-platform::ListenerList<> m_eventChangeBall;
-platform::ListenerList<> m_eventChangeShopAdsRewardCount;
-platform::ListenerList<> m_eventChangeNewBallAlert;
+platform::SharedListenerList<> m_eventChangeBall{"m_eventChangeBall"};
+platform::SharedListenerList<> m_eventChangeShopAdsRewardCount{"m_eventChangeShopAdsRewardCount"};
+platform::SharedListenerList<> m_eventChangeNewBallAlert{"m_eventChangeNewBallAlert"};
 
 namespace {
 

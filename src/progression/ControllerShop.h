@@ -8,9 +8,9 @@
 
 namespace Controller::Shop {
 
-extern platform::ListenerList<> m_eventChangeBall;                // the selected ball changed
-extern platform::ListenerList<> m_eventChangeShopAdsRewardCount;  // shop advert count or free gems
-extern platform::ListenerList<> m_eventChangeNewBallAlert;        // ball ownership or new marker
+extern platform::SharedListenerList<> m_eventChangeBall;                // the selected ball changed
+extern platform::SharedListenerList<> m_eventChangeShopAdsRewardCount;  // shop advert count or free gems
+extern platform::SharedListenerList<> m_eventChangeNewBallAlert;        // ball ownership or new marker
 
 inline constexpr int32_t kAdsRewardCountPerPeriod = 3;
 

@@ -17,7 +17,7 @@
 
 namespace Controller::User {
 
-platform::ListenerList<> m_eventChangeGem;
+platform::SharedListenerList<> m_eventChangeGem{"m_eventChangeGem"};
 
 namespace {
 

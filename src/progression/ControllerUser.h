@@ -13,7 +13,7 @@
 
 namespace Controller::User {
 
-extern platform::ListenerList<> m_eventChangeGem;  // the gem balance changed
+extern platform::SharedListenerList<> m_eventChangeGem;  // the gem balance changed
 
 // gem += amount (negative to spend, unchecked: see above); notifies.
 void AddGem(int32_t gem);

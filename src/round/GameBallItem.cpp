@@ -11,6 +11,7 @@
 #include "progression/ControllerShop.h"
 #include "shell/BallLook.h"
 #include "progression/ControllerIngame.h"
+#include "round/VolleyRules.h"
 #include "tables/GameLayers.h"
 #include "tables/IngameData.h"
 
@@ -20,8 +21,6 @@ using platform::Vec2;
 using platform::Vec3;
 
 constexpr float kEpsilon = 0.00001f;
-constexpr float kFlatRatio = 80.f;  // |major / minor| above this counts as flat
-constexpr float kBend = 30.f;       // the minor component becomes |major| / 30
 constexpr float kHalfSqrt2 = 0.70710677f;
 constexpr float kRandom360Offset = 0.2f;
 constexpr float kDegToRad = 3.14159265358979f / 180.f;
@@ -116,22 +115,7 @@ void GameBallItem::SetBallSptite() {
 }
 
 Vec2 GameBallItem::GetBallDirection(Vec2 v) const {
-    float x = v.x, y = v.y;
-    const Vec3 posi = node()->position();
-    if (std::fabs(x) > std::fabs(y)) {
-        float a = std::fabs(x / kBend);
-        if (y == 0)
-            y = posi.y > 0 ? -a : a;
-        else if (std::fabs(x / y) > kFlatRatio)
-            y = a;
-    } else {
-        float a = std::fabs(y / kBend);
-        if (x == 0)
-            x = posi.x > 0 ? -a : a;
-        else if (std::fabs(y / x) > kFlatRatio)
-            x = a;
-    }
-    return Normalized({x, y});
+    return VolleyRules::FlatAngleCorrected(v, node()->position());
 }
 
 void GameBallItem::OnCollisionEnter(const platform::Collision& collision) {

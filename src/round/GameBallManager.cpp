@@ -16,6 +16,7 @@
 #include "progression/ControllerShop.h"
 #include "progression/ControllerIngame.h"
 #include "round/GameBallItem.h"
+#include "round/VolleyRules.h"
 #include "shell/SoundFacade.h"
 #include "tables/IngameData.h"
 #include "tables/Data.h"
@@ -164,11 +165,7 @@ void GameBallManager::SetReady() {
 }
 
 Vec2 GameBallManager::GetDirection(Vec3 target) const {
-    const float dy = std::fabs(target.y - m_startBallPosi.y);
-    float r = (target.x - m_startBallPosi.x) / dy;
-    if (std::isnan(r)) r = 0;  // aimed at the launch point itself: straight up
-    r = std::clamp(r, -15.f, 15.f);
-    return Vec2{r, 1}.Normalized();
+    return VolleyRules::AimDirection(m_startBallPosi, target);
 }
 
 void GameBallManager::SetDirectLine(Vec3 target, bool isCurve) {
@@ -297,7 +294,7 @@ void GameBallManager::CallbackOnCollisionEnd(GameBallItem* ball, float posiX) {
     if (!m_isArriveBall) {
         m_isArriveBall = true;
         const float y = m_transRootBall ? m_transRootBall->position().y : p.y;
-        m_arriveBallPosi = {std::clamp(posiX, -kArriveLimitX, kArriveLimitX), y, m_startBallPosi.z};
+        m_arriveBallPosi = {VolleyRules::LandingX(posiX, kArriveLimitX), y, m_startBallPosi.z};
         SetBallCountPosition(m_arriveBallPosi);
         ShowMarker(m_transdummyArriveBall, true, m_arriveBallPosi);
         SumWaitAddBuffBall();

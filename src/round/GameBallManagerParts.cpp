@@ -227,8 +227,18 @@ void GameBallManager::FitBallCountBack() {
     platform::Node* back = m_spriteBallCountBack->node();
     back->SetLocalPosition({side * text.x, 0, 0});
     back->SetLocalScale({kCountBackScale, kCountBackScale, 1});
-    m_spriteBallCountBack->SetSize({(text.x + 2 * kCountBackMargin.x) / kCountBackScale,
-                                    (text.y + 2 * kCountBackMargin.y) / kCountBackScale});
+    const platform::Vec2 size{(text.x + 2 * kCountBackMargin.x) / kCountBackScale,
+                              (text.y + 2 * kCountBackMargin.y) / kCountBackScale};
+    m_spriteBallCountBack->SetSize(size);
+    // The aim line's first dots start clear of the label (shown or not, the label's place).
+    if (m_ballLine) {
+        const Vec3 a = back->TransformPoint({-size.x / 2, -size.y / 2, 0});
+        const Vec3 b = back->TransformPoint({size.x / 2, size.y / 2, 0});
+        if (m_textBallCount->node()->activeSelf())
+            m_ballLine->SetClearArea({std::min(a.x, b.x), std::min(a.y, b.y)}, {std::max(a.x, b.x), std::max(a.y, b.y)});
+        else
+            m_ballLine->SetClearArea({1, 1}, {0, 0});
+    }
 }
 
 void GameBallManager::ShowMarker(platform::Node* marker, bool isShow, Vec3 posi) {

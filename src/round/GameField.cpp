@@ -48,7 +48,7 @@ constexpr int kSortBackdrop = -20;
 constexpr int kSortWall = 2;
 constexpr int kSortMarker = 20;  // over the bricks (10..15), under blasts (40)
 constexpr int kSortLabel = 25;
-constexpr Color kCountBackColor{0.04f, 0.02f, 0.10f, 0.85f};
+constexpr Color kCountBackColor{0.55f, 1.f, 1.f, 0.95f};  // tints the frame's violet rim cyan
 constexpr int kSortNotice = 80;  // over every effect
 
 int MapX() {
@@ -167,8 +167,9 @@ GameBallManager* BuildBallManager(Node* parent, GameEffectManager* effects) {
     text->SetColor(Color::White());
     text->SetSortingOrder(kSortLabel);
     manager->m_textBallCount = text;
-    // Under the count and over the danger alert's marks of the bottom row, which it crosses.
-    auto* back = AddSprite(label, "Backing", "ui/panel_inset", {}, {1, 1}, kSortLabel - 1, kCountBackColor);
+    // Under the count and over the danger alert's marks of the bottom row, which it crosses: a
+    // dark pill with a cyan neon rim, as the game's gauges.
+    auto* back = AddSprite(label, "Backing", "ui/gauge_frame", {}, {1, 1}, kSortLabel - 1, kCountBackColor);
     back->SetDrawMode(platform::SpriteDrawMode::Sliced);
     manager->m_spriteBallCountBack = back;
 

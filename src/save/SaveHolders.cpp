@@ -2,6 +2,7 @@
 
 #include "save/DeviceLanguage.h"
 #include "save/Save.h"
+#include "platform/ProcessState.h"
 
 namespace Save {
 namespace {
@@ -133,3 +134,9 @@ void Reset() {
 }
 
 }  // namespace Save
+
+namespace {
+// Emptied with the rest of the process-wide state.
+[[maybe_unused]] const bool kResetRegistered =
+    platform::ProcessState::Register(platform::ProcessState::Stage::Save, "Save", &Save::Reset);
+}  // namespace

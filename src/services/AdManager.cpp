@@ -4,6 +4,7 @@
 #include "platform/Node.h"
 #include "platform/Time.h"
 #include "services/AdsSdkAdapter.h"
+#include "platform/ProcessState.h"
 
 namespace {
 
@@ -167,3 +168,9 @@ INTERSTITIAL_STATE AdManager::GetInsterstitialState(INTERSTITIAL_TYPE type) {
 void AdManager::SetPauseTime() {
     m_pauseStartTime = static_cast<float>(platform::Time::realtimeSinceStartup());
 }
+
+namespace {
+// Emptied with the rest of the process-wide state.
+[[maybe_unused]] const bool kResetRegistered =
+    platform::ProcessState::Register(platform::ProcessState::Stage::Facades, "AdManager pause", [] { AdManager::SetPauseGame({}); });
+}  // namespace

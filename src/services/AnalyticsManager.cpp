@@ -6,6 +6,7 @@
 #include "services/EventAnalyticsBackend.h"
 #include "services/MainLoop.h"
 #include "services/ProgressAnalyticsBackend.h"
+#include "platform/ProcessState.h"
 
 namespace {
 
@@ -150,3 +151,9 @@ void AnalyticsManager::CheckDependencies() {
 void AnalyticsManager::InitEventBackend() {
     if (auto* hub = dynamic_cast<AnalyticsHub*>(Installed().get())) hub->eventBackend().InitService();
 }
+
+namespace {
+// Emptied with the rest of the process-wide state.
+[[maybe_unused]] const bool kResetRegistered =
+    platform::ProcessState::Register(platform::ProcessState::Stage::Facades, "AnalyticsManager", [] { AnalyticsManager::SetImplementation(nullptr); });
+}  // namespace

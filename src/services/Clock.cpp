@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <optional>
+#include "platform/ProcessState.h"
 
 namespace services::Clock {
 namespace {
@@ -61,3 +62,9 @@ std::string FormatMinSec(TimeSpan span) {
 }
 
 }  // namespace services::Clock
+
+namespace {
+// Emptied with the rest of the process-wide state.
+[[maybe_unused]] const bool kResetRegistered =
+    platform::ProcessState::Register(platform::ProcessState::Stage::Facades, "services::Clock", &services::Clock::UseDeviceClock);
+}  // namespace

@@ -1,6 +1,7 @@
 #include "services/GameServiceManager.h"
 
 #include "services/GameServiceLocal.h"
+#include "platform/ProcessState.h"
 
 namespace {
 
@@ -26,3 +27,9 @@ void GameServiceManager::Init() {
     service->Init();
     SetImplementation(std::move(service));
 }
+
+namespace {
+// Emptied with the rest of the process-wide state.
+[[maybe_unused]] const bool kResetRegistered =
+    platform::ProcessState::Register(platform::ProcessState::Stage::Facades, "GameServiceManager", [] { GameServiceManager::SetImplementation(nullptr); });
+}  // namespace

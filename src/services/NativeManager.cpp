@@ -4,6 +4,7 @@
 
 #include "save/DeviceLanguage.h"
 #include "services/LocaleNative.h"
+#include "platform/ProcessState.h"
 
 namespace {
 
@@ -55,3 +56,9 @@ void NativeManager::RemoveEventChangeNetwork(const void* owner) {
 void NativeManager::SetImplementation(std::unique_ptr<INative> implementation) {
     Installed() = std::move(implementation);
 }
+
+namespace {
+// Emptied with the rest of the process-wide state.
+[[maybe_unused]] const bool kResetRegistered =
+    platform::ProcessState::Register(platform::ProcessState::Stage::Facades, "NativeManager", [] { NativeManager::SetImplementation(nullptr); });
+}  // namespace

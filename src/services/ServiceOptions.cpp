@@ -2,6 +2,7 @@
 
 #include "platform/DataFolder.h"
 #include "platform/PrefStore.h"
+#include "platform/ProcessState.h"
 
 namespace services::Options {
 namespace {
@@ -69,3 +70,9 @@ bool IsCloudFolderChosen() {
 }
 
 }  // namespace services::Options
+
+namespace {
+// Emptied with the rest of the process-wide state.
+[[maybe_unused]] const bool kResetRegistered =
+    platform::ProcessState::Register(platform::ProcessState::Stage::Facades, "services::Options", [] { services::Options::SetCommandLine({}); });
+}  // namespace

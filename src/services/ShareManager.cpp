@@ -1,6 +1,7 @@
 #include "services/ShareManager.h"
 
 #include "services/ClipboardShare.h"
+#include "platform/ProcessState.h"
 
 namespace {
 
@@ -29,3 +30,9 @@ void ShareManager::ShareImageWithText(const std::string& title, const std::strin
                                       const std::string& imagePath) {
     Instance().ShareImageWithText(title, contents, imagePath);
 }
+
+namespace {
+// Emptied with the rest of the process-wide state.
+[[maybe_unused]] const bool kResetRegistered =
+    platform::ProcessState::Register(platform::ProcessState::Stage::Facades, "ShareManager", [] { ShareManager::SetImplementation(nullptr); });
+}  // namespace

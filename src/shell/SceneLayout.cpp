@@ -31,12 +31,13 @@ Parts MakeScene(std::string_view sceneName) {
     return parts;
 }
 
-ui::Image* MakeBackground(Node* parent, std::string_view spritePath) {
+ui::Image* MakeBackground(Node* parent, std::string_view spritePath, bool alignBottom) {
     // Two copies: one dimmed that covers the whole screen, and the picture itself behind the 9:16
     // column. They are the same on portrait screens; a landscape window shows the stage in the
     // pillarboxed column and the dimmed copy beside it.
-    auto make = [&](std::string_view name, UIBackground::Fit fit) {
-        Node* mask = ui::MakeRect(name, parent, {UIBackground::kReferenceHeight, UIBackground::kReferenceHeight});
+    auto make = [&](std::string_view name, UIBackground::Fit fit, bool bottom) {
+        Node* mask = ui::MakeRect(name, parent, {UIBackground::kReferenceHeight, UIBackground::kReferenceHeight}, {},
+                                  bottom ? ui::kBottom : ui::kCenter);
         mask->AddBehaviour<UIBackground>()->SetFit(fit);
         ui::Image* picture = ui::MakeStretch("Picture", mask)->AddBehaviour<ui::Image>();
         picture->SetSprite(spritePath);
@@ -45,8 +46,8 @@ ui::Image* MakeBackground(Node* parent, std::string_view spritePath) {
         mask->SetAsFirstSibling();
         return picture;
     };
-    ui::Image* picture = make("Background", UIBackground::Fit::Column);
-    make("BackgroundCover", UIBackground::Fit::Cover)->SetColor({0.3f, 0.3f, 0.36f, 1});
+    ui::Image* picture = make("Background", UIBackground::Fit::Column, alignBottom);
+    make("BackgroundCover", UIBackground::Fit::Cover, false)->SetColor({0.3f, 0.3f, 0.36f, 1});
     return picture;
 }
 

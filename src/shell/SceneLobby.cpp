@@ -31,7 +31,7 @@ void SceneLobby::SetBottomBar(BottomBarBuilder build) {
 void SceneLobby::BuildScene() {
     World::ConstructionScope scope;
     SceneLayout::Parts parts = SceneLayout::MakeScene(SceneName());
-    SceneLayout::MakeBackground(parts.canvas, "ui/bg_lobby");
+    SceneLayout::MakeBackground(parts.canvas, "ui/bg_lobby", true);
     Node* safe = ui::MakeStretch("SafeArea", parts.canvas);
     safe->AddBehaviour<DGSafeAreaUI>();
 

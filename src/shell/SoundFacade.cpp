@@ -1,4 +1,5 @@
 #include "shell/SoundFacade.h"
+#include "platform/ProcessState.h"
 
 namespace SoundFacade {
 namespace {
@@ -21,3 +22,9 @@ void Set(ISoundManager* soundManager) {
 }
 
 }  // namespace SoundFacade
+
+namespace {
+// Emptied with the rest of the process-wide state.
+[[maybe_unused]] const bool kResetRegistered =
+    platform::ProcessState::Register(platform::ProcessState::Stage::Facades, "SoundFacade", [] { SoundFacade::Set(nullptr); });
+}  // namespace

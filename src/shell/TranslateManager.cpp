@@ -11,70 +11,12 @@
 #include "platform/Resources.h"
 #include "platform/TextLayout.h"
 #include "services/ServiceTexts.h"
-#include "tables/TableJson.h"
+#include "platform/ProcessState.h"
+#include "shell/TranslateTable.h"
 
 namespace {
 
 constexpr std::string_view kTablePath = "Table/translate";
-
-// The members of a translation row that hold texts, with the language of each.
-constexpr std::array<std::pair<const char*, LANGUAGE_TYPE>, 16> kLanguageMembers{{
-    {"KO", LANGUAGE_TYPE::KO},
-    {"EN", LANGUAGE_TYPE::EN},
-    {"TC", LANGUAGE_TYPE::TC},
-    {"SC", LANGUAGE_TYPE::SC},
-    {"JA", LANGUAGE_TYPE::JA},
-    {"DE", LANGUAGE_TYPE::DE},
-    {"ES", LANGUAGE_TYPE::ES},
-    {"FR", LANGUAGE_TYPE::FR},
-    {"RU", LANGUAGE_TYPE::RU},
-    {"ID", LANGUAGE_TYPE::ID},
-    {"AR", LANGUAGE_TYPE::AR},
-    {"MS", LANGUAGE_TYPE::MS},
-    {"TH", LANGUAGE_TYPE::TH},
-    {"PT", LANGUAGE_TYPE::PT},
-    {"TR", LANGUAGE_TYPE::TR},
-    {"IT", LANGUAGE_TYPE::IT},
-}};
-
-// One row of the table: the key and its text per language. A member the row lacks (or holds
-// something that is not a text, which is logged) leaves that language with an empty text.
-struct TableLanguageData {
-    std::string Item;
-    std::array<std::string, 16> texts;  // in the order of kLanguageMembers
-};
-
-std::string RowName(size_t index) {
-    return std::string(kTablePath) + ": row " + std::to_string(index);
-}
-
-// The row, or nothing when it cannot name a key (logged).
-std::optional<TableLanguageData> ReadRow(const TableJson::Json& object, size_t index) {
-    if (!object.is_object()) {
-        platform::Log::Warning(RowName(index) + " is not an object; skipped");
-        return std::nullopt;
-    }
-    TableLanguageData row;
-    try {
-        TableJson::Read(object, "Item", row.Item);
-    } catch (const TableJson::Error& e) {
-        platform::Log::Warning(RowName(index) + ": " + e.what() + "; skipped");
-        return std::nullopt;
-    }
-    if (row.Item.empty()) {
-        platform::Log::Warning(RowName(index) + " has no key (\"Item\"); skipped");
-        return std::nullopt;
-    }
-    for (size_t i = 0; i < kLanguageMembers.size(); ++i) {
-        try {
-            TableJson::Read(object, kLanguageMembers[i].first, row.texts[i]);
-        } catch (const TableJson::Error& e) {
-            platform::Log::Warning(RowName(index) + " (" + row.Item + "): " + e.what() +
-                                   "; that language shows an empty text");
-        }
-    }
-    return row;
-}
 
 // Thai, Latin and Cyrillic texts share no ideographs, so only these languages pick the regional
 // forms of the CJK faces; everything else keeps the Korean ones.
@@ -138,23 +80,9 @@ void TranslateManager::LoadData() {
         platform::Log::Error(std::string(kTablePath) + ": no such resource; every text shows its key");
         return;
     }
-    TableJson::Json parsed;
-    try {
-        parsed = TableJson::Json::parse(*text);
-    } catch (const std::exception& e) {
-        platform::Log::Error(std::string(kTablePath) + ": " + e.what() + "; every text shows its key");
-        return;
-    }
-    if (!parsed.is_array()) {
-        platform::Log::Error(std::string(kTablePath) + ": not a JSON array; every text shows its key");
-        return;
-    }
-    for (size_t index = 0; index < parsed.size(); ++index) {
-        std::optional<TableLanguageData> row = ReadRow(parsed[index], index);
-        if (!row) continue;
-        for (size_t i = 0; i < kLanguageMembers.size(); ++i)
-            dicTotalLanguege[kLanguageMembers[i].second][row->Item] = std::move(row->texts[i]);
-    }
+    auto table = TranslateTable::Parse(*text, kTablePath);
+    if (!table) return;
+    for (auto& [language, texts] : *table) dicTotalLanguege[language] = std::move(texts);
 }
 
 void TranslateManager::SetLanguageData(LANGUAGE_TYPE language) {
@@ -189,3 +117,9 @@ const std::string* TranslateManager::FontForCurrentLanguage() const {
     // Before Init the fonts are not named yet; a text keeps what it has.
     return font && !font->empty() ? font : nullptr;
 }
+
+namespace {
+// Emptied with the rest of the process-wide state.
+[[maybe_unused]] const bool kResetRegistered =
+    platform::ProcessState::Register(platform::ProcessState::Stage::Facades, "TranslateManager", &TranslateManager::Reset);
+}  // namespace

@@ -3,6 +3,7 @@
 #include "platform/Saturate.h"
 #include "save/SaveHolders.h"
 #include "tables/DataLoad.h"
+#include "platform/ProcessState.h"
 
 namespace Data {
 namespace {
@@ -225,3 +226,9 @@ void Reset() {
 }
 
 }  // namespace Data
+
+namespace {
+// Emptied with the rest of the process-wide state.
+[[maybe_unused]] const bool kResetRegistered =
+    platform::ProcessState::Register(platform::ProcessState::Stage::Data, "Data", &Data::Reset);
+}  // namespace

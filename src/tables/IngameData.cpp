@@ -1,4 +1,5 @@
 #include "tables/IngameData.h"
+#include "platform/ProcessState.h"
 
 namespace Data {
 
@@ -12,3 +13,9 @@ void ResetIngame() {
 }
 
 }  // namespace Data
+
+namespace {
+// Emptied with the rest of the process-wide state.
+[[maybe_unused]] const bool kResetRegistered =
+    platform::ProcessState::Register(platform::ProcessState::Stage::Round, "Data::Ingame", &Data::ResetIngame);
+}  // namespace

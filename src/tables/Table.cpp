@@ -1,6 +1,7 @@
 #include "tables/Table.h"
 
 #include "tables/TableLoad.h"
+#include "platform/ProcessState.h"
 
 namespace Table {
 namespace {
@@ -93,3 +94,9 @@ void Reset() {
 }
 
 }  // namespace Table
+
+namespace {
+// Emptied with the rest of the process-wide state.
+[[maybe_unused]] const bool kResetRegistered =
+    platform::ProcessState::Register(platform::ProcessState::Stage::Tables, "Table", &Table::Reset);
+}  // namespace

@@ -37,7 +37,6 @@ void ResetGameState() {
     Data::Reset();
     Data::ResetIngame();
     Controller::Reset();
-    Controller::Ingame::Reset();
     TranslateManager::Reset();
 }
 

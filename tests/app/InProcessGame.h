@@ -126,7 +126,6 @@ private:
         Data::Reset();
         Data::ResetIngame();
         Controller::Reset();
-        Controller::Ingame::Reset();
         TranslateManager::Reset();
     }
 

@@ -60,7 +60,6 @@ class ShowcaseSceneTest : public ::testing::Test {
 protected:
     void TearDown() override {
         platform::World::Reset();
-        Controller::Ingame::Reset();
         Data::ResetIngame();
     }
 };

@@ -91,7 +91,6 @@ protected:
         Data::Brick().brickShape = DataLoadBrickShape().GetValue();
         Data::Brick().brickHpPosi = DataLoadBrickHpPosi().GetValue();
         Data::ResetIngame();
-        Controller::Ingame::Reset();
         FieldTemplates::Register();
         EffectTemplates::Register();
         SoundFacade::Set(&sounds);
@@ -102,7 +101,6 @@ protected:
     void TearDown() override {
         platform::World::Reset();
         SoundFacade::Set(nullptr);
-        Controller::Ingame::Reset();
         Data::ResetIngame();
     }
 

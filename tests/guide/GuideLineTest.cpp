@@ -121,6 +121,27 @@ TEST_F(GuideLineTest, ThePathReflectsOffTheWallsAndPassesBricksAndTiles) {
     ExpectPath(Path(), {Start(low, hit), hit, hit + Vec2{-d.x, d.y} * 2.f});
 }
 
+// The ball count's label beside the launch point: a flat aim's first dot starts past it, a steep
+// aim that leaves it aside keeps the usual start.
+TEST_F(GuideLineTest, TheDrawingStartsClearOfTheCountLabel) {
+    const Vec3 from{0, -3.0f, 0};
+    line->SetClearArea({0.1f, -3.15f}, {0.7f, -2.85f});  // right of the launch point
+    const Vec2 flat = Vec2{1, 0.2f}.Normalized();
+    Aim(from, flat);
+    const Vec2 first = Path()[0];
+    EXPECT_GT(first.x, 0.7f) << "past the label's right edge";
+    EXPECT_NEAR(first.y - from.y, flat.y / flat.x * (first.x - from.x), 1e-3f) << "still on the aim";
+
+    Aim(from, {-1, 0.2f});  // away from the label
+    ExpectPath({Path()[0]}, {Start(from, Path()[1])});
+    Aim(from, {0.2f, 1});  // steep: passes above it
+    ExpectPath({Path()[0]}, {Start(from, Path()[1])});
+
+    line->SetClearArea({1, 1}, {0, 0});
+    Aim(from, flat);
+    ExpectPath({Path()[0]}, {Start(from, Path()[1])});
+}
+
 TEST_F(GuideLineTest, TheFloorEndsThePathAndGuideModeCastsOnceStraight) {
     // Pointed down (a drag cannot aim so, but a bounce could): the floor ends it, no bounce.
     const Vec3 from{1, -3, 0};

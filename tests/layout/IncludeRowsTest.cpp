@@ -17,11 +17,11 @@ namespace {
 namespace fs = std::filesystem;
 
 const std::map<std::string, int, std::less<>> kRowOf = {
-    {"platform", 0}, {"motion", 0},                                  // the engine
-    {"services", 1}, {"tables", 1},   {"save", 1},                   // device, game data, saves
-    {"progression", 2}, {"shell", 2},                                // meta-game, scenes, popups
-    {"round", 3},    {"field", 3},    {"guide", 3}, {"effects", 3},  // the round
-    {"screens", 4},                                                  // popups and widgets
+    {"platform", 0},    {"motion", 0},                                // the engine
+    {"services", 1},    {"tables", 1}, {"save", 1},                   // device, game data, saves
+    {"progression", 2}, {"shell", 2},                                 // meta-game, scenes, popups
+    {"round", 3},       {"field", 3},  {"guide", 3}, {"effects", 3},  // the round
+    {"screens", 4},                                                   // popups and widgets
 };
 
 struct UpwardInclude {
@@ -44,13 +44,15 @@ std::optional<std::string> IncludedFolder(std::string_view line) {
     if (i == std::string_view::npos || line[i] != '"') return std::nullopt;
     const size_t slash = line.find('/', i + 1);
     const size_t close = line.find('"', i + 1);
-    if (slash == std::string_view::npos || close == std::string_view::npos || slash > close) return std::nullopt;
+    if (slash == std::string_view::npos || close == std::string_view::npos || slash > close)
+        return std::nullopt;
     return std::string(line.substr(i + 1, slash - i - 1));
 }
 
 // Every include of a file in `folder` that goes to a folder of a higher row. Includes of folders
 // the table does not know (the file's own subfolders, other libraries) are not the rows' business.
-std::vector<UpwardInclude> UpwardIncludes(std::string_view folder, const std::string& file, std::istream& text) {
+std::vector<UpwardInclude> UpwardIncludes(std::string_view folder, const std::string& file,
+                                          std::istream& text) {
     std::vector<UpwardInclude> found;
     const int ownRow = kRowOf.find(folder)->second;
     std::string line;
@@ -106,10 +108,10 @@ TEST(IncludeRows, OnlyQuotedIncludesOfAHigherRowAreReportedWithTheirLine) {
         {"round", "#include \"field/GameBrickManager.h\"", false},  // its own row
         {"screens", "#include \"round/GameManager.h\"", false},     // a lower row
         {"platform", "#include \"motion/Tween.h\"", false},
-        {"tables", "#include <round/GameField.h>", false},          // not one of ours
+        {"tables", "#include <round/GameField.h>", false},  // not one of ours
         {"tables", "// #include \"round/GameField.h\"", false},
         {"tables", "#include \"GameState.h\"", false},
-        {"save", "#include \"nrbf/NrbfReader.h\"", false},          // a subfolder, not a row
+        {"save", "#include \"nrbf/NrbfReader.h\"", false},  // a subfolder, not a row
     };
     for (const Case& c : cases) {
         std::istringstream text(std::string("#pragma once\n\n") + c.line + "\n");

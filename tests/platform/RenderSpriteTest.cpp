@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <iterator>
+#include <string>
 
 #include "platform/Log.h"
 #include "platform/RenderImage.h"
@@ -54,6 +56,32 @@ TEST_F(RenderSpriteTest, LoadsPngOrSvgByPathWithoutExtension) {
     ASSERT_NE(star, nullptr) << "SVG is read too";
     EXPECT_EQ(star->width(), 40);
     EXPECT_EQ(star->height(), 30);
+}
+
+TEST_F(RenderSpriteTest, APngIsDecodedWhenItsPixelsAreFirstAskedFor) {
+    WritePng("block/brick_2_1", 48, 20);
+    auto brick = Sprite::Load("block/brick_2_1");
+    ASSERT_NE(brick, nullptr);
+    EXPECT_EQ(brick->width(), 48) << "the size comes from the header";
+    ASSERT_NE(brick->pixels(), nullptr);
+    EXPECT_FALSE(brick->pixelsToken().expired());
+
+    // A header that promises a picture whose data is cut off: the size is known, the pixels are
+    // not, and the failure is logged once with the file's name.
+    std::string bytes;
+    {
+        std::ifstream in(dir.Path() / "block/brick_2_1.png", std::ios::binary);
+        bytes.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    WriteText("block/cut.png", bytes.substr(0, 40));
+    auto cut = Sprite::Load("block/cut");
+    ASSERT_NE(cut, nullptr);
+    EXPECT_EQ(cut->height(), 20);
+    Log::Capture log;
+    EXPECT_EQ(cut->pixels(), nullptr);
+    EXPECT_EQ(cut->pixels(), nullptr);
+    EXPECT_EQ(log.Lines().size(), 1u);
+    EXPECT_TRUE(log.Contains("cut.png"));
 }
 
 TEST_F(RenderSpriteTest, SettingsBesideThePictureAreReadAndCheckedOnce) {

@@ -11,6 +11,7 @@
 
 #include "platform/DataFolder.h"
 #include "platform/PrefStore.h"
+#include "platform/ProcessState.h"
 #include "platform/Resources.h"
 #include "progression/ControllerInit.h"
 #include "tables/IngameData.h"
@@ -94,6 +95,7 @@ inline DateTime At(int day, int hour, int minute = 0, int second = 0) {
 class ProgressionTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        platform::ProcessState::ResetAll();
         m_roots = platform::Resources::Roots();
         platform::Resources::SetRoots({testsupport::Fixture("progression")});
         platform::DataFolder::SetOverride(m_dir.Path());
@@ -105,28 +107,13 @@ protected:
         SoundFacade::Set(&sound);
         TranslateFacade::Set(&translate);
 
-        Table::Reset();
         Table::LoadData();
-        Save::Reset();
-        Data::Reset();
         Data::LoadData();
-        Data::ResetIngame();
-        Controller::Reset();
     }
 
     void TearDown() override {
-        Controller::Reset();
-        Data::ResetIngame();
-        Save::Reset();
-        Data::Reset();
-        Table::Reset();
-        AnalyticsManager::SetImplementation(nullptr);
-        GameServiceManager::SetImplementation(nullptr);
-        NativeManager::SetImplementation(nullptr);
-        SoundFacade::Set(nullptr);
+        platform::ProcessState::ResetAll();
         TranslateFacade::Set(nullptr);
-        services::Clock::UseDeviceClock();
-        Save::SetDeviceLanguageProvider(nullptr);
         platform::PrefStore::DeleteAll();
         platform::DataFolder::SetOverride({});
         platform::Resources::SetRoots(m_roots);

@@ -21,6 +21,7 @@
 #include "platform/Log.h"
 #include "platform/Node.h"
 #include "platform/PrefStore.h"
+#include "platform/ProcessState.h"
 #include "platform/Random.h"
 #include "platform/Resources.h"
 #include "platform/Screen.h"
@@ -119,6 +120,7 @@ protected:
     static constexpr float kFrame = 1.f / 60.f;
 
     void SetUp() override {
+        platform::ProcessState::ResetAll();
         m_roots = platform::Resources::Roots();
         std::vector<std::filesystem::path> roots{testsupport::Fixture("round")};
         roots.insert(roots.end(), m_roots.begin(), m_roots.end());
@@ -131,20 +133,10 @@ protected:
         SoundFacade::Set(&sound);
         RoundScreens::Set(&screens);
 
-        Table::Reset();
         Table::LoadData();
-        Save::Reset();
-        Data::Reset();
         Data::LoadData();
-        Data::ResetIngame();
-        Controller::Reset();
         Controller::Init();
 
-        platform::World::Reset();
-        platform::Screen::Reset();
-        platform::Input::Reset();
-        platform::ui::EventSystem::Reset();
-        platform::Layers::Reset();
         m_backend = std::make_unique<platform::HeadlessBackend>(540, 960);
         platform::World::Get().SetBackend(m_backend.get());
         platform::Random::Seed(20260310);
@@ -154,23 +146,9 @@ protected:
     }
 
     void TearDown() override {
-        Controller::Ingame::m_eventChangeGameState.Unsubscribe(this);
-        platform::World::Reset();
+        platform::ProcessState::ResetAll();
         platform::World::Get().SetBackend(nullptr);
         m_backend.reset();
-        platform::Input::Reset();
-        platform::ui::EventSystem::Reset();
-        platform::Screen::Reset();
-        RoundScreens::Set(nullptr);
-        Controller::Reset();
-        Data::ResetIngame();
-        Save::Reset();
-        Data::Reset();
-        Table::Reset();
-        AnalyticsManager::SetImplementation(nullptr);
-        SoundFacade::Set(nullptr);
-        services::Clock::UseDeviceClock();
-        Save::SetDeviceLanguageProvider(nullptr);
         platform::PrefStore::DeleteAll();
         platform::DataFolder::SetOverride({});
         platform::Resources::SetRoots(m_roots);

@@ -1,8 +1,8 @@
 #pragma once
-// Round screens played headless through their own buttons: the real tables, translations and
-// sprites, a few small level maps of tests/fixtures/screens (they replace the real maps of those
-// levels), an empty save in a temporary data folder, a 540 x 960 screen, and the game scene as the
-// app builds it (field, HUD and the round's screens). Buttons are pressed by node path, as the
+// Round screens played headless through their own buttons (screens/FreshGameFixture.h): the real
+// tables, translations and sprites, a few small level maps of tests/fixtures/screens (they replace
+// the real maps of those levels), and the game scene as the app builds it (field, HUD and the
+// round's screens). Buttons are pressed by node path, as the
 // scripted driver does; a press fails when the button is missing, hidden or not interactable.
 #include <gtest/gtest.h>
 
@@ -49,6 +49,7 @@
 #include "tables/SoundTypes.h"
 #include "shell/TranslateManager.h"
 #include "shell/UIManager.h"
+#include "screens/FreshGameFixture.h"
 #include "support/TestSupport.h"
 #include "tables/Data.h"
 #include "tables/Table.h"
@@ -69,80 +70,30 @@ struct RecordingAnalytics : IAnalytics {
     }
 };
 
-class ScreensTest : public ::testing::Test {
-public:
-    static constexpr float kFrame = 1.f / 60.f;
-
+class ScreensTest : public FreshGameTest {
 protected:
     void SetUp() override {
+        FreshGameTest::SetUp();
         m_roots = Resources::Roots();
         std::vector<std::filesystem::path> roots{testsupport::Fixture("screens")};
         roots.insert(roots.end(), m_roots.begin(), m_roots.end());
         Resources::SetRoots(roots);
-        DataFolder::SetOverride(m_dir.Path());
-        PrefStore::Reload();
-        Save::SetDeviceLanguageProvider([] { return std::string("EN"); });
-        services::Clock::SetFixedNow(*DateTime::FromCivil(2026, 3, 10, 12, 0, 0, 0, DateTimeKind::Local));
         AnalyticsManager::SetImplementation(std::make_unique<RecordingAnalytics>(&events));
-
-        World::Reset();
-        Screen::Reset();
-        Input::Reset();
-        ui::EventSystem::Reset();
-        Layers::Reset();
-        Time::SetTimeScale(1);
-        m_backend = std::make_unique<HeadlessBackend>(540, 960);
-        World::Get().SetBackend(m_backend.get());
         Random::Seed(20260310);
-
-        Table::Reset();
-        Table::LoadData();
-        Save::Reset();
-        Data::Reset();
-        Data::LoadData();
-        Data::ResetIngame();
-        Controller::Reset();
-        Controller::Ingame::Reset();
-        Controller::Init();
-        TranslateManager::Reset();
+        LoadGame();
         TranslateManager::Instance().Init();
         TranslateManager::Instance().SetLanguageData(LANGUAGE_TYPE::EN);
         SoundManager::Instance().Init();
-        RoundLinks::Reset();
         RoundScreenTemplates::Register();
         // The one-time ball-skin hint belongs to the lobby's screens; these tests do without it.
         Data::User().userData.saveLocalData->isShowBallSkinPopup = true;
     }
 
     void TearDown() override {
-        World::Reset();
-        World::Get().SetBackend(nullptr);
-        m_backend.reset();
-        Input::Reset();
-        ui::EventSystem::Reset();
-        Screen::Reset();
-        Time::SetTimeScale(1);
-        RoundScreens::Set(nullptr);
-        RoundLinks::Reset();
-        Controller::Reset();
-        Controller::Ingame::Reset();
-        Data::ResetIngame();
-        Save::Reset();
-        Data::Reset();
-        Table::Reset();
-        TranslateManager::Reset();
-        AnalyticsManager::SetImplementation(nullptr);
-        services::Clock::UseDeviceClock();
-        Save::SetDeviceLanguageProvider(nullptr);
-        PrefStore::DeleteAll();
-        DataFolder::SetOverride({});
+        FreshGameTest::TearDown();
         Resources::SetRoots(m_roots);
     }
 
-    static void Frame() { World::Get().RunFrame(kFrame); }
-    static void Frames(int n) {
-        for (int i = 0; i < n; ++i) Frame();
-    }
     // Runs frames until the condition holds; false when `seconds` of frames passed first.
     static bool RunUntil(const std::function<bool()>& done, double seconds) {
         const int limit = static_cast<int>(seconds / kFrame) + 1;
@@ -263,18 +214,15 @@ protected:
     }
 
     // How often the sound effect was played (the headless audio device records every play).
-    int Sounds(SOUND_EFFECT_TYPE type) const { return m_backend->audio().CountPlays(SoundClipPath(type)); }
+    int Sounds(SOUND_EFFECT_TYPE type) const { return backend().audio().CountPlays(SoundClipPath(type)); }
 
-    static SaveUserData& User() { return *Data::User().userData.saveData; }
     static SaveLevel& LevelSave(int level) { return *Data::Level().GetLevelData(level)->saveData; }
 
     std::vector<std::string> events;
     std::vector<GAME_STATE> states;
 
 private:
-    testsupport::TempDir m_dir;
     std::vector<std::filesystem::path> m_roots;
-    std::unique_ptr<HeadlessBackend> m_backend;
 };
 
 }  // namespace screenstest

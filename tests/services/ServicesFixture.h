@@ -17,6 +17,7 @@
 #include "platform/Input.h"
 #include "platform/OpenUrl.h"
 #include "platform/PrefStore.h"
+#include "platform/ProcessState.h"
 #include "platform/Screen.h"
 #include "platform/Time.h"
 #include "platform/World.h"
@@ -56,9 +57,7 @@ inline DateTime At(int day, int hour, int minute = 0) {
 class ServicesTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        platform::World::Reset();
-        platform::Screen::Reset();
-        platform::Input::Reset();
+        platform::ProcessState::ResetAll();
         m_backend = std::make_unique<platform::HeadlessBackend>(540, 960);
         platform::World::Get().SetBackend(m_backend.get());
         UseDataFolder(m_data.Path());
@@ -67,29 +66,12 @@ protected:
         SoundFacade::Set(&sound);
         platform::Clipboard::ClearRecorded();
         platform::OpenUrl::ClearRecorded();
-        Save::Reset();
-        Data::Reset();
     }
 
     void TearDown() override {
-        platform::World::Reset();
+        platform::ProcessState::ResetAll();
         platform::World::Get().SetBackend(nullptr);
         m_backend.reset();
-        platform::Input::Reset();
-        platform::Screen::Reset();
-        AnalyticsManager::SetImplementation(nullptr);
-        GameServiceManager::SetImplementation(nullptr);
-        NativeManager::SetImplementation(nullptr);
-        ShareManager::SetImplementation(nullptr);
-        Save::SetDeviceLanguageProvider(nullptr);
-        SoundFacade::Set(nullptr);
-        services::Options::SetCommandLine({});
-        services::Clock::UseDeviceClock();
-        Controller::Reset();
-        Data::ResetIngame();
-        Save::Reset();
-        Data::Reset();
-        Table::Reset();
         platform::PrefStore::DeleteAll();
         platform::DataFolder::SetOverride({});
     }

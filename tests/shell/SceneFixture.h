@@ -88,7 +88,6 @@ protected:
         Data::Reset();
         Data::ResetIngame();
         Controller::Reset();
-        Controller::Ingame::Reset();
         TranslateManager::Reset();
         PrefStore::Reload();
         m_backend = std::make_unique<HeadlessBackend>(540, 960);

@@ -162,16 +162,18 @@ void AddSceneTemplates(TemplateDrawers& out) {
         Bokeh(img, 40, 11, w * 0.05f);
         Spotlight(img, {w * 0.3f, -20}, 0.15f, 0.14f, h * 0.7f, kCyan, 0.14f);
         Spotlight(img, {w * 0.7f, -20}, -0.15f, 0.14f, h * 0.7f, kMagenta, 0.14f);
-        // Amplifier stacks on the stage at the bottom.
+        // Amplifier stacks on the stage at the bottom, within the middle 72% of the width: the
+        // lobby shows the picture bottom-aligned and at least 0.76 of its width on every portrait
+        // shape up to 9:19.5, so both stacks stay whole on screen.
         for (int side : {-1, 1}) {
             for (int k = 0; k < 2; ++k) {
-                float cx = w * 0.5f + side * w * 0.33f, cy = h * 0.9f - k * h * 0.11f;
-                Shape cab = RoundRect({cx, cy}, w * 0.15f, h * 0.05f, 14);
+                float cx = w * 0.5f + side * w * 0.26f, cy = h * 0.9f - k * h * 0.1f;
+                Shape cab = RoundRect({cx, cy}, w * 0.1f, h * 0.045f, 14);
                 Fill(img, cab, Color::Hex(0x16121f));
                 Stroke(img, cab, 5, Color::Hex(0x3a3450));
-                Fill(img, RoundRect({cx, cy}, w * 0.13f, h * 0.038f, 8), Color::Hex(0x0c0a12));
+                Fill(img, RoundRect({cx, cy}, w * 0.088f, h * 0.035f, 8), Color::Hex(0x0c0a12));
                 for (int s = 0; s < 2; ++s)
-                    Stroke(img, Circle({cx + (s ? 1 : -1) * w * 0.06f, cy}, h * 0.03f), 4,
+                    Stroke(img, Circle({cx + (s ? 1 : -1) * w * 0.042f, cy}, h * 0.026f), 4,
                            (side < 0 ? kCyan : kMagenta).WithAlpha(0.5f));
             }
         }

@@ -9,6 +9,7 @@
 #include "platform/World.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Graphic.h"
+#include "platform/ProcessState.h"
 
 namespace platform::ui::EventSystem {
 namespace {
@@ -212,3 +213,9 @@ void Reset() {
 }
 
 }  // namespace platform::ui::EventSystem
+
+namespace {
+// Emptied with the rest of the process-wide state.
+[[maybe_unused]] const bool kResetRegistered =
+    platform::ProcessState::Register(platform::ProcessState::Stage::Engine, "platform::ui::EventSystem", &platform::ui::EventSystem::Reset);
+}  // namespace

@@ -27,8 +27,11 @@ Node* MakeGemAnchor(Node* popupRoot) {
 }
 
 ui::Button* MakeCloseButton(Node* body, Vec2 bodySize) {
-    return UIStyle::MakeIconButton(body, "m_btnClose", "ui/icon_close",
-                                   {bodySize.x * 0.5f - 18, bodySize.y * 0.5f - 18}, 80);
+    // On the body's top right corner, but never nearer the 720-wide column's edge than
+    // kCloseButtonMargin: a wide body (the level list, the shop) had it touch the screen's edge.
+    const float limit = ui::Canvas::kReferenceResolution.x * 0.5f - kCloseButtonSize * 0.5f - kCloseButtonMargin;
+    const float x = std::min(bodySize.x * 0.5f - 18, limit);
+    return UIStyle::MakeIconButton(body, "m_btnClose", "ui/icon_close", {x, bodySize.y * 0.5f - 18}, kCloseButtonSize);
 }
 
 void SetPicture(ui::Image* image, std::shared_ptr<const Sprite> sprite, float scale) {

@@ -25,7 +25,10 @@ namespace LobbyLayout {
 
 // The anchor of a popup's gem counter: the top right of the popups' column.
 platform::Node* MakeGemAnchor(platform::Node* popupRoot);
-// The round close button at the top-right corner of a popup's body.
+// The round close button at the top-right corner of a popup's body, kept kCloseButtonMargin
+// inside the 720-wide column the popups are laid out in.
+inline constexpr float kCloseButtonSize = 80;
+inline constexpr float kCloseButtonMargin = 8;
 platform::ui::Button* MakeCloseButton(platform::Node* body, platform::Vec2 bodySize);
 
 // Gives the image the picture at scale times the picture's own size (no picture: left empty).

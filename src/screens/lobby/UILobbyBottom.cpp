@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/Log.h"
+#include "screens/lobby/LobbyLayout.h"
 #include "platform/Node.h"
 #include "platform/PrefStore.h"
 #include "platform/Screen.h"
@@ -37,7 +38,9 @@ using namespace platform;
 namespace {
 
 constexpr Vec2 kBarSize{720, 560};
-constexpr float kFunctionY = 78;     // centre of the function buttons above the bar's bottom
+constexpr float kFunctionY = 92;     // centre of the function buttons above the bar's bottom
+constexpr float kFunctionLabelY = 22;  // centre of the label under each of them
+constexpr float kFunctionLabelSize = 22;
 constexpr float kFunctionGap = 114;  // between the centres of two function buttons
 constexpr float kFunctionSize = 100;
 constexpr Vec2 kPlaySize{460, 128};
@@ -48,6 +51,7 @@ constexpr float kClassicY = 606;  // just above the play button, below the stage
 struct FunctionButton {
     ui::Button* button;
     Node* alert;
+    ui::Text* label;
 };
 
 // A round neon pad with its icon and the alert mark at its top right.
@@ -61,7 +65,13 @@ FunctionButton MakeFunction(Node* bar, std::string_view name, std::string_view a
     image->SetRaycastTarget(false);
     ui::Image* alert = ui::MakeImage(button->node(), alertName, "ui/icon_alert", {40, 40}, {-2, -2}, {1, 1});
     alert->SetRaycastTarget(false);
-    return {button, alert->node()};
+    ui::Text* label =
+        UIStyle::MakeLabel(bar, std::string(name.substr(5)) + "Label", kFunctionLabelSize, {kFunctionGap - 4, 30});
+    if (auto* rect = label->rectTransform()) rect->Place(ui::kBottom, {x, kFunctionLabelY - 15}, {kFunctionGap - 4, 30});
+    label->SetWrap(false);
+    label->SetBestFit(true, 15);
+    label->SetRaycastTarget(false);
+    return {button, alert->node(), label};
 }
 
 void PlayButtonSound() {
@@ -101,6 +111,7 @@ UILobbyBottom* UILobbyBottom::Build(Node* parent) {
     self->m_objAlertSetting = setting.alert;
     self->m_btnLevelList = levelList.button;
     self->m_objAlertLevelList = levelList.alert;
+    self->m_arrayTextFunction = {shop.label, dailyFree.label, pass.label, rank.label, setting.label, levelList.label};
 
     auto play = UIStyle::MakeButton(bar, "m_btnPlay", UIStyle::ButtonColor::Green, kPlaySize, {0, kPlayY});
     if (auto* rect = ui::RectTransform::Of(play.button->node()))
@@ -183,6 +194,16 @@ void UILobbyBottom::SetText() {
         "{0} {1}", {translate.GetTranslateText("Normal23"), std::to_string(open ? open->level : 1)});
     m_textLevel->SetText(text);
     translate.ChangeFont(*m_textLevel);
+    // The labels under the function buttons, in their order.
+    constexpr std::string_view kFunctionKeys[] = {"Riff61", "Riff62", "Riff63", "Normal188", "Riff64", "Riff65"};
+    for (size_t i = 0; i < m_arrayTextFunction.size(); ++i) {
+        if (ui::Text* label = m_arrayTextFunction[i]) {
+            label->SetFontSize(kFunctionLabelSize);
+            UIStyle::SetKeyText(label, kFunctionKeys[i]);
+        }
+    }
+    // One size for the row, the one its longest label needs.
+    LobbyLayout::ShareSmallestSize({m_arrayTextFunction.begin(), m_arrayTextFunction.end()});
     UIStyle::SetKeyText(m_textClassic, "Classic01");
     UIStyle::SetPlainText(m_textClassicBest,
                           Log::Format(translate.GetTranslateText("Classic02"),

@@ -1,9 +1,11 @@
 #pragma once
 // The lobby's bottom bar: the play button with the last open level ("Level 12"), the classic
 // button above it with the best classic turn under its name, and six
-// function buttons (shop, daily free gems, pass, ranking, settings, level list), each with its
-// red alert mark. Only the daily-free mark is ever shown: while Data::DailyFree().enableAlert is
+// function buttons (shop, daily free gems, pass, ranking, settings, level list), each with a short
+// label under it and its red alert mark. Only the daily-free mark is ever shown: while Data::DailyFree().enableAlert is
 // set. The texts follow the language.
+#include <array>
+
 #include "platform/Behaviour.h"
 
 namespace platform {
@@ -31,6 +33,8 @@ public:
     platform::Node* m_objAlertSetting = nullptr;
     platform::ui::Button* m_btnLevelList = nullptr;
     platform::Node* m_objAlertLevelList = nullptr;
+    // Labels under shop, daily free, pass, ranking, settings and level list.
+    std::array<platform::ui::Text*, 6> m_arrayTextFunction{};
     platform::ui::Button* m_btnPlay = nullptr;
     platform::ui::Text* m_textLevel = nullptr;
     platform::ui::Button* m_btnClassic = nullptr;

@@ -1,6 +1,7 @@
 #include "screens/round/RoundLinks.h"
 
 #include "platform/Log.h"
+#include "platform/ProcessState.h"
 
 namespace RoundLinks {
 namespace {
@@ -45,3 +46,9 @@ void OpenRewardEffect(const RewardEffect& reward) {
 }
 
 }  // namespace RoundLinks
+
+namespace {
+// Emptied with the rest of the process-wide state.
+[[maybe_unused]] const bool kResetRegistered =
+    platform::ProcessState::Register(platform::ProcessState::Stage::Facades, "RoundLinks", &RoundLinks::Reset);
+}  // namespace

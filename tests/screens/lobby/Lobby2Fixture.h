@@ -1,9 +1,8 @@
 #pragma once
 // A fresh game in the lobby for the menu popup tests (level list, music, help, settings, piggy
-// bank, pass): the game's own tables and translation table, a new save in a temporary data
-// folder, the local game service with its cloud folder in a second temporary folder, the
-// calendar clock pinned, the headless screen, the popups registered, and recorders in place of
-// the sound manager and analytics.
+// bank, pass; screens/FreshGameFixture.h): the game's own tables and translation table, the local
+// game service with its cloud folder in a second temporary folder, the popups registered, and
+// recorders in place of the sound manager and analytics.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -46,6 +45,7 @@
 #include "shell/SoundFacade.h"
 #include "shell/TranslateManager.h"
 #include "shell/UIManager.h"
+#include "screens/FreshGameFixture.h"
 #include "support/TestSupport.h"
 #include "tables/Data.h"
 #include "tables/Table.h"
@@ -84,59 +84,21 @@ struct RecordingSound : ISoundManager {
     }
 };
 
-// 2026-03-10 (a Tuesday) at the given time of day, local.
-inline DateTime At(int day, int hour, int minute = 0, int second = 0) {
-    return *DateTime::FromCivil(2026, 3, day, hour, minute, second, 0, DateTimeKind::Local);
-}
+using screenstest::At;
 
-class LobbyMenuTest : public ::testing::Test {
+class LobbyMenuTest : public screenstest::FreshGameTest {
 protected:
     void SetUp() override {
-        World::Reset();
-        Screen::Reset();
-        Input::Reset();
-        ui::EventSystem::Reset();
-        Time::SetTimeScale(1);
-        m_backend = std::make_unique<HeadlessBackend>(540, 960);
-        World::Get().SetBackend(m_backend.get());
+        FreshGameTest::SetUp();
         services::Options::SetCommandLine({.cloudDir = m_cloud.Path()});
-        Save::SetDeviceLanguageProvider([] { return std::string("EN"); });
-        services::Clock::SetFixedNow(At(10, 12));
         AnalyticsManager::SetImplementation(std::make_unique<RecordingAnalytics>(&events));
         SoundFacade::Set(&sound);
-        TranslateManager::Reset();
         TranslateManager::Instance().Init();
-        Install(m_data.Path());
-        RoundLinks::Reset();
+        Install(dataFolder());
         ShopRewardScreens::Register();
         RoundScreenTemplates::Register();
         LobbyMenuScreens::Register();
         Frame();
-    }
-
-    void TearDown() override {
-        World::Reset();
-        World::Get().SetBackend(nullptr);
-        m_backend.reset();
-        Input::Reset();
-        ui::EventSystem::Reset();
-        Screen::Reset();
-        Time::SetTimeScale(1);
-        RoundLinks::Reset();
-        Controller::Reset();
-        Data::ResetIngame();
-        Save::Reset();
-        Data::Reset();
-        Table::Reset();
-        TranslateManager::Reset();
-        AnalyticsManager::SetImplementation(nullptr);
-        GameServiceManager::SetImplementation(nullptr);
-        SoundFacade::Set(nullptr);
-        services::Options::SetCommandLine({});
-        services::Clock::UseDeviceClock();
-        Save::SetDeviceLanguageProvider(nullptr);
-        PrefStore::DeleteAll();
-        DataFolder::SetOverride({});
     }
 
     // An installation in its own data folder: the game's tables, a new save built on them, the
@@ -145,44 +107,15 @@ protected:
         DataFolder::SetOverride(data);
         PrefStore::Reload();
         Table::Reset();
-        Table::LoadData();
         Save::Reset();
         Data::Reset();
-        Data::LoadData();
         Data::ResetIngame();
         Controller::Reset();
-        Controller::Init();
+        LoadGame();
         GameServiceManager::Init();
         TranslateManager::Instance().SetLanguageData(Data::Setting().settingData.saveData->language);
     }
 
-    static void Frame(float dt = 1 / 60.f) { World::Get().RunFrame(dt); }
-    static void Frames(int n) {
-        for (int i = 0; i < n; ++i) Frame();
-    }
-    static bool RunUntil(const std::function<bool()>& condition, int maxFrames = 600) {
-        for (int i = 0; i < maxFrames; ++i) {
-            if (condition()) return true;
-            Frame();
-        }
-        return condition();
-    }
-
-    // A press and release in the middle of the button, as a player's tap.
-    static void Tap(ui::Button* button) {
-        ASSERT_NE(button, nullptr);
-        ASSERT_TRUE(button->node()->activeInHierarchy()) << button->node()->name() << " is not shown";
-        const Vec2 point = ui::RectTransform::Of(button->node())->ScreenBounds().Center();
-        Input::QueuePointerDown(point);
-        Frame();
-        Input::QueuePointerUp(point);
-        Frame();
-    }
-    // Runs until the popup's open animation has ended (its buttons are wired then).
-    static void WaitOpen(PopupBaseAnimation* popup) {
-        ASSERT_NE(popup, nullptr);
-        ASSERT_TRUE(RunUntil([popup] { return popup->popupState == POPUP_ANIMATION_STATE::OPEN_COMPLETE; }));
-    }
     template <class T>
     static T* OpenAndWait() {
         T* popup = UIManager::Instance().OpenPopup<T>();
@@ -191,14 +124,6 @@ protected:
         if constexpr (std::is_base_of_v<PopupBaseAnimation, T>) WaitOpen(popup);
         Frames(2);  // lists fill one frame after the opening
         return popup;
-    }
-    template <class T>
-    static T* Open() {
-        return UIManager::Instance().GetOpenPopup<T>();
-    }
-    template <class T>
-    static bool WaitClosed(int maxFrames = 600) {
-        return RunUntil([] { return UIManager::Instance().GetOpenPopup<T>() == nullptr; }, maxFrames);
     }
 
     // Levels 1 .. last cleared with the given stars, the next one open, the rest locked.
@@ -212,21 +137,14 @@ protected:
     }
 
     static std::string T(std::string_view key) { return TranslateManager::Instance().GetTranslateText(key); }
-    static SaveUserData& User() { return *Data::User().userData.saveData; }
-    static SaveLocalUserData& Local() { return *Data::User().userData.saveLocalData; }
-    static bool Shown(const Node* node) { return node && node->activeInHierarchy(); }
-
-    const std::filesystem::path& dataFolder() const { return m_data.Path(); }
     const std::filesystem::path& otherDataFolder() const { return m_otherData.Path(); }
 
     std::vector<std::string> events;
     RecordingSound sound;
 
 private:
-    testsupport::TempDir m_data;
     testsupport::TempDir m_otherData;
     testsupport::TempDir m_cloud;
-    std::unique_ptr<HeadlessBackend> m_backend;
 };
 
 }  // namespace lobby2test

@@ -3,6 +3,10 @@
 #include <set>
 
 #include "Lobby2Fixture.h"
+#include "platform/Screen.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/RectTransform.h"
+#include "screens/lobby/LobbyLayout.h"
 #include "screens/lobby/UILevelItem.h"
 #include "screens/lobby/UIPopupLevelList.h"
 #include "screens/round/UIPopupReady.h"
@@ -93,6 +97,17 @@ TEST_F(LevelListTest, OpensOnTheLastOpenLevelAndStartsItThroughTheReadyPopup) {
     ASSERT_TRUE(RunUntil([] { return UIManager::Instance().IsCurrentScene<SceneGame>(); }, 600));
     EXPECT_TRUE(WaitClosed<UIPopupLevelList>());
     EXPECT_EQ(Data::Ingame().level, 8);
+}
+
+// The list's body is 700 wide; its close button keeps the margin the narrower popups keep instead
+// of touching the screen's edge.
+TEST_F(LevelListTest, TheCloseButtonKeepsClearOfTheScreenEdge) {
+    Screen::SetSize(720, 1280);
+    auto* list = OpenAndWait<UIPopupLevelList>();
+    ui::Canvas::UpdateAll();
+    const DrawRect close = ui::RectTransform::Of(list->m_btnClose->node())->ScreenBounds();
+    EXPECT_LE(close.max.x, 720 - LobbyLayout::kCloseButtonMargin + 0.5f);
+    EXPECT_GT(close.min.x, 360) << "still at the body's right";
 }
 
 TEST_F(LevelListTest, ALockedLevelOnlyPlaysTheButtonSound) {
