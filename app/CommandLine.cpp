@@ -47,6 +47,10 @@ const std::vector<OptionHelp>& Options::Help() {
         {"--import-level", "FILE",
          "store the level of FILE (a share code or a map file) in the data folder's levels/ and quit; exit 2 "
          "naming what is wrong"},
+        {"--replay", "FILE", "play a recorded round again (the data folder's replays/ keeps the recent ones)"},
+        {"--verify", "",
+         "with --replay: play it headless and check every turn (exit 0: all match, 1: a turn differs, 2: "
+         "another game version or a changed map)"},
         {"--no-ads-fill", "", "no advert ever loads (play the \"no advert ready\" paths)"},
         {"--no-signin", "", "every game-service sign-in fails"},
         {"--cloud-dir", "DIR", "keep the cloud saved game in DIR (a synced folder shares progress)"},
@@ -180,6 +184,15 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
                 else
                     r.error = "--balls needs a number of balls from 1 to 10000, not '" + *v + "'";
             }
+        } else if (name == "--replay") {
+            if (auto v = value()) {
+                if (v->empty())
+                    r.error = "--replay needs a file name";
+                else
+                    o.replay = *v;
+            }
+        } else if (name == "--verify") {
+            flag(o.verify);
         } else if (name == "--size") {
             if (auto v = value()) {
                 if (!ParseSize(*v, o.width, o.height))
@@ -188,6 +201,12 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
         } else {
             r.error = "unknown option '" + args[i] + "'";
         }
+    }
+    if (r.error.empty() && o.verify) {
+        if (!o.replay)
+            r.error = "--verify needs --replay FILE";
+        else
+            o.headless = true;  // a check has nothing to show
     }
     return r;
 }

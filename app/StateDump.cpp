@@ -8,6 +8,7 @@
 #include <span>
 #include <string_view>
 
+#include "round/RoundSnapshot.h"
 #include "SceneState.h"
 #include "platform/Node.h"
 #include "platform/ui/KeyFocus.h"
@@ -172,6 +173,14 @@ const SectionMaker kSections[] = {
          return Section{platform::World::Get().clock().frameCount, {}};
      }},
     {"ingame", Ingame},
+    {"field",
+     [] {
+         return Section{RoundSnapshot::Field(), {}};
+     }},
+    {"round",
+     [] {
+         return Section{RoundSnapshot::Round(), {}};
+     }},
     {"user", User},
     {"levels", Levels},
     {"saves", Saves},
