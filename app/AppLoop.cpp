@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "CommandLine.h"
+#include "ImportLevel.h"
 #include "Script.h"
 #include "ScriptRunner.h"
 #include "StartScene.h"
@@ -22,6 +23,11 @@
 #include "platform/Screen.h"
 #include "platform/SdlBackend.h"
 #include "platform/World.h"
+#include "round/RoundReplay.h"
+
+#ifndef RB_APP_ID
+#define RB_APP_ID ""
+#endif
 
 namespace app {
 namespace {
@@ -55,6 +61,7 @@ std::unique_ptr<Backend> OpenBackend(const Options& o) {
         return std::make_unique<HeadlessBackend>();
     }
     SdlBackendOptions window;
+    window.appId = RB_APP_ID;
     if (o.width > 0) {
         window.width = o.width;
         window.height = o.height;
@@ -70,6 +77,7 @@ int RunFrames(const Options& o, bool headless, ScriptRunner* script) {
     int64_t frame = 0;
     auto last = Clock::now();
     bool scriptDone = false;
+    std::optional<int> replayEnd;
     while (!Input::quitRequested() && (!o.frames || frame < *o.frames)) {
         if (int signal = QuitSignals::Received()) return QuitSignals::ExitCode(signal);
         if (script && !scriptDone) {
@@ -89,6 +97,12 @@ int RunFrames(const Options& o, bool headless, ScriptRunner* script) {
         last = start;
         world.RunFrame(delta);
         ++frame;
+        if (std::optional<int> replayed = o.replay ? RoundReplay::ExitCode() : std::nullopt) {
+            std::fprintf(stderr, "riffbreak: replay %s: %s\n", o.replay->c_str(), RoundReplay::Message().c_str());
+            // A window keeps the replay's last field on screen until it is closed.
+            if (headless) return *replayed;
+            replayEnd = *replayed;
+        }
         // Vsync paces the window; without it (software drawing) the frame rate target does.
         if (!headless && Screen::targetFrameRate() > 0) {
             auto period = std::chrono::duration<double>(1.0 / Screen::targetFrameRate());
@@ -98,7 +112,7 @@ int RunFrames(const Options& o, bool headless, ScriptRunner* script) {
     }
     if (script && !scriptDone && script->currentLine() > 0)
         Log::Warning("The game stopped before the script's line " + std::to_string(script->currentLine()));
-    return 0;
+    return replayEnd.value_or(0);
 }
 
 }  // namespace
@@ -115,6 +129,7 @@ int Run(const std::vector<std::string>& args) {
         return 0;
     }
     if (o.dataDir && !PrepareDataFolder(*o.dataDir)) return 2;
+    if (o.importLevel) return ImportLevelFile(*o.importLevel);
     std::optional<script::ParseResult> parsedScript;
     if (o.script) {
         parsedScript = script::Load(*o.script);
@@ -144,6 +159,13 @@ int Run(const std::vector<std::string>& args) {
     World& world = World::Get();
     world.SetBackend(backend.get());
     BuildStartScene(o);
+    if (o.replay && RoundReplay::ExitCode()) {
+        std::fprintf(stderr, "riffbreak: replay %s: %s\n", o.replay->c_str(), RoundReplay::Message().c_str());
+        World::Reset();
+        world.SetBackend(nullptr);
+        RoundReplay::Close();
+        return *RoundReplay::ExitCode();
+    }
     std::optional<ScriptRunner> runner;
     if (parsedScript) runner.emplace(std::move(parsedScript->commands), *backend);
     int code = RunFrames(o, backend->headless(), runner ? &*runner : nullptr);
@@ -156,6 +178,7 @@ int Run(const std::vector<std::string>& args) {
     world.SetBackend(nullptr);
     backend.reset();
     Audio::Shutdown();
+    if (o.replay) RoundReplay::Close();
     return code;
 }
 

@@ -34,7 +34,7 @@ const std::vector<OptionHelp>& Options::Help() {
         {"--screenshot", "FILE", "save the last frame as a PNG when the game stops"},
         {"--size", "WxH", "screen size in pixels (default 540x960)"},
         {"--script", "FILE",
-         "drive the game by a script, one command per line (wait, press, waitfor, touch, back, clock, "
+         "drive the game by a script, one command per line (wait, press, waitfor, touch, back, key, clock, "
          "screenshot, dump); the game quits after it"},
         {"--demo", "", "start the developer scene: the field with bouncing balls"},
         {"--showcase", "[=PAGE]",
@@ -44,6 +44,13 @@ const std::vector<OptionHelp>& Options::Help() {
         {"--balls", "N", "with --level: every volley shoots N balls (measuring long volleys)"},
         {"--classic-turn", "T",
          "classic rounds start at turn T with the rows of their last turns (a developer's look at a late round)"},
+        {"--import-level", "FILE",
+         "store the level of FILE (a share code or a map file) in the data folder's levels/ and quit; exit 2 "
+         "naming what is wrong"},
+        {"--replay", "FILE", "play a recorded round again (the data folder's replays/ keeps the recent ones)"},
+        {"--verify", "",
+         "with --replay: play it headless and check every turn (exit 0: all match, 1: a turn differs, 2: "
+         "another game version or a changed map)"},
         {"--no-ads-fill", "", "no advert ever loads (play the \"no advert ready\" paths)"},
         {"--no-signin", "", "every game-service sign-in fails"},
         {"--cloud-dir", "DIR", "keep the cloud saved game in DIR (a synced folder shares progress)"},
@@ -138,6 +145,13 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
                 else
                     o.screenshot = *v;
             }
+        } else if (name == "--import-level") {
+            if (auto v = value()) {
+                if (v->empty())
+                    r.error = "--import-level needs a file name";
+                else
+                    o.importLevel = *v;
+            }
         } else if (name == "--script") {
             if (auto v = value()) {
                 if (v->empty())
@@ -170,6 +184,15 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
                 else
                     r.error = "--balls needs a number of balls from 1 to 10000, not '" + *v + "'";
             }
+        } else if (name == "--replay") {
+            if (auto v = value()) {
+                if (v->empty())
+                    r.error = "--replay needs a file name";
+                else
+                    o.replay = *v;
+            }
+        } else if (name == "--verify") {
+            flag(o.verify);
         } else if (name == "--size") {
             if (auto v = value()) {
                 if (!ParseSize(*v, o.width, o.height))
@@ -178,6 +201,12 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
         } else {
             r.error = "unknown option '" + args[i] + "'";
         }
+    }
+    if (r.error.empty() && o.verify) {
+        if (!o.replay)
+            r.error = "--verify needs --replay FILE";
+        else
+            o.headless = true;  // a check has nothing to show
     }
     return r;
 }

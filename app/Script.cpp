@@ -41,6 +41,34 @@ std::optional<DateTime> ParseLocalMoment(const std::string& text) {
     return DateTime::FromCivil(y, mo, d, h, mi, s, 0, DateTimeKind::Local);
 }
 
+// The KEY VALUE[,VALUE...] N of a waitfor (or of a key ... until), or an error text.
+std::variant<WaitFor, std::string> ParseWaitFor(const std::string& command, const std::string& key,
+                                                const std::string& values, const std::string& frames) {
+    WaitFor f;
+    f.key = key;
+    for (size_t start = 0;;) {
+        size_t comma = values.find(',', start);
+        std::string v = values.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
+        if (v.empty()) return command + " has an empty value in '" + Quoted(values) + "'";
+        f.values.push_back(v);
+        if (comma == std::string::npos) break;
+        start = comma + 1;
+    }
+    if (!ParseNumber(frames, f.maxFrames) || f.maxFrames < 0)
+        return command + " needs a whole number of frames last, not '" + Quoted(frames) + "'";
+    return f;
+}
+
+std::optional<platform::Input::Key> KeyByName(std::string_view name) {
+    using K = platform::Input::Key;
+    static const std::pair<std::string_view, K> kNames[] = {
+        {"Left", K::Left},   {"Right", K::Right}, {"Up", K::Up}, {"Down", K::Down},  {"Tab", K::Tab},
+        {"Enter", K::Enter}, {"Space", K::Space}, {"R", K::R},   {"Shift", K::Shift}};
+    for (const auto& [n, k] : kNames)
+        if (n == name) return k;
+    return std::nullopt;
+}
+
 // The command of one line, or an error text.
 std::variant<Action, std::string> ParseLine(const std::vector<std::string>& w) {
     const std::string& name = w[0];
@@ -65,21 +93,37 @@ std::variant<Action, std::string> ParseLine(const std::vector<std::string>& w) {
     }
     if (name == "waitfor") {
         if (!count(3)) return std::string("waitfor needs KEY VALUE[,VALUE...] N");
-        WaitFor f;
-        f.key = w[1];
-        std::string values = w[2];
-        for (size_t start = 0;;) {
-            size_t comma = values.find(',', start);
-            std::string v =
-                values.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
-            if (v.empty()) return "waitfor has an empty value in '" + Quoted(values) + "'";
-            f.values.push_back(v);
-            if (comma == std::string::npos) break;
-            start = comma + 1;
+        auto parsed = ParseWaitFor("waitfor", w[1], w[2], w[3]);
+        if (auto* error = std::get_if<std::string>(&parsed)) return *error;
+        return std::get<WaitFor>(parsed);
+    }
+    if (name == "key") {
+        if (!count(1) && !count(5))
+            return std::string("key needs NAME, or NAME until KEY VALUE[,VALUE...] N");
+        Key k;
+        k.name = w[1];
+        std::string_view base = k.name;
+        if (base.rfind("Shift+", 0) == 0) {
+            k.shift = true;
+            base.remove_prefix(6);
         }
-        if (!ParseNumber(w[3], f.maxFrames) || f.maxFrames < 0)
-            return "waitfor needs a whole number of frames last, not '" + Quoted(w[3]) + "'";
-        return f;
+        if (base == "Escape") {
+            if (k.shift) return std::string("key Shift+Escape is not a key the game knows");
+            k.isBack = true;
+        } else if (auto key = KeyByName(base)) {
+            k.key = *key;
+        } else {
+            return "key needs Left, Right, Up, Down, Tab, Enter, Space, R, Shift or Escape (Shift+ before "
+                   "one), not '" +
+                   Quoted(k.name) + "'";
+        }
+        if (count(5)) {
+            if (w[2] != "until") return "key NAME until KEY VALUE N, not '" + Quoted(w[2]) + "'";
+            auto until = ParseWaitFor("key ... until", w[3], w[4], w[5]);
+            if (auto* error = std::get_if<std::string>(&until)) return *error;
+            k.until = std::get<WaitFor>(until);
+        }
+        return k;
     }
     if (name == "touch") {
         if (!count(3)) return std::string("touch needs down|drag|up X Y");

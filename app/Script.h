@@ -17,11 +17,13 @@
 // whole run.
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
 #include <vector>
 
+#include "platform/Input.h"
 #include "save/DateTime.h"
 
 namespace app::script {
@@ -48,6 +50,15 @@ struct Touch {
     float x = 0, y = 0;  // world units
 };
 struct Back {};
+// `key NAME`: a key pressed and let go in one frame; `key NAME until KEY VALUE[,VALUE...] N`:
+// pressed once a frame, at most N times, until the dump field holds a value.
+struct Key {
+    std::string name;
+    bool shift = false;   // Shift+NAME: with Shift held
+    bool isBack = false;  // Escape: the back key
+    platform::Input::Key key = platform::Input::Key::Enter;
+    std::optional<WaitFor> until;
+};
 struct ClockSet {
     DateTime moment;  // local time
 };
@@ -62,7 +73,7 @@ struct Resize {
     int width = 0, height = 0;
 };
 
-using Action = std::variant<WaitFrames, WaitSeconds, Press, WaitFor, Touch, Back, ClockSet, ClockAdvance,
+using Action = std::variant<WaitFrames, WaitSeconds, Press, WaitFor, Touch, Back, Key, ClockSet, ClockAdvance,
                             Screenshot, Dump, Resize>;
 
 struct Command {

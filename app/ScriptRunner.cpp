@@ -61,6 +61,18 @@ ScriptRunner::Step ScriptRunner::Advance() {
     return Step::Finished;
 }
 
+void ScriptRunner::PressKey(const script::Key& k) {
+    if (k.isBack) {
+        Input::QueueBackKey();
+        return;
+    }
+    // Down and up in one frame, in order: the key is seen with Shift held.
+    if (k.shift) Input::QueueKey(Input::Key::Shift, true);
+    Input::QueueKey(k.key, true);
+    Input::QueueKey(k.key, false);
+    if (k.shift) Input::QueueKey(Input::Key::Shift, false);
+}
+
 bool ScriptRunner::Start(const script::Command& command) {
     using namespace script;
     const Action& a = command.action;
@@ -83,7 +95,8 @@ bool ScriptRunner::Start(const script::Command& command) {
             return true;
         }
         ScriptPress::PressResult pressed = ScriptPress::Press(p->path);
-        if (pressed.kind != ScriptPress::PressResult::Kind::Pressed && !p->optional) Fail(command, pressed.problem);
+        if (pressed.kind != ScriptPress::PressResult::Kind::Pressed && !p->optional)
+            Fail(command, pressed.problem);
         return true;
     }
     if (auto* t = std::get_if<Touch>(&a)) {
@@ -104,6 +117,12 @@ bool ScriptRunner::Start(const script::Command& command) {
     if (std::holds_alternative<Back>(a)) {
         Input::QueueBackKey();
         return true;
+    }
+    if (auto* k = std::get_if<Key>(&a)) {
+        PressKey(*k);
+        if (!k->until) return true;
+        m_framesLeft = k->until->maxFrames - 1;
+        return false;
     }
     if (auto* c = std::get_if<ClockSet>(&a)) {
         services::Clock::SetFixedNow(c->moment);
@@ -141,6 +160,25 @@ bool ScriptRunner::Continue(const script::Command& command) {
         return false;
     }
     if (std::holds_alternative<WaitSeconds>(a)) return RealTime() + kClockSlack >= m_until;
+    if (auto* k = std::get_if<Key>(&a)) {
+        // Pressed once a frame until the field holds a value or the presses run out.
+        const WaitFor& w = *k->until;
+        StateDump::Lookup found = StateDump::Match(w.key, w.values);
+        if (!found.section) {
+            Fail(command, "the dump has no field " + w.key);
+            return true;
+        }
+        if (found.matches) return true;
+        if (m_framesLeft <= 0) {
+            Fail(command, (found.found ? w.key + " is " + found.current + ", not " + Joined(w.values)
+                                       : "the dump has no field " + w.key) +
+                              ", after " + std::to_string(w.maxFrames) + " presses of " + k->name);
+            return true;
+        }
+        --m_framesLeft;
+        PressKey(*k);
+        return false;
+    }
     if (auto* w = std::get_if<WaitFor>(&a)) {
         StateDump::Lookup found = StateDump::Match(w->key, w->values);
         if (!found.section) {

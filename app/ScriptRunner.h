@@ -1,6 +1,6 @@
 #pragma once
 // Runs a driver script (Script.h) alongside the frame loop: before every frame the loop asks the
-// runner to go on; the runner carries out the commands that take no time (press, touch, back,
+// runner to go on; the runner carries out the commands that take no time (press, touch, back, key,
 // clock, screenshot, dump) and answers RunFrame while a wait is in progress.
 //
 // `wait Ns` counts the frame clock's real time (in a headless run the fixed 1/60 s frames).
@@ -37,6 +37,7 @@ private:
     // A wait in progress: true when it has ended (or failed).
     bool Continue(const script::Command& command);
     void Fail(const script::Command& command, const std::string& message);
+    static void PressKey(const script::Key& key);
 
     std::vector<script::Command> m_commands;
     platform::Backend& m_backend;

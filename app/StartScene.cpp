@@ -7,6 +7,7 @@
 #include "platform/Log.h"
 #include "progression/ControllerIngame.h"
 #include "round/DeveloperRound.h"
+#include "round/RoundReplay.h"
 #include "screens/lobby/LobbyMenuScreens.h"
 #include "screens/lobby/ShopRewardScreens.h"
 #include "screens/round/RoundScreenTemplates.h"
@@ -34,6 +35,10 @@ void BuildStartScene(const Options& options) {
     }
     RegisterScreens();
     if (options.classicTurn) Controller::Ingame::SetClassicStartTurn(*options.classicTurn);
+    if (options.replay) {
+        RoundReplay::Start(*options.replay);  // a refusal ends the run with its reason
+        return;
+    }
     if (options.level) {
         // A developer's way into one level; the round's popups are registered above.
         if (DeveloperRound::Start(*options.level, options.balls.value_or(0))) return;

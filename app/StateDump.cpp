@@ -8,7 +8,10 @@
 #include <span>
 #include <string_view>
 
+#include "round/RoundSnapshot.h"
 #include "SceneState.h"
+#include "platform/Node.h"
+#include "platform/ui/KeyFocus.h"
 #include "platform/World.h"
 #include "tables/IngameData.h"
 #include "save/RecordJson.h"
@@ -160,11 +163,24 @@ const SectionMaker kSections[] = {
      }},
     {"popups", Popups},
     {"topPopupState", TopPopupState},
+    {"focus",
+     [] {
+         platform::Node* focused = platform::ui::KeyFocus::Focused();
+         return Section{focused ? Json(focused->name()) : Json(nullptr), {}};
+     }},
     {"frame",
      [] {
          return Section{platform::World::Get().clock().frameCount, {}};
      }},
     {"ingame", Ingame},
+    {"field",
+     [] {
+         return Section{RoundSnapshot::Field(), {}};
+     }},
+    {"round",
+     [] {
+         return Section{RoundSnapshot::Round(), {}};
+     }},
     {"user", User},
     {"levels", Levels},
     {"saves", Saves},

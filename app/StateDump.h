@@ -7,6 +7,9 @@
 //            act; a popup without animations counts as OPEN_COMPLETE), null without popups
 //   frame    frames run so far
 //   ingame   every field of the round state by its name, tile records left out
+//   field    every brick (x, y, kind, color, hp, event, lock, open) and tile (x, y, kind) on the field
+//   round    turn, score, volley size, launch x, round gems, splash energy, continues used, and
+//            whether the round is a replay
 //   user     the user save records (SaveUserData and SaveLocalUserData fields in one object)
 //   levels   [level, star, state] of every level save record
 //   saves    every save holder by its save name, as its preference-store JSON copy holds it

@@ -18,7 +18,8 @@
 // --balls      comma-separated ball counts (default 200,1000); --speeds likewise (default 1,2)
 // --screenshot FILE  the last measured frame of the first case, as a PNG (to see the field)
 //
-// Prints a block per case, then one JSON line per case for scripts.
+// Prints a block per case, then one JSON line per case for scripts. Exits with 1 when a case keeps
+// fewer than three quarters of its balls in flight.
 #include <unistd.h>
 
 #include <algorithm>
@@ -69,6 +70,7 @@ constexpr int kGateColumn = 5;    // the open cell of the floor, under the launc
 constexpr int kPlainSteps = 300;  // plain Box2D steps per measurement
 constexpr int kPlainRepeats = 5;  // of which the median counts
 constexpr int kMaxRampFrames = 60 * 120;
+constexpr double kMinInFlightShare = 0.75;  // of the volley, on average over the measured steps
 
 struct Cell {
     int col, row;
@@ -334,6 +336,13 @@ int main(int argc, char** argv) {
             }
             RunPlain(c);
             Print(c, window);
+            // The field exists to keep the volley in the air; if it stops doing that, the figures
+            // describe some other case.
+            if (c.inFlightMean < kMinInFlightShare * c.balls) {
+                std::fprintf(stderr, "bench_heavy_volley: only %.1f of %d balls in flight on average\n",
+                             c.inFlightMean, c.balls);
+                code = 1;
+            }
             cases.push_back(c);
         }
     }

@@ -8,9 +8,9 @@ set(CPACK_PACKAGE_VENDOR "The Riffbreak team")
 set(CPACK_PACKAGE_CONTACT "The Riffbreak team <team@riffbreak.app>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "ball-shooting brick breaker with guitar music")
 set(CPACK_PACKAGE_DESCRIPTION
-    "Aim, release a volley of balls and break every brick of the level before the field reaches the
-bottom. 1000 levels, gems, ball skins, daily rewards, a piggy bank, a pass, unlockable guitar
-tracks and 16 languages.")
+    "Aim, release a volley of balls and break every brick of the level before the
+field reaches the bottom. 1000 levels, gems, ball skins, daily rewards, a piggy
+bank, a pass, unlockable guitar tracks and 16 languages.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)

@@ -18,8 +18,11 @@ export UBSAN_OPTIONS="exitcode=86:print_stacktrace=1:halt_on_error=1:report_erro
 cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
     -DRB_SANITIZE=ON -DRB_BUILD_BENCH=OFF -DRB_WERROR=ON >/dev/null
 cmake --build "$build_dir" -j "${RB_JOBS:-$(nproc)}"
+# The installed-game and package checks (label install) look at the release build: a sanitized
+# binary carries its source paths in the sanitizers' reports by design, so they are left to the
+# normal pass.
 xvfb-run -a -s "-screen 0 1280x1024x24" \
-    ctest --test-dir "$build_dir" --output-on-failure -j "${RB_TEST_JOBS:-$(nproc)}" --timeout 900
+    ctest --test-dir "$build_dir" --output-on-failure -j "${RB_TEST_JOBS:-$(nproc)}" --timeout 900 -LE install
 # Every 51st level from 1: 20 levels of every place in the difficulty rhythm. A sanitizer finding
 # exits with 86; the bot's own verdicts (1: a level showed an anomaly of play) are the play bot
 # suite's business, and the same levels give the same verdicts without sanitizers.

@@ -4,6 +4,7 @@
 #include "platform/Node.h"
 #include "platform/Random.h"
 #include "platform/Time.h"
+#include "progression/MotionRules.h"
 
 namespace {
 constexpr float kStepSeconds = 0.03f;
@@ -17,7 +18,8 @@ float EffectShake::Step(float t, bool positive) const {
     using Util::EasingCurve::EASING_TYPE;
     float r = platform::Random::Range(0.f, 1.f);
     float e = Util::EasingCurve::GetValue(1.f, 0.f, t, EASING_TYPE::easeOutCirc);
-    return (positive ? 1.f : -1.f) * r * e * power;
+    // With reduced motion the node keeps still; the shake still takes its time and completes.
+    return (positive ? 1.f : -1.f) * r * e * MotionRules::ShakePower(power);
 }
 
 void EffectShake::PlayShake(float power_, float time_, OnComplete onComplete) {

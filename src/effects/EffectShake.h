@@ -4,7 +4,8 @@
 //
 // The origin is the node's world position when the behaviour wakes up. A step moves the node to
 // origin + (±r e power, 0, 0): r a uniform random float in [0, 1], e = easeOutCirc from 1 to 0 at
-// the shake's progress t, the sign alternating +, -, +, ... from +.
+// the shake's progress t, the sign alternating +, -, +, ... from +. With reduced motion every step
+// is zero: the node stands still for the shake's time.
 #include <functional>
 
 #include "platform/Behaviour.h"

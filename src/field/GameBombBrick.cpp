@@ -8,8 +8,9 @@
 #include "platform/Node.h"
 #include "platform/SpriteRenderer.h"
 #include "platform/TextRenderer.h"
-#include "tables/IngameData.h"
+#include "progression/MotionRules.h"
 #include "shell/SpriteManager.h"
+#include "tables/IngameData.h"
 
 namespace {
 
@@ -87,11 +88,15 @@ void GameBombBrick::CollisionEffect(bool) {
 platform::Routine GameBombBrick::BombFlash() {
     platform::SpriteRenderer* sprite = m_spriteRenderBlock;
     if (!sprite) co_return;
+    const float low = 1.f - MotionRules::FlashStrength(0.7f);
     platform::Routine flash =
-        Util::Tween::TweenFloatPingPong(1.f, 0.3f, kFlashTime, 1, EASE::linear, {}, [sprite](float v) {
+        Util::Tween::TweenFloatPingPong(1.f, low, kFlashTime, 1, EASE::linear, {}, [sprite](float v) {
             sprite->SetColor({v, v, v, 1});
         });
     co_await flash;
+    // The ping-pong takes two flash times; reduced motion holds the next one back for longer.
+    const double hold = MotionRules::FlashHold(2 * kFlashTime) - 2 * kFlashTime;
+    if (hold > 0) co_await platform::WaitRealSeconds(hold);
     m_coroutineCollisionEffect.reset();
 }
 

@@ -10,10 +10,11 @@
 #include "platform/SpriteRenderer.h"
 #include "platform/Templates.h"
 #include "platform/TextRenderer.h"
-#include "tables/IngameData.h"
+#include "progression/MotionRules.h"
 #include "shell/SoundFacade.h"
 #include "shell/SpriteManager.h"
 #include "tables/Data.h"
+#include "tables/IngameData.h"
 
 namespace {
 
@@ -220,14 +221,19 @@ platform::Routine GameBrickItem::HitFlash() {
     platform::SpriteRenderer* front = m_spriteCollisionEffectFront;
     front->node()->SetActive(true);
     platform::Routine fade =
-        Util::Tween::TweenFloat(kFlashAlpha, 0.f, kFlashTime, kFlashDelay, false, EASE::linear, {},
-                                [front](float a) { front->SetAlpha(a); });
+        Util::Tween::TweenFloat(MotionRules::FlashStrength(kFlashAlpha), 0.f, kFlashTime, kFlashDelay, false,
+                                EASE::linear, {}, [front](float a) { front->SetAlpha(a); });
     co_await fade;
     front->node()->SetActive(false);
+    // Reduced motion: the next hit flash (and number pulse) waits until a third of a second on.
+    const double hold = MotionRules::FlashHold(kFlashDelay + kFlashTime) - (kFlashDelay + kFlashTime);
+    if (hold > 0) co_await platform::WaitRealSeconds(hold);
 }
 
 void GameBrickItem::StartSplashFlash() {
     if (!isActiveAndEnabled()) return;
+    // A running flash restarts on every hit, unless motion is reduced: then it runs out first.
+    if (MotionRules::IsReduced() && m_coroutineSplashEffect.IsRunning()) return;
     StopRoutine(m_coroutineSplashEffect);
     m_coroutineSplashEffect = StartRoutine(SplashFlash());
 }
@@ -238,6 +244,8 @@ platform::Routine GameBrickItem::SplashFlash() {
     co_await platform::WaitSeconds(kSplashFlashTime);
     if (m_objEffectSplash) m_objEffectSplash->SetActive(false);
     if (m_splashLightningEffect) m_splashLightningEffect->node()->SetActive(false);
+    const double hold = MotionRules::FlashHold(kSplashFlashTime) - kSplashFlashTime;
+    if (hold > 0) co_await platform::WaitRealSeconds(hold);
 }
 
 void GameBrickItem::EffectReduceHpItem() {

@@ -25,7 +25,13 @@ namespace {
 struct ResolvedFace {
     std::string file;
     int index = 0;
-    std::string Key() const { return file + "#" + std::to_string(index); }
+    // Made on first use and kept: text layout asks for them once per character.
+    mutable std::string key;
+    mutable std::unordered_map<char32_t, bool>* coverage = nullptr;  // in State::coverage
+    const std::string& Key() const {
+        if (key.empty()) key = file + "#" + std::to_string(index);
+        return key;
+    }
 };
 
 struct OpenFace {
@@ -319,7 +325,8 @@ bool FaceProvides(std::string_view name, int faceIndex, char32_t c) {
     const auto& faces = Resolve(name);
     if (faceIndex < 0 || faceIndex >= static_cast<int>(faces.size()) || !EnsureTtf()) return false;
     const ResolvedFace& face = faces[static_cast<size_t>(faceIndex)];
-    auto& cache = S().coverage[face.Key()];
+    if (!face.coverage) face.coverage = &S().coverage[face.Key()];
+    auto& cache = *face.coverage;
     if (auto it = cache.find(c); it != cache.end()) return it->second;
     TTF_Font* font = Open(face, kCoverageSize);
     bool has = font && TTF_GlyphIsProvided32(font, static_cast<Uint32>(c)) != 0;

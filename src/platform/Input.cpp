@@ -1,5 +1,6 @@
 #include "platform/Input.h"
 
+#include <array>
 #include <deque>
 
 #include "platform/Camera.h"
@@ -19,6 +20,8 @@ struct State {
     bool background = false;
     bool quitRequested = false;
     bool quitNotified = false;
+    std::array<bool, static_cast<size_t>(Key::Count)> keys{};
+    float stickX = 0;
 };
 
 State& S() {
@@ -75,6 +78,16 @@ void Handle(const InputEvent& e) {
         case EventType::QuitRequest:
             s.quitRequested = true;
             break;
+        case EventType::KeyDown:
+            s.keys[static_cast<size_t>(e.key)] = true;
+            onKeyDown.Notify(e.key);
+            break;
+        case EventType::KeyUp:
+            s.keys[static_cast<size_t>(e.key)] = false;
+            break;
+        case EventType::StickX:
+            s.stickX = e.position.x;
+            break;
     }
 }
 
@@ -84,6 +97,7 @@ ListenerList<const PointerEvent&> onPointerDown;
 ListenerList<const PointerEvent&> onPointerDrag;
 ListenerList<const PointerEvent&> onPointerUp;
 ListenerList<> onBackKey;
+ListenerList<Key> onKeyDown;
 ListenerList<bool> onApplicationPause;
 ListenerList<> onApplicationQuit;
 
@@ -117,6 +131,12 @@ bool pointerUpThisFrame() {
 }
 bool GetBackKeyDown() {
     return S().backThisFrame;
+}
+bool GetKey(Key key) {
+    return S().keys[static_cast<size_t>(key)];
+}
+float stickX() {
+    return S().stickX;
 }
 bool inBackground() {
     return S().background;

@@ -9,6 +9,10 @@
 // pointer notification also carries the point in the world, converted through the main camera
 // at depth 0 (without a camera the world point is the screen point).
 //
+// Keys: the keyboard's and a game controller's buttons as the engine's own key names (a
+// controller's d-pad is the arrows, A is Enter, Y is R, B is the back key); the controller's left
+// stick gives its sideways deflection. Keys down are tracked until their release.
+//
 // Application events: losing focus or being minimised sends the game to the background
 // (onApplicationPause(true), once); gaining focus or being restored brings it back
 // (onApplicationPause(false), once). Closing the window, or RequestQuit(), asks the app to quit;
@@ -30,12 +34,18 @@ enum class EventType {
     Minimized,
     Restored,
     QuitRequest,  // the window was closed
+    KeyDown,
+    KeyUp,
+    StickX,  // position.x: the stick's sideways deflection, -1..1
 };
+
+enum class Key { Left, Right, Up, Down, Tab, Enter, Space, R, Shift, Count };
 
 struct InputEvent {
     EventType type = EventType::PointerMove;
     Vec2 position;          // pointer events: screen pixels, origin bottom-left
     int64_t pointerId = 0;  // the mouse is 0; fingers carry their own id
+    Key key = Key::Enter;   // key events
 };
 
 struct PointerEvent {
@@ -62,6 +72,12 @@ inline void QueuePointerUp(Vec2 screen) {
 inline void QueueBackKey() {
     Queue({EventType::BackKey, {}, 0});
 }
+inline void QueueKey(Key key, bool down) {
+    Queue({down ? EventType::KeyDown : EventType::KeyUp, {}, 0, key});
+}
+inline void QueueStickX(float x) {
+    Queue({EventType::StickX, {x, 0}, 0});
+}
 
 // State after this frame's events.
 Vec2 pointerPosition();       // screen pixels; the last known position
@@ -70,6 +86,8 @@ bool pointerPressed();
 bool pointerDownThisFrame();
 bool pointerUpThisFrame();
 bool GetBackKeyDown();  // the back key went down this frame
+bool GetKey(Key key);   // held down
+float stickX();         // the last sideways deflection of a controller's stick, -1..1
 bool inBackground();
 bool quitRequested();
 
@@ -80,6 +98,7 @@ extern ListenerList<const PointerEvent&> onPointerDown;
 extern ListenerList<const PointerEvent&> onPointerDrag;  // the pressed pointer moved
 extern ListenerList<const PointerEvent&> onPointerUp;
 extern ListenerList<> onBackKey;
+extern ListenerList<Key> onKeyDown;
 extern ListenerList<bool> onApplicationPause;  // true = going to the background
 extern ListenerList<> onApplicationQuit;
 

@@ -99,4 +99,10 @@ std::vector<bool> Opportunities(std::u32string_view text) {
     return breaks;
 }
 
+bool MayCutBefore(std::u32string_view text, size_t i) {
+    if (i == 0 || i >= text.size()) return false;
+    const char32_t cur = text[i];
+    return !TextRuns::IsMark(cur) && !TextRuns::IsIgnorable(cur) && !NoBreakBefore(cur) && !NoBreakAfter(text[i - 1]);
+}
+
 }  // namespace platform::LineBreaks

@@ -15,4 +15,8 @@ namespace platform::LineBreaks {
 // are always false (no empty line is made).
 std::vector<bool> Opportunities(std::u32string_view text);
 
+// Where a word too wide for the line on its own may be cut between two characters: never before a
+// mark, nor where a line must not start or end (the punctuation rules above).
+bool MayCutBefore(std::u32string_view text, size_t i);
+
 }  // namespace platform::LineBreaks

@@ -1,15 +1,19 @@
 #include "platform/SdlBackend.h"
 
 #include <SDL.h>
+#include <SDL_image.h>
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "platform/Camera.h"
 #include "platform/Input.h"
 #include "platform/Log.h"
 #include "platform/RenderImage.h"
 #include "platform/RenderList.h"
+#include "platform/Resources.h"
 #include "platform/SdlAudio.h"
+#include "platform/SdlControllers.h"
 #include "platform/SdlDraw.h"
 #include "platform/SdlEvents.h"
 #include "platform/TextLayout.h"
@@ -26,11 +30,17 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(const SdlBackendOptions& options)
     SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
     // SIGTERM and SIGINT are the game's own (QuitSignals), in a window as headless.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    // SDL reads these from the environment; a value the player set stays.
+    if (!options.appId.empty()) {
+        setenv("SDL_VIDEO_X11_WMCLASS", options.appId.c_str(), 0);
+        setenv("SDL_VIDEO_WAYLAND_WMCLASS", options.appId.c_str(), 0);
+    }
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         Log::Error(std::string("No window can be opened: ") + SDL_GetError());
         return nullptr;
     }
     std::unique_ptr<SdlBackend> b(new SdlBackend());
+    SdlControllers::Start();  // a game without controllers still plays
 
     // Keep the portrait shape but fit a display smaller than the window.
     int w = options.width, h = options.height;
@@ -45,6 +55,12 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(const SdlBackendOptions& options)
     if (!b->m_window) {
         Log::Error(std::string("No window can be opened: ") + SDL_GetError());
         return nullptr;
+    }
+    if (auto icon = Resources::Find(options.iconResource, {".png"})) {
+        if (SDL_Surface* surface = IMG_Load(icon->c_str())) {
+            SDL_SetWindowIcon(b->m_window, surface);
+            SDL_FreeSurface(surface);
+        }
     }
     Uint32 flags = SDL_RENDERER_ACCELERATED | (options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
     b->m_renderer = SDL_CreateRenderer(b->m_window, -1, flags);
@@ -76,6 +92,7 @@ SdlBackend::~SdlBackend() {
     m_draw.reset();
     if (m_renderer) SDL_DestroyRenderer(m_renderer);
     if (m_window) SDL_DestroyWindow(m_window);
+    SdlControllers::Stop();
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
 }
 

@@ -23,6 +23,10 @@ class SdlAudioDevice;
 
 struct SdlBackendOptions {
     std::string title = "Riffbreak";
+    // The desktop's name for the window (X11 class, Wayland app id): the menu entry's id, so the
+    // desktop shows the entry's name and icon for it. Empty: SDL's default, the executable's name.
+    std::string appId;
+    std::string iconResource = "ui/window_icon";  // the window's own icon, a PNG resource
     int width = Screen::kDefaultWidth;  // window points
     int height = Screen::kDefaultHeight;
     bool vsync = true;

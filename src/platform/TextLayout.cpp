@@ -203,10 +203,10 @@ private:
                 if (probe.width > limit && fit > lineStart) break;
                 if (probe.width > limit) {
                     // Even the first piece is too wide: cut it where it still fits, never before
-                    // a mark.
+                    // a mark or a closing mark.
                     size_t cut = lineStart + 1;
                     for (size_t k = lineStart + 1; k < end; ++k) {
-                        if (TextRuns::IsMark(para[k]) || TextRuns::IsIgnorable(para[k])) continue;
+                        if (!LineBreaks::MayCutBefore(para, k)) continue;
                         if (Measure(para.substr(lineStart, k - lineStart), base).width > limit) break;
                         cut = k;
                     }

@@ -12,6 +12,7 @@ platform::SharedListenerList<> m_eventChangeLanguage{"m_eventChangeLanguage"};
 platform::SharedListenerList<> m_eventChangeBGM{"m_eventChangeBGM"};
 platform::SharedListenerList<> m_eventChangeSFX{"m_eventChangeSFX"};
 platform::SharedListenerList<> m_eventChangePush{"m_eventChangePush"};
+platform::SharedListenerList<> m_eventChangeReduceMotion{"m_eventChangeReduceMotion"};
 
 namespace {
 
@@ -39,6 +40,17 @@ void ChangePush() {
     SaveSetting& setting = SettingSave();
     setting.EnablePush = !setting.EnablePush;
     m_eventChangePush.Notify();
+}
+
+void ChangeReduceMotion() {
+    SaveSetting& setting = SettingSave();
+    setting.EnableReduceMotion = !setting.EnableReduceMotion;
+    m_eventChangeReduceMotion.Notify();
+}
+
+bool IsReduceMotion() {
+    const SaveSetting* setting = Data::Setting().settingData.saveData;
+    return setting && setting->EnableReduceMotion;
 }
 
 void ChangeLanguage() {

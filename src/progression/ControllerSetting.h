@@ -1,5 +1,5 @@
 #pragma once
-// The player's settings (music, sound effects, notifications flag, language) and the entry
+// The player's settings (music, sound effects, notifications flag, language, reduced motion) and the entry
 // points of the cloud copy.
 #include <cstdint>
 #include <vector>
@@ -12,10 +12,14 @@ extern platform::SharedListenerList<> m_eventChangeLanguage;  // screens re-tran
 extern platform::SharedListenerList<> m_eventChangeBGM;
 extern platform::SharedListenerList<> m_eventChangeSFX;
 extern platform::SharedListenerList<> m_eventChangePush;
+extern platform::SharedListenerList<> m_eventChangeReduceMotion;
 
-void ChangeBGM();   // toggles the music and (un)mutes it
-void ChangeSFX();   // toggles the sound effects and (un)mutes them
-void ChangePush();  // toggles the stored notifications flag
+void ChangeBGM();           // toggles the music and (un)mutes it
+void ChangeSFX();           // toggles the sound effects and (un)mutes them
+void ChangePush();          // toggles the stored notifications flag
+void ChangeReduceMotion();  // toggles reduced motion: no camera shake, soft and rare flashes
+// Reduced motion is on (false before the settings are loaded).
+bool IsReduceMotion();
 // The next language, after the last one the first again; loads it and lets every screen
 // re-translate while the font-change flag is up.
 void ChangeLanguage();

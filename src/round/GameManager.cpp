@@ -5,11 +5,13 @@
 #include "field/GameBrickManager.h"
 #include "platform/Node.h"
 #include "platform/Time.h"
+#include "platform/World.h"
 #include "progression/ControllerClassic.h"
 #include "progression/ControllerLevel.h"
 #include "progression/ControllerIngame.h"
 #include "round/GameBallManager.h"
 #include "tables/IngameData.h"
+#include "round/RoundJournal.h"
 #include "round/RoundScreens.h"
 #include "round/TouchManager.h"
 #include "save/SaveHolders.h"
@@ -88,6 +90,7 @@ void GameManager::ChangeGameState() {
                 },
                 [this](const std::shared_ptr<GameBuffData>& buff) { OnCollisionBuff(buff); });
             m_ballManager->Init([this] { OnAllBallArrived(); });
+            RoundJournal::Begin(m_ballManager->GetBallCount());
             SetActive(m_objAlertDie, false);
             StopTimerSpeedUp();
             ChangeState(GAME_STATE::FISRT_EFFECT);
@@ -99,6 +102,7 @@ void GameManager::ChangeGameState() {
             First();
             break;
         case GAME_STATE::SHOT:
+            m_shotStep = platform::World::Get().clock().physicsSteps;
             StopRoutine(m_coroutineTimerSpeedUp);
             m_coroutineTimerSpeedUp = StartRoutine(TimerSpeedUp());
             SetActive(m_objAlertDie, false);
@@ -115,6 +119,7 @@ void GameManager::ChangeGameState() {
         case GAME_STATE::NONE:
             break;
         case GAME_STATE::CHECK:
+            RoundJournal::Check();
             StopTimerSpeedUp();
             Ingame::SetSplash(false, false);
             Ingame::SetPrevSplashEnergy();
@@ -133,16 +138,19 @@ void GameManager::ChangeGameState() {
             Ready();
             break;
         case GAME_STATE::RETRY:
+            RoundJournal::Action("continue", {{"gems", data.continueGemCount}, {"ads", !data.isEnableContinueAds}});
             StartRoutine(Retry());
             break;
         case GAME_STATE::DIE:
             StartRoutine(Die());
             break;
         case GAME_STATE::CLEAR:
+            RoundJournal::End("clear");
             Controller::Level::ClearLevel();
             StartRoutine(Clear());
             break;
         case GAME_STATE::Release:
+            RoundJournal::End("abandon");  // nothing when the round already ended
             m_brickManager->Release();
             Ingame::FinishClassic();  // a classic round left from the pause popup
             AnalyticsManager::Instance().SendStageGem();
@@ -233,6 +241,7 @@ void GameManager::OnPointUp(platform::Vec3 position) {
     if (IsAimState() && position.y >= kCancelLineY) {
         SetActive(m_objAimGuide, false);
         m_ballManager->SetDirectLine(position, false);
+        RoundJournal::Shot(position, Data::Ingame().random90, Data::Ingame().random360, m_isUpRandom90);
         m_ballManager->ShotBall(position);
         ChangeState(GAME_STATE::SHOT);
     }
@@ -245,9 +254,23 @@ void GameManager::OnAllBallArrived() {
 }
 
 void GameManager::RetrieveBall() {
+    RoundJournal::Action("retrieve", {{"vstep", platform::World::Get().clock().physicsSteps - m_shotStep}});
     m_ballManager->RetrieveBall();
 }
 
-void GameManager::Update() {
-    UpdateRandomAngles(platform::Time::deltaTime());
+GameManager* GameManager::Current() {
+    return Playing().get();
+}
+
+void GameManager::ReplayShot(platform::Vec3 target, float random90, float random360, bool isUpRandom90) {
+    Data::Ingame().random90 = random90;
+    Data::Ingame().random360 = random360;
+    m_isUpRandom90 = isUpRandom90;
+    OnPointUp(target);
+}
+
+// The random tiles' angles sweep on physics steps, so a volley meets the same angles whatever
+// the frame rate.
+void GameManager::FixedUpdate() {
+    UpdateRandomAngles(platform::Time::fixedDeltaTime());
 }

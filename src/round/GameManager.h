@@ -73,10 +73,16 @@ public:
     bool IsSpeedUpTimerRunning() const { return m_coroutineTimerSpeedUp.IsRunning(); }
     bool IsRetrieveBallGuideTimerRunning() const { return m_coroutineTimerRetrieveBallGuide.IsRunning(); }
     bool isUpRandom90() const { return m_isUpRandom90; }
+    // The physics step count when the current volley was fired.
+    int64_t shotStep() const { return m_shotStep; }
+    // The manager of the round now playing, or nullptr.
+    static GameManager* Current();
+    // A recorded release: the random tiles' angles as they were, then the shot at the target.
+    void ReplayShot(platform::Vec3 target, float random90, float random360, bool isUpRandom90);
 
     void OnEnable() override;
     void OnDisable() override;
-    void Update() override;
+    void FixedUpdate() override;
 
     // Scene references, wired by the game field builder.
     GameBallManager* m_ballManager = nullptr;
@@ -119,5 +125,6 @@ private:
     platform::RoutineHandle m_coroutineTimerSpeedUp;
     platform::RoutineHandle m_coroutineTimerRetrieveBallGuide;
     bool m_isUpRandom90 = false;
+    int64_t m_shotStep = 0;
     double m_lastPlayLaserSound = -1.0;  // real time; below zero before the first play
 };

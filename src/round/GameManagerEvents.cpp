@@ -13,6 +13,7 @@
 #include "round/GameBallManager.h"
 #include "round/GameManager.h"
 #include "tables/IngameData.h"
+#include "round/RoundJournal.h"
 #include "round/RoundScreens.h"
 #include "services/AnalyticsManager.h"
 #include "shell/SoundFacade.h"
@@ -185,6 +186,7 @@ void GameManager::UseItem(ItemData& itemData) {
     if (type == ITEM_TYPE::REDUCE_HP) RoundScreens::Get().OpenPopup("UIPopupReduceHpEffect", {0, true, true});
     RoundScreens::Get().ClosePopup("UIPopupTutorialFocusItem");
     if (type == ITEM_TYPE::GUADIAN_BRICK && data.enableGuardBrick) return;
+    RoundJournal::Action("item", {{"item", std::string(EnumName(type))}});
     ApplyItem(itemData, isFree);
     if (isFree) AnalyticsManager::Instance().UseTutorialItem(data.level, itemData.index);
 }
@@ -202,6 +204,7 @@ void GameManager::ApplyItem(ItemData& itemData, bool isFree) {
 
 void GameManager::RestoreStage() {
     auto& data = Data::Ingame();
+    RoundJournal::Action("undo");
     m_brickManager->RestoreStage();
     m_ballManager->RestoreStage();
     m_effectManager->RestoreStage();

@@ -1,15 +1,19 @@
 // The round's routines: the opening sequence, the end of a turn, the continue, the loss, the
 // clear and the two timers of a volley.
+#include <cmath>
+
 #include "effects/EffectShake.h"
 #include "effects/GameEffectManager.h"
 #include "field/GameBrickManager.h"
 #include "platform/Lifetime.h"
 #include "platform/Node.h"
+#include "platform/Time.h"
 #include "progression/ControllerLevel.h"
 #include "progression/ControllerIngame.h"
 #include "round/GameBallManager.h"
 #include "round/GameManager.h"
 #include "tables/IngameData.h"
+#include "round/RoundJournal.h"
 #include "round/RoundScreens.h"
 #include "services/AnalyticsManager.h"
 #include "shell/SceneLayout.h"
@@ -122,9 +126,11 @@ platform::Routine GameManager::Die() {
     if (Ingame::IsEnableContinue()) {
         RoundScreens::Get().OpenPopup("UIPopupContinue", kModal);
     } else if (data.IsClassic()) {
+        RoundJournal::End("lose");
         Ingame::FinishClassic();
         RoundScreens::Get().OpenPopup(kClassicResultPopup, kModal);
     } else {
+        RoundJournal::End("lose");
         RoundScreens::Get().OpenPopup("UIPopupResult", kModal);
         AnalyticsManager::Instance().LevelFail(data.level);
         Controller::Level::SetEnableAdsSplash(true);
@@ -158,8 +164,11 @@ void GameManager::CheckOpenBallAndMusic() {
     RoundScreens::Get().OpenPopup("UIPopupResult", kModal);
 }
 
+// On physics steps, as the volley itself: the balls speed up after the first step that takes
+// the volley past kSpeedUpTime, the same step at any frame rate.
 platform::Routine GameManager::TimerSpeedUp() {
-    co_await WaitSeconds(kSpeedUpTime);
+    const auto steps = static_cast<int64_t>(std::floor(kSpeedUpTime / platform::Time::fixedDeltaTime() + 1e-6)) + 1;
+    for (int64_t i = 0; i < steps; ++i) co_await platform::WaitPhysicsStep();
     SetActive(m_objSpeedUp, true);
     m_ballManager->SpeedUp();
     StopRoutine(m_coroutineTimerRetrieveBallGuide);

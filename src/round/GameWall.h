@@ -1,6 +1,7 @@
 #pragma once
 // A side or top wall of the field (layer "wall"): it flashes for 0.1 s when a ball hits it.
-// Hits during a running flash do not restart it.
+// Hits during a running flash do not restart it. With reduced motion the flash is fainter and the
+// next one waits until a third of a second after this one began.
 #include "platform/Behaviour.h"
 #include "platform/Routine.h"
 

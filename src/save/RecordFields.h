@@ -21,6 +21,8 @@ struct Field {
     std::string_view name;
     T Record::*member;
     SaveRange range{};  // whole numbers only
+    // A member added after files were written: a file without it keeps the record's default.
+    bool optional = false;
 };
 
 template <class Record>
@@ -29,6 +31,7 @@ struct RecordFields;
 // clang-format off
 #define RB_FIELD(R, f) Field<R, decltype(R::f)>{#f, &R::f}
 #define RB_RANGED(R, f, range) Field<R, decltype(R::f)>{#f, &R::f, range}
+#define RB_FIELD_ADDED(R, f) Field<R, decltype(R::f)>{#f, &R::f, {}, true}
 // clang-format on
 
 template <>
@@ -109,9 +112,9 @@ struct RecordFields<SavePlayTime> {
 template <>
 struct RecordFields<SaveSetting> {
     static constexpr std::string_view name = "SaveSetting";
-    static constexpr auto fields =
-        std::make_tuple(RB_FIELD(SaveSetting, EnableBGM), RB_FIELD(SaveSetting, EnableSFX),
-                        RB_FIELD(SaveSetting, EnablePush), RB_FIELD(SaveSetting, language));
+    static constexpr auto fields = std::make_tuple(
+        RB_FIELD(SaveSetting, EnableBGM), RB_FIELD(SaveSetting, EnableSFX), RB_FIELD(SaveSetting, EnablePush),
+        RB_FIELD(SaveSetting, language), RB_FIELD_ADDED(SaveSetting, EnableReduceMotion));
 };
 template <>
 struct RecordFields<SaveUserData> {

@@ -5,8 +5,9 @@
 // enumeration's class holding "value__". A list is the platform's generic list of that record.
 //
 // Reading looks members up by name, so files with members in another order or extra members
-// still load; a missing member, a value of the wrong kind or out of its field's range, or an
-// enumeration value that names no member makes the record unreadable.
+// still load; a missing member (other than one marked as added later), a value of the wrong kind
+// or out of its field's range, or an enumeration value that names no member makes the record
+// unreadable.
 #include <cstdint>
 #include <string>
 #include <type_traits>
@@ -114,6 +115,7 @@ nrbf::Result<Record> DecodeRecord(const nrbf::Document& doc, const nrbf::Value& 
     std::string problem;
     ForEachField<Record>([&](const auto& field) {
         auto member = doc.Member(v.node(), field.name);
+        if (!member && field.optional) return true;
         if (!member) {
             problem = std::string(name) + " has no member " + std::string(field.name);
             return false;

@@ -105,6 +105,7 @@ struct SaveSetting {
     bool EnableSFX = true;
     bool EnablePush = false;
     LANGUAGE_TYPE language = LANGUAGE_TYPE::EN;
+    bool EnableReduceMotion = false;  // no camera shake, soft and rare flashes; older files: off
 
     bool operator==(const SaveSetting&) const = default;
 };

@@ -8,6 +8,7 @@
 #include "services/AdManager.h"
 #include "services/ScreenWidgets.h"
 #include "shell/SaveNotice.h"
+#include "shell/UIKeyFocus.h"
 #include "shell/UIManager.h"
 
 Main& Main::Instance() {
@@ -15,7 +16,9 @@ Main& Main::Instance() {
         if (auto* main = existing->GetBehaviour<Main>()) return *main;
     platform::Node* node = platform::Node::Create("Main");
     node->DontDestroyOnLoad();
-    return *node->AddBehaviour<Main>();
+    Main* main = node->AddBehaviour<Main>();
+    node->AddBehaviour<UIKeyFocus>();  // menus by keys and controllers, wherever the run starts
+    return *main;
 }
 
 void Main::Awake() {

@@ -10,6 +10,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiFactory.h"
+#include "shell/FaceColors.h"
 #include "shell/PopupClips.h"
 #include "shell/TranslateManager.h"
 
@@ -35,7 +36,41 @@ std::string_view ColorName(ButtonColor color) {
     return "green";
 }
 
+constexpr TextOnFace Style(std::string_view name, Color text, FaceColors::Face face) {
+    return {name, text, face.top, face.bottom};
+}
+
+// Button labels are kText on every button face; the popups' labels use the five text colours
+// on the pads, the list cells and the inset panels; titles sit on the ribbon.
+constexpr TextOnFace kTextStyles[] = {
+    Style("button green", kText, FaceColors::kButtonGreen),
+    Style("button pink", kText, FaceColors::kButtonPink),
+    Style("button blue", kText, FaceColors::kButtonBlue),
+    Style("button disabled", kText, FaceColors::kButtonDisabled),
+    Style("title", kText, FaceColors::kPopupTitle),
+    Style("pad text", kText, FaceColors::kPopupPad),
+    Style("pad dim", kDimText, FaceColors::kPopupPad),
+    Style("pad cyan", kCyan, FaceColors::kPopupPad),
+    Style("pad yellow", kYellow, FaceColors::kPopupPad),
+    Style("pad minus", kMinus, FaceColors::kPopupPad),
+    Style("inset text", kText, FaceColors::kPanelInset),
+    Style("inset dim", kDimText, FaceColors::kPanelInset),
+    Style("inset cyan", kCyan, FaceColors::kPanelInset),
+    Style("inset yellow", kYellow, FaceColors::kPanelInset),
+    Style("cell text", kText, FaceColors::kListCell),
+    Style("cell dim", kDimText, FaceColors::kListCell),
+    Style("cell cyan", kCyan, FaceColors::kListCell),
+    Style("cell yellow", kYellow, FaceColors::kListCell),
+    Style("selected cell text", kText, FaceColors::kListCellSelected),
+    Style("selected cell dim", kDimText, FaceColors::kListCellSelected),
+    Style("selected cell yellow", kYellow, FaceColors::kListCellSelected),
+};
+
 }  // namespace
+
+std::span<const TextOnFace> TextStyles() {
+    return kTextStyles;
+}
 
 PopupShell MakePopup(Node* parent, std::string_view name, Vec2 bodySize) {
     PopupShell shell;

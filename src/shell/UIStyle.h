@@ -13,6 +13,8 @@
 //   }
 //
 // Texts are set from translation keys (SetKeyText), with the language's font.
+#include <cstdint>
+#include <span>
 #include <string_view>
 
 #include "platform/MathTypes.h"
@@ -35,6 +37,16 @@ inline constexpr platform::Color kYellow = platform::Color::Hex(0xffe14d);
 inline constexpr platform::Color kText = platform::Color::Hex(0xf4f1ff);
 inline constexpr platform::Color kDimText = platform::Color::Hex(0x9d97c2);
 inline constexpr platform::Color kMinus = platform::Color::Hex(0xff5a6e);
+
+// Every text colour the interface puts on a face, with the face behind it (shell/FaceColors.h):
+// the style table the contrast check reads. A text must stand out from both ends of its face.
+struct TextOnFace {
+    std::string_view name;
+    platform::Color text;
+    uint32_t faceTop;
+    uint32_t faceBottom;
+};
+std::span<const TextOnFace> TextStyles();
 
 // Font sizes (canvas units).
 inline constexpr float kTitleSize = 44;

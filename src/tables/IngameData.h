@@ -64,7 +64,7 @@ struct IngameData : IngameBlockData {
     // Tiles taken out of the grid during the turn, in removal order; an undo puts them back.
     std::vector<std::shared_ptr<GameTileData>> m_listPrevRemoveTiles;
 
-    float random90 = 0;                  // degrees; sweeps within [-45, 45] (give or take one frame's step)
+    float random90 = 0;                  // degrees; sweeps within [-45, 45] (give or take one physics step's sweep)
     float random360 = 0;                 // degrees; falls without bound
     int32_t addBallWithBuff = 0;         // balls gained from add-ball tiles this round
     bool enableAddBallWithItem = false;  // the add-ball item acts in the current turn

@@ -25,13 +25,14 @@ inline std::string Quote(const std::filesystem::path& p) {
 
 // `environment` goes in front of the command ("LC_ALL=ko_KR.UTF-8").
 inline GameRun RunGame(const std::filesystem::path& folder, const std::string& script,
-                       const std::string& environment = "LC_ALL=en_US.UTF-8") {
+                       const std::string& environment = "LC_ALL=en_US.UTF-8",
+                       const std::string& options = "") {
     const std::filesystem::path scriptFile = folder / "script.txt";
     const std::filesystem::path errFile = folder / "stderr.txt";
     std::ofstream(scriptFile) << script;
-    std::string command = environment + " " + Quote(RB_RIFFBREAK_BINARY) +
-                          " --headless --seed 1 --data-dir " + Quote(folder / "data") + " --script " +
-                          Quote(scriptFile) + " 2>" + Quote(errFile);
+    std::string command = environment + " " + Quote(RB_RIFFBREAK_BINARY) + " --headless --seed 1 " + options +
+                          " --data-dir " + Quote(folder / "data") + " --script " + Quote(scriptFile) + " 2>" +
+                          Quote(errFile);
     GameRun run;
     if (FILE* pipe = popen(command.c_str(), "r")) {
         char buffer[1 << 16];

@@ -27,9 +27,12 @@ TEST(ScriptParseTest, ReadsEveryCommandAndSkipsComments) {
         "screenshot shots/lobby.png\n"
         "  dump  \n"
         "press-through UIPopupReady/m_btnPlay\n"
-        "resize 800x600\n");
+        "resize 800x600\n"
+        "key Shift+Tab\n"
+        "key Escape\n"
+        "key Tab until focus m_btnPlay,m_btnShop 20\n");
     ASSERT_EQ(r.error, "");
-    ASSERT_EQ(r.commands.size(), 15u);
+    ASSERT_EQ(r.commands.size(), 18u);
     EXPECT_EQ(r.commands[0].line, 3);
     EXPECT_EQ(std::get<WaitFrames>(r.commands[0].action).frames, 30);
     EXPECT_DOUBLE_EQ(std::get<WaitSeconds>(r.commands[1].action).seconds, 1.5);
@@ -62,6 +65,16 @@ TEST(ScriptParseTest, ReadsEveryCommandAndSkipsComments) {
     auto resize = std::get<Resize>(r.commands[14].action);
     EXPECT_EQ(resize.width, 800);
     EXPECT_EQ(resize.height, 600);
+    auto shiftTab = std::get<Key>(r.commands[15].action);
+    EXPECT_EQ(shiftTab.key, platform::Input::Key::Tab);
+    EXPECT_TRUE(shiftTab.shift);
+    EXPECT_FALSE(shiftTab.until);
+    EXPECT_TRUE(std::get<Key>(r.commands[16].action).isBack);
+    auto until = std::get<Key>(r.commands[17].action);
+    ASSERT_TRUE(until.until);
+    EXPECT_EQ(until.until->key, "focus");
+    EXPECT_EQ(until.until->values, (std::vector<std::string>{"m_btnPlay", "m_btnShop"}));
+    EXPECT_EQ(until.until->maxFrames, 20);
 }
 
 TEST(ScriptParseTest, AnyBadLineStopsTheWholeScriptNamingTheLine) {
@@ -86,6 +99,11 @@ TEST(ScriptParseTest, AnyBadLineStopsTheWholeScriptNamingTheLine) {
         {"touch down 1", "touch needs"},
         {"touch up 1 nan", "world point"},
         {"back now", "back takes no argument"},
+        {"key Jump", "key needs Left, Right"},
+        {"key Shift+Escape", "not a key the game knows"},
+        {"key Tab until focus", "key needs NAME"},
+        {"key Tab when focus m_btnPlay 10", "key NAME until"},
+        {"key Tab until focus m_btnPlay soon", "whole number of frames last"},
         {"clock 2026-02-30T10:00:00", "local date and time"},
         {"clock 2026-03-10 10:00:00", "clock needs"},
         {"clock +soon", "clock +N"},

@@ -20,9 +20,12 @@ data="$prefix/share/games/riffbreak"
 [ -x "$exe" ] || fail "no executable at games/riffbreak"
 
 # Nothing of this machine's trees is compiled in.
-for tree in "$source" "$build"; do
-    if grep -qaF "$tree" "$exe"; then fail "the executable holds the path $tree"; fi
-done
+# (A sanitizer build's reports name its source files: RB_SANITIZED_BUILD=1 skips this.)
+if [ "${RB_SANITIZED_BUILD:-0}" != 1 ]; then
+    for tree in "$source" "$build"; do
+        if grep -qaF "$tree" "$exe"; then fail "the executable holds the path $tree"; fi
+    done
+fi
 
 # Every checked-in resource and every generated sprite and sound is installed.
 for tree in "$source/resources" "$build/generated"; do
@@ -58,6 +61,12 @@ run_hidden() {
         "$@"
     fi
 }
+
+# Sanitizer options may name a suppressions file in the hidden source tree: it is copied out.
+if [[ "${LSAN_OPTIONS:-}" =~ suppressions=([^:]+) ]]; then
+    cp "${BASH_REMATCH[1]}" "$work/lsan.supp"
+    export LSAN_OPTIONS="${LSAN_OPTIONS/${BASH_REMATCH[1]}/$work/lsan.supp}"
+fi
 
 cd "$work"
 for args in "--frames 600" "--level 50 --frames 600"; do

@@ -22,9 +22,12 @@ version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
 dpkg-deb -x "$deb" "$work/root"
 exe="$work/root/usr/games/riffbreak"
 [ -x "$exe" ] || fail "no /usr/games/riffbreak"
-for tree in "$source" "$build"; do
-    if grep -qaF "$tree" "$exe"; then fail "the executable holds the path $tree"; fi
-done
+# (A sanitizer build's reports name its source files: RB_SANITIZED_BUILD=1 skips this.)
+if [ "${RB_SANITIZED_BUILD:-0}" != 1 ]; then
+    for tree in "$source" "$build"; do
+        if grep -qaF "$tree" "$exe"; then fail "the executable holds the path $tree"; fi
+    done
+fi
 desktop-file-validate "$work"/root/usr/share/applications/*.desktop || fail "desktop entry"
 appstreamcli validate --no-net "$work"/root/usr/share/metainfo/*.metainfo.xml >/dev/null || fail "AppStream metadata"
 [ -f "$work/root/usr/share/games/riffbreak/Table/level.json" ] || fail "no data"

@@ -56,6 +56,18 @@ TEST(LineBreaksTest, BreaksFollowTheRulesOfEachScript) {
     }
 }
 
+// A word wider than the line is cut between characters, but not before a mark or a closing mark.
+TEST(LineBreaksTest, AForcedCutKeepsMarksAndClosingPunctuationWithWhatTheyFollow) {
+    using platform::LineBreaks::MayCutBefore;
+    std::u32string thai = platform::TextRuns::DecodeUtf8("ที่นี่:");
+    EXPECT_FALSE(MayCutBefore(thai, 1)) << "before a combining mark";
+    EXPECT_FALSE(MayCutBefore(thai, thai.size() - 1)) << "before the colon";
+    EXPECT_TRUE(MayCutBefore(thai, 3)) << "between two letters";
+    std::u32string ja = platform::TextRuns::DecodeUtf8("「晴」");
+    EXPECT_FALSE(MayCutBefore(ja, 1)) << "after an opening bracket";
+    EXPECT_FALSE(MayCutBefore(ja, 2)) << "before a closing bracket";
+}
+
 TEST(LineBreaksTest, NoLineIsEverEmpty) {
     for (const char* text : {"", "a", "ab cd", "สวัสดี", "今日"}) {
         std::vector<bool> breaks = Opportunities(platform::TextRuns::DecodeUtf8(text));

@@ -357,9 +357,11 @@ TEST_F(RoundTest, TheRandomTilesAnglesSweepAndTurn) {
     }
     const double elapsed = platform::Time::time() - t0;
     EXPECT_NEAR(start360 - Data::Ingame().random360, 180 * elapsed, 0.01);
-    EXPECT_LE(high, 45 + 1.5f + 1e-3f);
+    // They move on physics steps: past the turning point by at most one step's sweep.
+    const float step = 90 * platform::Time::fixedDeltaTime();
+    EXPECT_LE(high, 45 + step + 1e-3f);
     EXPECT_GE(high, 45);
-    EXPECT_GE(low, -45 - 1.5f - 1e-3f);
+    EXPECT_GE(low, -45 - step - 1e-3f);
     EXPECT_LE(low, -45);
 }
 

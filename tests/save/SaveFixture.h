@@ -87,7 +87,8 @@ inline void FillAll(int seed = 0) {
     Save::Music().saveMusics = {{0, LOCK_STATE::COMPLETE}, {1 + seed, LOCK_STATE::OPEN}};
     Save::Pass().savePasses = {{1, true, false}, {2 + seed, false, true}};
     Save::PlayTime().savePlayTimes = {{0, REWARD_STATE::COMPLETE}, {1 + seed, REWARD_STATE::ENABLE_REWARD}};
-    Save::Setting().saveSetting = {true, false, true, seed % 2 ? LANGUAGE_TYPE::TH : LANGUAGE_TYPE::JA};
+    Save::Setting().saveSetting = {true, false, true, seed % 2 ? LANGUAGE_TYPE::TH : LANGUAGE_TYPE::JA,
+                                   seed % 2 == 1};
     Save::UserData().userSave = {1200 + seed, 40, 19, 15, 3, 0, 2};
     Save::UserData().localUserData = {Date(2024, 3, 5, 0, 0, 0, 0, DateTimeKind::Local),
                                       DateTime::MinValue(),

@@ -1,5 +1,6 @@
 // Files written by an earlier build still load, and the current build writes them byte for byte
-// the same (tests/fixtures/nrbf/save holds the files of FillAll(0)).
+// the same (tests/fixtures/nrbf/save holds the files of FillAll(0); save-old the files of builds
+// before a member was added).
 #include <gtest/gtest.h>
 
 #include "SaveFixture.h"
@@ -31,6 +32,23 @@ TEST_F(SaveStoreTest, StoredFilesLoadAndAreWrittenAgainUnchanged) {
     ASSERT_TRUE(Save::SaveData());
     for (const char* name : kSaveNames)
         EXPECT_EQ(platform::DataFolder::ReadFile(File(name)), Golden(std::string(name) + ".data")) << name;
+}
+
+// The settings file of a build before the reduced-motion switch: it loads, with the switch off.
+TEST_F(SaveStoreTest, SettingFileWithoutReducedMotionLoadsWithItOff) {
+    FillAll(0);
+    const SaveSetting expected = Save::Setting().saveSetting;
+    Save::Reset();
+    const auto old = platform::DataFolder::ReadFile(testsupport::Fixture("nrbf/save-old/setting.data"));
+    ASSERT_TRUE(old);
+    ASSERT_EQ(old->find("EnableReduceMotion"), std::string::npos);
+    ASSERT_TRUE(platform::DataFolder::WriteFileAtomic(File("setting"), *old));
+    platform::PrefStore::SetString("setting", R"({"EnableBGM":false})");  // the file must win
+    platform::Log::Capture log;
+    Save::LoadData();
+    EXPECT_TRUE(log.Lines().empty());
+    EXPECT_EQ(Save::Setting().saveSetting, expected);
+    EXPECT_FALSE(Save::Setting().saveSetting.EnableReduceMotion);
 }
 
 // cloud.bin was made before the classic record existed: it has no "classic" key.

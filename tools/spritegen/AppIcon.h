@@ -9,6 +9,9 @@
 
 namespace spritegen {
 
+// The size of the window's own icon (window managers scale it down for title bars and task bars).
+inline constexpr int kWindowIconSize = 128;
+
 // The icon drawn on a size x size picture.
 Image DrawAppIcon(int size);
 // The same icon as SVG text (a 512 x 512 view box).

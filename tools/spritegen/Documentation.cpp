@@ -50,12 +50,15 @@ std::string SpriteDocumentation(const Library& lib, const GameData& data) {
           "## Style\n\n"
           "Night-stage neon: dark bodies, glowing tube outlines, guitar motifs (strings, frets, picks, sound "
           "holes).\n"
-          "The nine brick colours differ in lightness as well as hue and each carries its own faint inner "
-          "pattern\n"
-          "(blue strings, green frets, light green dots, mint diagonals, orange chevrons, pink rings, "
-          "purple\n"
-          "cross-hatch, red waves, yellow stars); brick centres stay dark so the white hit-point number "
-          "reads on all.\n"
+          "The nine brick colours differ in lightness as well as hue and each carries its own inner "
+          "pattern, bold\n"
+          "enough to read at play size (blue lines across, green lines up, light green dots, mint rising "
+          "diagonals,\n"
+          "orange chevrons, pink rings, purple cross-hatch, red waves, yellow plus signs); brick centres "
+          "stay dark so\n"
+          "the white hit-point number reads on all. Gates carry their numeral. tools/colourcheck measures "
+          "every pair\n"
+          "under the colour-vision simulations.\n"
           "Event marks sit in the top-right corner of a brick and leave the centre to the number.\n\n";
 
     std::map<std::string, std::vector<const SpriteEntry*>> groups;
@@ -67,7 +70,8 @@ std::string SpriteDocumentation(const Library& lib, const GameData& data) {
     static const std::map<std::string, std::string> nineSlice = {
         {"ui/popup_pad", "64"},    {"ui/popup_title", "56"},        {"ui/panel_inset", "32"},
         {"ui/list_cell", "40"},    {"ui/list_cell_selected", "40"}, {"ui/tab_active", "44"},
-        {"ui/tab_inactive", "44"}, {"ui/gauge_frame", "24"},        {"ui/gauge_fill", "24"}};
+        {"ui/tab_inactive", "44"}, {"ui/gauge_frame", "24"},        {"ui/gauge_fill", "24"},
+        {"ui/focus_ring", "24"}};
     for (const auto& group : order) {
         md << "## " << group << "\n\n| path | px | shows | used by |\n|---|---|---|---|\n";
         for (const SpriteEntry* e : groups[group]) {

@@ -18,56 +18,58 @@ float Mod(float a, float m) {
     return a - m * std::floor(a / m);
 }
 
-// The inner pattern of a brick colour, as a distance field over the picture.
+// The inner pattern of a brick colour, as a distance field over the picture. At play size a
+// cell is 45 screen pixels (128 / 45 = 2.84 picture pixels each), so every stroke is at least
+// 4.4 u wide (1.5 screen pixels) and every period at least 15 u (5 screen pixels); the nine
+// differ in shape and direction pair by pair: lines across, lines up, dots, rising diagonals,
+// chevrons, rings, a cross-hatch, waves and plus signs.
 Shape Pattern(int kind, float size) {
     float u = size / 128.0f, c = size * 0.5f;
     Box all{0, 0, size, size};
     switch (kind) {
-        case 0:  // strings
-            return {[=](float, float y) { return std::abs(Mod(y, 16 * u) - 8 * u) - 1.0f * u; }, all};
-        case 1:  // frets
-            return {[=](float x, float) { return std::abs(Mod(x - c, 26 * u) - 13 * u) - 2.2f * u; }, all};
+        case 0:  // strings: lines across
+            // A line through the middle and every 16 u, so the tips of a diamond show some.
+            return {[=](float, float y) { return std::abs(Mod(y - c + 8 * u, 16 * u) - 8 * u) - 2.3f * u; }, all};
+        case 1:  // frets: lines up
+            return {[=](float x, float) { return std::abs(Mod(x - c, 18 * u) - 9 * u) - 2.6f * u; }, all};
         case 2:  // dots
             return {[=](float x, float y) {
-                        float dx = Mod(x - c, 18 * u) - 9 * u, dy = Mod(y - c, 18 * u) - 9 * u;
-                        return std::hypot(dx, dy) - 2.8f * u;
+                        float dx = Mod(x - c, 17 * u) - 8.5f * u, dy = Mod(y - c, 17 * u) - 8.5f * u;
+                        return std::hypot(dx, dy) - 4.2f * u;
                     },
                     all};
-        case 3:  // diagonals
+        case 3:  // rising diagonals
             return {
-                [=](float x, float y) { return std::abs(Mod((x + y) * 0.7071f, 14 * u) - 7 * u) - 1.4f * u; },
+                [=](float x, float y) { return std::abs(Mod((x + y) * 0.7071f, 16 * u) - 8 * u) - 2.3f * u; },
                 all};
-        case 4:  // chevrons
+        case 4:  // chevrons pointing up
             return {[=](float x, float y) {
-                        return std::abs(Mod(y + std::abs(x - c) * 0.7f, 20 * u) - 10 * u) - 1.6f * u;
+                        return std::abs(Mod(y + std::abs(x - c) * 1.0f, 20 * u) - 10 * u) * 0.7071f - 2.3f * u;
                     },
                     all};
         case 5:  // sound-hole rings
             return {[=](float x, float y) {
-                        return std::abs(Mod(std::hypot(x - c, y - c), 13 * u) - 6.5f * u) - 1.3f * u;
+                        return std::abs(Mod(std::hypot(x - c, y - c) + 8 * u, 16 * u) - 8 * u) - 2.4f * u;
                     },
                     all};
         case 6:  // cross-hatch
             return {[=](float x, float y) {
-                        float a = std::abs(Mod((x + y) * 0.7071f, 16 * u) - 8 * u);
-                        float b = std::abs(Mod((x - y) * 0.7071f, 16 * u) - 8 * u);
-                        return std::min(a, b) - 1.0f * u;
+                        float a = std::abs(Mod((x + y) * 0.7071f, 19 * u) - 9.5f * u);
+                        float b = std::abs(Mod((x - y) * 0.7071f, 19 * u) - 9.5f * u);
+                        return std::min(a, b) - 2.2f * u;
                     },
                     all};
-        case 7:  // waves
+        case 7:  // waves across, deep enough to read as waves and not as lines
             return {
                 [=](float x, float y) {
-                    return (std::abs(Mod(y + 4.5f * u * std::sin(x / (7 * u)), 16 * u) - 8 * u) - 1.4f * u) *
-                           0.8f;
+                    return (std::abs(Mod(y + 6.5f * u * std::sin(x / (5 * u)), 20 * u) - 10 * u) - 2.4f * u) * 0.6f;
                 },
                 all};
-        default:  // little stars
+        default:  // plus signs
             return {[=](float x, float y) {
-                        float dx = std::abs(Mod(x - c + 12 * u, 24 * u) - 12 * u),
-                              dy = std::abs(Mod(y - c + 12 * u, 24 * u) - 12 * u);
-                        float arm = std::min(std::max(dx - 4.5f * u, dy - 1.1f * u),
-                                             std::max(dy - 4.5f * u, dx - 1.1f * u));
-                        return arm;
+                        float dx = std::abs(Mod(x - c + 11 * u, 22 * u) - 11 * u),
+                              dy = std::abs(Mod(y - c + 11 * u, 22 * u) - 11 * u);
+                        return std::min(std::max(dx - 7 * u, dy - 2.3f * u), std::max(dy - 7 * u, dx - 2.3f * u));
                     },
                     all};
     }
@@ -107,7 +109,8 @@ void Brick(Image& img, const GameData& data, int shape, int color) {
     Shape inner = BrickOutline(data, shape, s, 8 * u);
     Glow(img, outer, bc.neon, 4 * u, 0.35f);
     Body(img, outer, bc.neon, bc.body);
-    Fill(img, Intersect(Pattern(bc.pattern, s), inner), bc.neon.Lighter(0.25f).WithAlpha(0.26f));
+    // Strong enough to read at play size: light strokes on the dark body.
+    Fill(img, Intersect(Pattern(bc.pattern, s), inner), bc.neon.Lighter(0.45f).WithAlpha(0.62f));
     Gloss(img, inner);
     NeonStroke(img, BrickOutline(data, shape, s, 6 * u), 5.5f * u, bc.neon, 6 * u, 0.9f);
     Stroke(img, BrickOutline(data, shape, s, 14 * u), 1.4f * u, bc.neon.WithAlpha(0.4f));

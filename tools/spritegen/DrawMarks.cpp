@@ -154,6 +154,16 @@ void Gate(Image& img, int gate, bool enter) {
         FillAdd(img, Circle({c, c}, 10 * u), col.Lighter(0.6f), 1.0f);
     }
     NeonStroke(img, Circle({c, c}, 42 * u), 5 * u, col, 6 * u, 0.9f);
+    // The gate's numeral on a dark core tells the pairs apart without colour; the pips below
+    // repeat it.
+    Fill(img, Circle({c, c}, 19 * u), Color::Hex(0x05030f).WithAlpha(0.92f));
+    Stroke(img, Circle({c, c}, 19 * u), 2.5f * u, col.Lighter(0.3f));
+    const std::string numeral = std::to_string(gate + 1);
+    TextStyle style{30 * u, 6 * u, 0.12f};
+    const float w = TextWidth(numeral, style);
+    Shape text = TextShape(numeral, {c - w * 0.5f, c + 15 * u}, style);
+    Glow(img, text, col, 3 * u, 0.8f);
+    Fill(img, text, kWhite);
     // Pips tell the gates apart without colour: one, two or three dots.
     for (int i = 0; i <= gate; ++i) {
         float x = c + (i - gate * 0.5f) * 12 * u;

@@ -13,6 +13,7 @@
 #include "StrokeFont.h"
 #include "Symbols.h"
 #include "Templates.h"
+#include "shell/FaceColors.h"
 
 namespace spritegen {
 namespace {
@@ -32,20 +33,25 @@ void Pad(Image& img, Color top, Color bottom, Color edge, float radius, float ri
 
 enum class State { kNormal, kPressed, kDisabled };
 
-void Button(Image& img, Color col, State state) {
+// The face is painted from the shared button faces; the neon colour is the glow and the rim.
+void Button(Image& img, Color neon, FaceColors::Face faceColors, State state) {
     float w = img.Width(), h = img.Height(), r = h * 0.4f, m = h * 0.1f;
-    Color c = state == State::kDisabled ? Color::Hex(0x4a4660) : col;
+    const bool disabled = state == State::kDisabled;
+    Color c = disabled ? Color::Hex(0x4a4660) : neon;
+    FaceColors::Face f = disabled ? FaceColors::kButtonDisabled : faceColors;
     float sink = state == State::kPressed ? h * 0.04f : 0;
     Shape shadow = RoundRect({w * 0.5f, h * 0.5f + h * 0.05f}, w * 0.5f - m, h * 0.5f - m, r);
     Shape face = RoundRect({w * 0.5f, h * 0.5f + sink}, w * 0.5f - m, h * 0.5f - m - h * 0.03f, r);
     if (state == State::kNormal) Glow(img, face, c, m * 0.7f, 0.6f);
     Fill(img, shadow, c.Scaled(0.25f));
     float light = state == State::kPressed ? -0.25f : 0.0f;
-    Fill(img, face, Linear({0, m}, c.Lighter(0.25f + light), {0, h - m}, c.Lighter(-0.35f + light)));
+    Fill(img, face,
+         Linear({0, m}, Color::Hex(f.top).Lighter(light), {0, h - m}, Color::Hex(f.bottom).Lighter(light)));
+    // The gloss stays in the top band, above the label's letters.
     FillAdd(img,
-            Intersect(Offset(face, -h * 0.06f), RoundRect({w * 0.5f, h * 0.28f + sink}, w, h * 0.16f, 0)),
-            kWhite, state == State::kDisabled ? 0.05f : 0.18f);
-    Stroke(img, Offset(face, -h * 0.02f), h * 0.035f, c.Lighter(state == State::kDisabled ? 0.1f : 0.55f));
+            Intersect(Offset(face, -h * 0.06f), RoundRect({w * 0.5f, h * 0.15f + sink}, w, h * 0.05f, 0)),
+            kWhite, disabled ? 0.05f : 0.18f);
+    Stroke(img, Offset(face, -h * 0.02f), h * 0.035f, c.Lighter(disabled ? 0.1f : 0.55f));
 }
 
 void IconDisc(Image& img, Color col) {
@@ -81,28 +87,47 @@ void LevelPad(Image& img, Color col, bool lit) {
 
 void AddUiTemplates(TemplateDrawers& out) {
     out["ui/popup_pad"] = [](Image& img, Library&) {
-        Pad(img, Color::Hex(0x24185a), Color::Hex(0x100a2e), kViolet, 48, 5, 0.8f);
+        Pad(img, Color::Hex(FaceColors::kPopupPad.top), Color::Hex(FaceColors::kPopupPad.bottom), kViolet, 48,
+            5, 0.8f);
     };
     out["ui/popup_title"] = [](Image& img, Library&) {
-        Pad(img, Color::Hex(0x7a2a9a), Color::Hex(0x3a0f5a), kMagenta, 40, 4, 0.8f);
+        Pad(img, Color::Hex(FaceColors::kPopupTitle.top), Color::Hex(FaceColors::kPopupTitle.bottom),
+            kMagenta, 40, 4, 0.8f);
     };
     out["ui/panel_inset"] = [](Image& img, Library&) {
-        Pad(img, Color::Hex(0x0a0620), Color::Hex(0x140c36), Color::Hex(0x3a2c80), 24, 3, 0);
+        Pad(img, Color::Hex(FaceColors::kPanelInset.top), Color::Hex(FaceColors::kPanelInset.bottom),
+            Color::Hex(0x3a2c80), 24, 3, 0);
     };
     out["ui/list_cell"] = [](Image& img, Library&) {
-        Pad(img, Color::Hex(0x1e1550), Color::Hex(0x140d3a), Color::Hex(0x4a3aa0), 28, 3, 0);
+        Pad(img, Color::Hex(FaceColors::kListCell.top), Color::Hex(FaceColors::kListCell.bottom),
+            Color::Hex(0x4a3aa0), 28, 3, 0);
+    };
+    out["ui/focus_ring"] = [](Image& img, Library&) {
+        // A bright double rim with a dark gap, so it shows on every face and backdrop.
+        float w = img.Width(), h = img.Height();
+        Shape ring = RoundRect({w * 0.5f, h * 0.5f}, w * 0.5f - 10, h * 0.5f - 10, 20);
+        Glow(img, Outline(ring, 8), kGold, 6, 0.9f);
+        Stroke(img, ring, 14, Color::Hex(0x0b0620));
+        Stroke(img, ring, 9, kGold.Lighter(0.35f));
     };
     out["ui/list_cell_selected"] = [](Image& img, Library&) {
-        Pad(img, Color::Hex(0x2a1c6a), Color::Hex(0x180f44), kCyan, 28, 4, 0.6f);
+        Pad(img, Color::Hex(FaceColors::kListCellSelected.top),
+            Color::Hex(FaceColors::kListCellSelected.bottom), kCyan, 28, 4, 0.6f);
     };
-    for (auto [name, col] :
-         {std::pair{"green", Color::Hex(0x2fd36a)}, std::pair{"pink", Color::Hex(0xff3fae)},
-          std::pair{"blue", Color::Hex(0x2f8bff)}}) {
-        std::string base = std::string("ui/button_") + name;
-        Color c = col;
-        out[base + "_normal"] = [c](Image& img, Library&) { Button(img, c, State::kNormal); };
-        out[base + "_pressed"] = [c](Image& img, Library&) { Button(img, c, State::kPressed); };
-        out[base + "_disabled"] = [c](Image& img, Library&) { Button(img, c, State::kDisabled); };
+    struct ButtonLook {
+        const char* name;
+        Color neon;
+        FaceColors::Face face;
+    };
+    for (const ButtonLook& look : {ButtonLook{"green", Color::Hex(0x2fd36a), FaceColors::kButtonGreen},
+                                   ButtonLook{"pink", Color::Hex(0xff3fae), FaceColors::kButtonPink},
+                                   ButtonLook{"blue", Color::Hex(0x2f8bff), FaceColors::kButtonBlue}}) {
+        std::string base = std::string("ui/button_") + look.name;
+        Color c = look.neon;
+        FaceColors::Face f = look.face;
+        out[base + "_normal"] = [c, f](Image& img, Library&) { Button(img, c, f, State::kNormal); };
+        out[base + "_pressed"] = [c, f](Image& img, Library&) { Button(img, c, f, State::kPressed); };
+        out[base + "_disabled"] = [c, f](Image& img, Library&) { Button(img, c, f, State::kDisabled); };
     }
     out["ui/button_round"] = [](Image& img, Library&) { IconDisc(img, kViolet); };
     out["ui/toggle_on"] = [](Image& img, Library&) {
@@ -265,6 +290,16 @@ void AddUiTemplates(TemplateDrawers& out) {
              Radial({c - 10 * u, c - 10 * u}, 50 * u, kRed.Lighter(0.3f), kRed.Lighter(-0.4f)));
         Fill(img, Capsule({c, c - 20 * u}, {c, c + 6 * u}, 6 * u), kWhite);
         Fill(img, Circle({c, c + 20 * u}, 6 * u), kWhite);
+    });
+    icon("ui/icon_motion", [](Image& img, float c, float u) {
+        // A ball with its speed lines: the motion the setting calms.
+        Shape ball = Circle({c + 18 * u, c}, 20 * u);
+        Glow(img, ball, kCyan, 6 * u, 0.8f);
+        Fill(img, ball, Radial({c + 12 * u, c - 6 * u}, 26 * u, kCyan.Lighter(0.5f), kCyan.Lighter(-0.3f)));
+        for (int k = -1; k <= 1; ++k) {
+            float y = c + k * 14 * u, x0 = c - 40 * u + std::abs(k) * 10 * u;
+            Fill(img, Capsule({x0, y}, {c - 8 * u, y}, 4 * u), kCyan.Lighter(0.2f));
+        }
     });
     icon("ui/icon_replay", [](Image& img, float c, float u) {
         Shape arc = Arc({c, c}, 28 * u, 8 * u, -kPi * 0.25f, kPi * 1.35f);

@@ -2,11 +2,12 @@
 //
 //   spritegen --resources DIR --manifest FILE --out DIR [--stamp FILE]
 //             [--only PREFIX] [--sheet FILE PREFIX] [--doc FILE]
-//   spritegen --icons DIR NAME
+//   spritegen --icons DIR NAME [--window-icon FILE]
 //
 // --only draws just the pictures whose path starts with PREFIX; --sheet tiles the pictures
 // under PREFIX into one PNG to look at; --doc writes the Markdown list of all pictures.
-// --icons writes the game's icon as the hicolor theme's files NAME.png and NAME.svg under DIR.
+// --icons writes the game's icon as the hicolor theme's files NAME.png and NAME.svg under DIR;
+// --window-icon the same icon as the one picture the window shows.
 #include <chrono>
 #include <cstdio>
 #include <exception>
@@ -25,7 +26,7 @@
 namespace {
 
 struct Options {
-    std::string resources, manifest, out, stamp, only, doc, iconDir, iconName;
+    std::string resources, manifest, out, stamp, only, doc, iconDir, iconName, windowIcon;
     std::vector<std::pair<std::string, std::string>> sheets;  // file, prefix
 };
 
@@ -52,6 +53,8 @@ bool Parse(int argc, char** argv, Options& o) {
             ok = next(o.doc);
         else if (a == "--icons")
             ok = next(o.iconDir) && next(o.iconName);
+        else if (a == "--window-icon")
+            ok = next(o.windowIcon);
         else if (a == "--sheet") {
             std::string file, prefix;
             ok = next(file) && next(prefix);
@@ -69,7 +72,7 @@ bool Parse(int argc, char** argv, Options& o) {
         std::fprintf(
             stderr,
             "usage: spritegen --resources DIR --manifest FILE [--out DIR] [--stamp FILE] [--only PREFIX] "
-            "[--sheet FILE PREFIX] [--doc FILE]\n       spritegen --icons DIR NAME\n");
+            "[--sheet FILE PREFIX] [--doc FILE]\n       spritegen --icons DIR NAME [--window-icon FILE]\n");
         return false;
     }
     return true;
@@ -84,7 +87,8 @@ int main(int argc, char** argv) {
     auto start = std::chrono::steady_clock::now();
     if (!opt.iconDir.empty()) {
         std::string error;
-        if (!WriteAppIcons(opt.iconDir, opt.iconName, error)) {
+        if (!WriteAppIcons(opt.iconDir, opt.iconName, error) ||
+            (!opt.windowIcon.empty() && !WritePng(opt.windowIcon, DrawAppIcon(kWindowIconSize), error))) {
             std::fprintf(stderr, "spritegen: %s\n", error.c_str());
             return 1;
         }

@@ -37,6 +37,7 @@ void UIPopupSetting::OnEnable() {
     Controller::Setting::m_eventChangeBGM.Subscribe(this, [this] { SetBGMIcon(); });
     Controller::Setting::m_eventChangeSFX.Subscribe(this, [this] { SetSFXIcon(); });
     Controller::Setting::m_eventChangePush.Subscribe(this, [this] { SetPushIcon(); });
+    Controller::Setting::m_eventChangeReduceMotion.Subscribe(this, [this] { SetReduceMotionIcon(); });
     Controller::Setting::m_eventChangeLanguage.Subscribe(this, [this] { SetText(); });
     GameServiceManager::Instance().AddEventChangeSaveFile(this, [this](IGameService::SaveDataValid) { SetCloudLine(); });
     if (!m_uiGem) m_uiGem = UIGem::Attach(m_transRootUIGem, true);
@@ -44,6 +45,7 @@ void UIPopupSetting::OnEnable() {
     SetSFXIcon();
     SetPushIcon();
     SetAdsIcon();
+    SetReduceMotionIcon();
     SetText();
     SetVersionText();
 }
@@ -52,6 +54,7 @@ void UIPopupSetting::OnDisable() {
     Controller::Setting::m_eventChangeBGM.Unsubscribe(this);
     Controller::Setting::m_eventChangeSFX.Unsubscribe(this);
     Controller::Setting::m_eventChangePush.Unsubscribe(this);
+    Controller::Setting::m_eventChangeReduceMotion.Unsubscribe(this);
     Controller::Setting::m_eventChangeLanguage.Unsubscribe(this);
     GameServiceManager::Instance().RemoveEventChangeSaveFile(this);
     PopupBaseAnimation::OnDisable();
@@ -59,7 +62,8 @@ void UIPopupSetting::OnDisable() {
 
 std::vector<ui::Text*> UIPopupSetting::TranslatedTexts() const {
     return {m_textTitle, m_textSFX,          m_textBGM,  m_textPush,   m_textSave, m_textLastSaveTime,
-            m_textLoad,  m_textShare,        m_textReview, m_textLanguage, m_textAds};
+            m_textLoad,  m_textShare,        m_textReview, m_textLanguage, m_textAds,
+            m_textReduceMotion};
 }
 
 void UIPopupSetting::SetText() {
@@ -75,6 +79,7 @@ void UIPopupSetting::SetText() {
     set(m_textReview, "Normal70");
     set(m_textLanguage, "Normal69");
     set(m_textAds, "Riff20");
+    set(m_textReduceMotion, "Riff40");
     SetCloudLine();
     // The version line is not a translation and keeps its font.
     for (ui::Text* text : TranslatedTexts()) translate.ChangeFont(*text);
@@ -123,6 +128,11 @@ void UIPopupSetting::SetAdsIcon() {
     m_imgAdsIcon->SetSprite(services::Options::IsAdsFillEnabled() ? m_spriteEnablePush : m_spriteDisablePush);
 }
 
+void UIPopupSetting::SetReduceMotionIcon() {
+    const bool on = Setting() && Setting()->EnableReduceMotion;
+    m_imgReduceMotionIcon->SetSprite(on ? m_spriteEnablePush : m_spriteDisablePush);
+}
+
 void UIPopupSetting::AddButtonEvent() {
     auto wire = [this](ui::Button* button, void (UIPopupSetting::*action)()) {
         button->onClick.Subscribe(this, [this, action] { (this->*action)(); });
@@ -132,6 +142,7 @@ void UIPopupSetting::AddButtonEvent() {
     wire(m_btnBGM, &UIPopupSetting::OnClickBGM);
     wire(m_btnPush, &UIPopupSetting::OnClickPush);
     wire(m_btnAds, &UIPopupSetting::OnClickAds);
+    wire(m_btnReduceMotion, &UIPopupSetting::OnClickReduceMotion);
     wire(m_btnLanguage, &UIPopupSetting::OnClickLanguage);
     wire(m_btnShare, &UIPopupSetting::OnClickShare);
     wire(m_btnReview, &UIPopupSetting::OnClickReview);
@@ -140,7 +151,7 @@ void UIPopupSetting::AddButtonEvent() {
 }
 
 void UIPopupSetting::RemoveButtonEvent() {
-    for (ui::Button* button : {m_btnClose, m_btnSFX, m_btnBGM, m_btnPush, m_btnAds, m_btnLanguage, m_btnShare,
+    for (ui::Button* button : {m_btnClose, m_btnSFX, m_btnBGM, m_btnPush, m_btnAds, m_btnReduceMotion, m_btnLanguage, m_btnShare,
                                m_btnReview, m_btnSave, m_btnLoad})
         button->onClick.Unsubscribe(this);
 }
@@ -172,6 +183,11 @@ void UIPopupSetting::OnClickAds() {
     PlayButtonSound();
     PrefStore::SetInt(services::Options::kPrefAdsNoFill, services::Options::IsAdsFillEnabled() ? 1 : 0);
     SetAdsIcon();
+}
+
+void UIPopupSetting::OnClickReduceMotion() {
+    PlayButtonSound();
+    Controller::Setting::ChangeReduceMotion();
 }
 
 void UIPopupSetting::OnClickLanguage() {

@@ -1,6 +1,6 @@
 #pragma once
-// The settings screen of the lobby: switches for music, sound effects, the notifications flag
-// and whether adverts are available on this machine; the language button (steps to the next
+// The settings screen of the lobby: switches for music, sound effects, the notifications flag,
+// whether adverts are available on this machine and reduced motion; the language button (steps to the next
 // language, and every open screen follows); sharing the game's link; the store page for a
 // review; the cloud copy of the progress (save and load, with sign-in, confirmation and result
 // notices; a load restarts at the title scene); the build's version.
@@ -65,6 +65,10 @@ public:
     platform::ui::Button* m_btnAds = nullptr;
     platform::ui::Image* m_imgAdsIcon = nullptr;
     platform::ui::Text* m_textAds = nullptr;
+    // Reduced motion: no camera shake, soft flashes at most three times a second.
+    platform::ui::Button* m_btnReduceMotion = nullptr;
+    platform::ui::Image* m_imgReduceMotionIcon = nullptr;
+    platform::ui::Text* m_textReduceMotion = nullptr;
     std::shared_ptr<const platform::Sprite> m_spriteEnableSFX;
     std::shared_ptr<const platform::Sprite> m_spriteDisableSFX;
     std::shared_ptr<const platform::Sprite> m_spriteEnableBGM;
@@ -88,12 +92,14 @@ public:
     void SetSFXIcon();
     void SetPushIcon();
     void SetAdsIcon();
+    void SetReduceMotionIcon();
 
     void OnClickClose();
     void OnClickSFX();
     void OnClickBGM();
     void OnClickPush();
     void OnClickAds();
+    void OnClickReduceMotion();
     void OnClickLanguage();
     void OnClickShare();
     void OnClickReview();

@@ -19,7 +19,7 @@ namespace {
 
 constexpr Vec2 kBodySize{640, 960};
 constexpr float kBodyY = -40;  // below the gem counter
-constexpr Vec2 kRowSize{560, 82};
+constexpr Vec2 kRowSize{560, 74};
 constexpr float kSwitchScale = 1.5f;  // the switch pictures are shown at their own size, enlarged
 
 struct SwitchRow {
@@ -48,8 +48,8 @@ SwitchRow MakeSwitchRow(Node* body, std::string_view name, std::string_view icon
     return row;
 }
 
-UIStyle::LabeledButton MakeWideButton(Node* body, std::string_view name, UIStyle::ButtonColor color, Vec2 size,
-                                      Vec2 position, std::string_view icon) {
+UIStyle::LabeledButton MakeWideButton(Node* body, std::string_view name, UIStyle::ButtonColor color,
+                                      Vec2 size, Vec2 position, std::string_view icon) {
     UIStyle::LabeledButton button = UIStyle::MakeButton(body, name, color, size, position);
     if (!icon.empty()) {
         ui::Image* mark = ui::MakeImage(button.button->node(), "Icon", icon, {50, 50}, {26, 0}, ui::kLeft);
@@ -79,10 +79,11 @@ Node* UIPopupSetting::BuildTemplate(Node* parent) {
     popup->m_spriteEnablePush = popup->m_spriteEnableSFX;
     popup->m_spriteDisablePush = popup->m_spriteDisableSFX;
 
-    const SwitchRow sfx = MakeSwitchRow(shell.body, "m_btnSFX", "ui/icon_sound", 330);
-    const SwitchRow bgm = MakeSwitchRow(shell.body, "m_btnBGM", "ui/icon_music", 240);
-    const SwitchRow push = MakeSwitchRow(shell.body, "m_btnPush", "ui/icon_alert", 150);
-    const SwitchRow ads = MakeSwitchRow(shell.body, "m_btnAds", "ui/icon_ad", 60);
+    const SwitchRow sfx = MakeSwitchRow(shell.body, "m_btnSFX", "ui/icon_sound", 364);
+    const SwitchRow bgm = MakeSwitchRow(shell.body, "m_btnBGM", "ui/icon_music", 286);
+    const SwitchRow push = MakeSwitchRow(shell.body, "m_btnPush", "ui/icon_alert", 208);
+    const SwitchRow ads = MakeSwitchRow(shell.body, "m_btnAds", "ui/icon_ad", 130);
+    const SwitchRow motion = MakeSwitchRow(shell.body, "m_btnReduceMotion", "ui/icon_motion", 52);
     popup->m_btnSFX = sfx.button;
     popup->m_imgSFXIcon = sfx.state;
     popup->m_textSFX = sfx.label;
@@ -95,16 +96,20 @@ Node* UIPopupSetting::BuildTemplate(Node* parent) {
     popup->m_btnAds = ads.button;
     popup->m_imgAdsIcon = ads.state;
     popup->m_textAds = ads.label;
+    popup->m_btnReduceMotion = motion.button;
+    popup->m_imgReduceMotionIcon = motion.state;
+    popup->m_textReduceMotion = motion.label;
 
-    auto language = MakeWideButton(shell.body, "m_btnLanguage", UIStyle::ButtonColor::Blue, {560, 92}, {0, -42}, "");
+    auto language =
+        MakeWideButton(shell.body, "m_btnLanguage", UIStyle::ButtonColor::Blue, {560, 92}, {0, -48}, "");
     popup->m_btnLanguage = language.button;
     popup->m_textLanguage = language.label;
     auto share = MakeWideButton(shell.body, "m_btnShare", UIStyle::ButtonColor::Blue, {272, 92}, {-144, -144},
                                 "ui/icon_share");
     popup->m_btnShare = share.button;
     popup->m_textShare = share.label;
-    auto review = MakeWideButton(shell.body, "m_btnReview", UIStyle::ButtonColor::Pink, {272, 92}, {144, -144},
-                                 "ui/star_filled");
+    auto review = MakeWideButton(shell.body, "m_btnReview", UIStyle::ButtonColor::Pink, {272, 92},
+                                 {144, -144}, "ui/star_filled");
     popup->m_btnReview = review.button;
     popup->m_textReview = review.label;
     auto save = MakeWideButton(shell.body, "m_btnSave", UIStyle::ButtonColor::Green, {272, 92}, {-144, -248},
@@ -117,7 +122,8 @@ Node* UIPopupSetting::BuildTemplate(Node* parent) {
     popup->m_textLoad = load.label;
     popup->m_wideLabelFontSize = load.label->fontSize();
 
-    popup->m_textLastSaveTime = UIStyle::MakeLabel(shell.body, "m_textLastSaveTime", 26, {560, 44}, {0, -318});
+    popup->m_textLastSaveTime =
+        UIStyle::MakeLabel(shell.body, "m_textLastSaveTime", 26, {560, 44}, {0, -318});
     popup->m_textLastSaveTime->SetWrap(false);
     popup->m_textLastSaveTime->SetBestFit(true, 16);
     popup->m_textLastSaveTime->SetColor(UIStyle::kCyan);

@@ -16,6 +16,7 @@
 #include "screens/round/RoundScreenTemplates.h"
 #include "screens/round/RoundUi.h"
 #include "screens/round/UIIngameBottom.h"
+#include "screens/round/UIIngameKeys.h"
 #include "screens/round/UIIngameOverlays.h"
 #include "screens/round/UIIngameTop.h"
 #include "shell/UIStyle.h"
@@ -69,6 +70,9 @@ UIIngame* UIIngame::Build(GameField::Parts& field, Node* parent) {
     hud->m_objRetrieveBallGuide = MakeRetrieveGuide(root);
 
     if (hud->m_bottom) hud->m_bottom->m_gameManager = field.gameManager;
+    auto* keys = root->AddBehaviour<UIIngameKeys>();
+    keys->m_gameManager = field.gameManager;
+    keys->m_btnRetrieve = hud->m_bottom ? hud->m_bottom->m_btnRetrieve : nullptr;
     if (GameManager* manager = field.gameManager) {
         // The HUD's notices replace the field's own markers.
         for (Node* old : {manager->m_objSpeedUp, manager->m_objRetrieveBallGuide})

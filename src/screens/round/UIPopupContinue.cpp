@@ -16,6 +16,7 @@
 #include "progression/ControllerUser.h"
 #include "progression/ControllerIngame.h"
 #include "round/GameManager.h"
+#include "round/RoundJournal.h"
 #include "round/RoundScreens.h"
 #include "screens/round/RoundLinks.h"
 #include "screens/round/RoundUi.h"
@@ -189,6 +190,7 @@ void UIPopupContinue::GiveUp() {
     m_isFinished = true;
     StopRoutine(m_coroutineTimer);
     Close();
+    RoundJournal::End("lose");
     if (Data::Ingame().IsClassic()) {
         Ingame::FinishClassic();
         PopupByName::Open(kClassicResultPopup);

@@ -47,7 +47,8 @@ TEST_F(SettingTest, SwitchesToggleTheSettingsAndTheIconsFollowThroughTheListener
     const bool push = Setting().EnablePush;
     Tap(setting->m_btnPush);
     EXPECT_EQ(Setting().EnablePush, !push);
-    EXPECT_EQ(setting->m_imgPushIcon->sprite(), !push ? setting->m_spriteEnablePush : setting->m_spriteDisablePush);
+    EXPECT_EQ(setting->m_imgPushIcon->sprite(),
+              !push ? setting->m_spriteEnablePush : setting->m_spriteDisablePush);
 
     // The advert switch of this machine: no advert fills while it is off.
     ASSERT_TRUE(services::Options::IsAdsFillEnabled());
@@ -55,6 +56,12 @@ TEST_F(SettingTest, SwitchesToggleTheSettingsAndTheIconsFollowThroughTheListener
     EXPECT_FALSE(services::Options::IsAdsFillEnabled());
     Tap(setting->m_btnAds);
     EXPECT_TRUE(services::Options::IsAdsFillEnabled());
+
+    ASSERT_FALSE(Setting().EnableReduceMotion);
+    EXPECT_EQ(setting->m_imgReduceMotionIcon->sprite(), setting->m_spriteDisablePush);
+    Tap(setting->m_btnReduceMotion);
+    EXPECT_TRUE(Setting().EnableReduceMotion);
+    EXPECT_EQ(setting->m_imgReduceMotionIcon->sprite(), setting->m_spriteEnablePush);
 }
 
 TEST_F(SettingTest, SwitchedSettingsSurviveASaveAndARestart) {
@@ -63,6 +70,7 @@ TEST_F(SettingTest, SwitchedSettingsSurviveASaveAndARestart) {
     Tap(setting->m_btnBGM);
     Tap(setting->m_btnSFX);
     Tap(setting->m_btnPush);
+    Tap(setting->m_btnReduceMotion);
     Tap(setting->m_btnLanguage);
     ASSERT_TRUE(Save::SaveData());
 
@@ -74,6 +82,7 @@ TEST_F(SettingTest, SwitchedSettingsSurviveASaveAndARestart) {
     EXPECT_EQ(Setting().EnableBGM, !before.EnableBGM);
     EXPECT_EQ(Setting().EnableSFX, !before.EnableSFX);
     EXPECT_EQ(Setting().EnablePush, !before.EnablePush);
+    EXPECT_EQ(Setting().EnableReduceMotion, !before.EnableReduceMotion);
     EXPECT_EQ(Setting().language, LANGUAGE_TYPE::KO);
 }
 
@@ -90,7 +99,7 @@ TEST_F(SettingTest, TheLanguageButtonStepsThroughAllLanguagesAndEveryOpenScreenF
         EXPECT_EQ(setting->m_textLanguage->text(), T("Normal69")) << "step " << step;
         EXPECT_EQ(info->m_textTitle->text(), T("Normal117")) << "step " << step;
         const std::string font = expected == LANGUAGE_TYPE::TH ? TranslateManager::Instance().thaiFont()
-                                                                : TranslateManager::Instance().defaultFont();
+                                                               : TranslateManager::Instance().defaultFont();
         EXPECT_EQ(setting->m_textTitle->font(), font) << "step " << step;
     }
     EXPECT_EQ(Setting().language, LANGUAGE_TYPE::EN);
@@ -162,7 +171,8 @@ TEST_F(SettingTest, TheVersionLineNamesTheBuild) {
         bool logged;
     };
     const Case cases[] = {
-        {R"({"versionCode": "1.2.3", "isRelease": true, "buildTime": "x"})", "Android", "Android 1.2.3", false},
+        {R"({"versionCode": "1.2.3", "isRelease": true, "buildTime": "x"})", "Android", "Android 1.2.3",
+         false},
         {R"({"versionCode": "1.2.3", "isRelease": false, "buildTime": "2026-03-10 09:00"})", "Android",
          "Test(1.2.3) 2026-03-10 09:00", false},
         {R"({"versionCode": 5, "isRelease": true})", "Linux", "Test(?) ", true},  // never a release
