@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "CommandLine.h"
+#include "ImportLevel.h"
 #include "Script.h"
 #include "ScriptRunner.h"
 #include "StartScene.h"
@@ -128,6 +129,7 @@ int Run(const std::vector<std::string>& args) {
         return 0;
     }
     if (o.dataDir && !PrepareDataFolder(*o.dataDir)) return 2;
+    if (o.importLevel) return ImportLevelFile(*o.importLevel);
     std::optional<script::ParseResult> parsedScript;
     if (o.script) {
         parsedScript = script::Load(*o.script);

@@ -44,6 +44,9 @@ const std::vector<OptionHelp>& Options::Help() {
         {"--balls", "N", "with --level: every volley shoots N balls (measuring long volleys)"},
         {"--classic-turn", "T",
          "classic rounds start at turn T with the rows of their last turns (a developer's look at a late round)"},
+        {"--import-level", "FILE",
+         "store the level of FILE (a share code or a map file) in the data folder's levels/ and quit; exit 2 "
+         "naming what is wrong"},
         {"--replay", "FILE", "play a recorded round again (the data folder's replays/ keeps the recent ones)"},
         {"--verify", "",
          "with --replay: play it headless and check every turn (exit 0: all match, 1: a turn differs, 2: "
@@ -141,6 +144,13 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
                     r.error = "--screenshot needs a file name";
                 else
                     o.screenshot = *v;
+            }
+        } else if (name == "--import-level") {
+            if (auto v = value()) {
+                if (v->empty())
+                    r.error = "--import-level needs a file name";
+                else
+                    o.importLevel = *v;
             }
         } else if (name == "--script") {
             if (auto v = value()) {

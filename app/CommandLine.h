@@ -26,6 +26,7 @@ struct Options {
     std::optional<int64_t> frames;                    // stop after this many frames
     std::optional<std::filesystem::path> screenshot;  // the last frame, saved when the run stops
     std::optional<std::filesystem::path> script;      // driver script (Script.h)
+    std::optional<std::filesystem::path> importLevel;  // --import-level: store that level and quit
     std::optional<int32_t> level;                     // --level: play this level directly
     std::optional<int32_t> classicTurn;               // --classic-turn: classic rounds start there
     std::optional<int32_t> balls;                     // --balls: the volley's size there

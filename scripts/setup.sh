@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
     build-essential clang cmake pkg-config ninja-build
     libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
-    libbox2d-dev nlohmann-json3-dev libfontconfig-dev libicu-dev
+    libbox2d-dev nlohmann-json3-dev libfontconfig-dev libicu-dev zlib1g-dev
     fonts-noto-core fonts-noto-cjk
     libgtest-dev libgmock-dev libbenchmark-dev
     xvfb xauth

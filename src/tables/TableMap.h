@@ -26,12 +26,16 @@ struct TableGameBrick {
     BRICK_ROTATION_TYPE r = BRICK_ROTATION_TYPE::ROTATION_0;
     // A brick without event carries -1; an absent key reads as 0, which is bomb.
     BRICK_EVENT_TYPE e = BRICK_EVENT_TYPE::bomb;
+
+    bool operator==(const TableGameBrick&) const = default;
 };
 
 struct TableGameBuff {
     int32_t x = 0;
     int32_t y = 0;
     BUFF_TYPE buff = BUFF_TYPE::ADD_BALL_1;
+
+    bool operator==(const TableGameBuff&) const = default;
 };
 
 struct TableMap {
@@ -40,6 +44,8 @@ struct TableMap {
     int32_t w = 0;  // columns: the field width in cells
     std::vector<TableGameBrick> br;
     std::vector<TableGameBuff> bu;
+
+    bool operator==(const TableMap&) const = default;
 };
 
 namespace Table::Map {
@@ -56,6 +62,16 @@ int32_t GetMapY(int32_t mapX);
 // "Table/Output/level_0042" for level 42.
 std::string GetMapPath(int32_t level);
 
+// The cells a brick covers from its origin: w x h for a big brick (a square or circle-family
+// shape whose size sums to 3 or more) and a bomb, one cell for every other brick whatever its
+// size says.
+struct BrickFootprint {
+    int32_t w = 1;
+    int32_t h = 1;
+    bool block = false;  // drawn and moved as a block of cells
+};
+BrickFootprint FootprintOf(const TableGameBrick& brick);
+
 // The first rule the map breaks, or nullopt for a sound map. The rules: the field is at most
 // kMaxMapWidth columns wide and has at least one row; its queues and field fit a sane number of
 // cells; every brick has a known shape, and a known value in each field its record takes
@@ -66,6 +82,22 @@ std::string GetMapPath(int32_t level);
 // brick lies within the first GetMapY(w) map rows (the field moves such a block only when all of
 // it is inside).
 std::optional<std::string> CheckTableMap(const TableMap& map);
+
+// A rule a map breaks and the cell it concerns ((-1, -1) for the grid as a whole).
+struct MapProblem {
+    int32_t x = -1;
+    int32_t y = -1;
+    std::string text;  // the words CheckTableMap gives for it
+};
+
+// Every tile that breaks a rule, each with the first rule it breaks, in the order CheckTableMap
+// walks them (bricks, then buff tiles); a grid that breaks a rule of its own gives that one
+// problem. Empty for a sound map; its first problem is CheckTableMap's.
+std::vector<MapProblem> ListTableMapProblems(const TableMap& map);
+
+// Parses and checks a map text; a text that does not parse or a map that breaks a rule gives
+// nullopt and the reason in `problem`.
+std::optional<TableMap> ReadTableMap(std::string_view text, std::string& problem);
 
 // Parses and checks a map text; `name` labels the log lines. Missing keys read as 0, unknown
 // keys are ignored, enumerations are numbers or member names.
