@@ -43,6 +43,25 @@ BUFF_TYPE MirroredBuff(BUFF_TYPE t) {
     }
 }
 
+// The entry and exit tiles of gate pair 1 to 3; nullopt for any other number.
+std::optional<std::pair<BUFF_TYPE, BUFF_TYPE>> GateTiles(int32_t pair) {
+    switch (pair) {
+        case 1: return std::pair{BUFF_TYPE::GATE_01_ENTER, BUFF_TYPE::GATE_01_EXIT};
+        case 2: return std::pair{BUFF_TYPE::GATE_02_ENTER, BUFF_TYPE::GATE_02_EXIT};
+        case 3: return std::pair{BUFF_TYPE::GATE_03_ENTER, BUFF_TYPE::GATE_03_EXIT};
+        default: return std::nullopt;
+    }
+}
+
+std::optional<BUFF_TYPE> GatePartnerTile(BUFF_TYPE t) {
+    for (int32_t pair = 1; pair <= 3; ++pair) {
+        const auto [entry, exit] = *GateTiles(pair);
+        if (t == entry) return exit;
+        if (t == exit) return entry;
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 TableMap EditorMap::Blank(int32_t rows) {
@@ -88,6 +107,20 @@ bool EditorMap::PlaceBuff(const TableGameBuff& buff) {
     TableMap before = m_map;
     Clear(buff.x, buff.y, 1, 1);
     m_map.bu.push_back(buff);
+    return Commit(std::move(before));
+}
+
+bool EditorMap::PlaceGatePair(int32_t pair, int32_t entryX, int32_t entryY, int32_t exitX, int32_t exitY) {
+    const auto tiles = GateTiles(pair);
+    if (!tiles || (entryX == exitX && entryY == exitY) || !InsideGrid(entryX, entryY, 1, 1) ||
+        !InsideGrid(exitX, exitY, 1, 1))
+        return false;
+    TableMap before = m_map;
+    std::erase_if(m_map.bu, [&](const TableGameBuff& u) { return u.buff == tiles->first || u.buff == tiles->second; });
+    Clear(entryX, entryY, 1, 1);
+    Clear(exitX, exitY, 1, 1);
+    m_map.bu.push_back({entryX, entryY, tiles->first});
+    m_map.bu.push_back({exitX, exitY, tiles->second});
     return Commit(std::move(before));
 }
 
@@ -200,6 +233,16 @@ std::optional<size_t> EditorMap::BrickAt(int32_t x, int32_t y) const {
 std::optional<size_t> EditorMap::BuffAt(int32_t x, int32_t y) const {
     for (size_t i = 0; i < m_map.bu.size(); ++i)
         if (m_map.bu[i].x == x && m_map.bu[i].y == y) return i;
+    return std::nullopt;
+}
+
+std::optional<std::pair<int32_t, int32_t>> EditorMap::GatePartner(int32_t x, int32_t y) const {
+    auto i = BuffAt(x, y);
+    if (!i) return std::nullopt;
+    const auto partner = GatePartnerTile(m_map.bu[*i].buff);
+    if (!partner) return std::nullopt;
+    for (const TableGameBuff& u : m_map.bu)
+        if (u.buff == *partner) return std::pair{u.x, u.y};
     return std::nullopt;
 }
 

@@ -122,6 +122,20 @@ std::optional<UserLevel> LoadUserLevel(const std::filesystem::path& file, std::s
     return ReadUserLevel(*text, problem);
 }
 
+std::vector<StoredLevel> ListUserLevels(const std::filesystem::path& folder) {
+    std::vector<StoredLevel> levels;
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
+        if (entry.path().extension() != ".json" || !entry.is_regular_file(ec)) continue;
+        StoredLevel stored{entry.path(), std::nullopt, {}};
+        stored.level = LoadUserLevel(entry.path(), stored.problem);
+        levels.push_back(std::move(stored));
+    }
+    std::sort(levels.begin(), levels.end(),
+              [](const StoredLevel& a, const StoredLevel& b) { return a.file.filename() < b.file.filename(); });
+    return levels;
+}
+
 std::string NowStamp() {
     const std::time_t now = std::time(nullptr);
     std::tm utc{};

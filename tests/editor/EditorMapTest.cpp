@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "editor/EditorMap.h"
@@ -245,6 +246,24 @@ TEST(EditorMap, EveryBrokenTileIsListedNotOnlyTheFirst) {
     ASSERT_TRUE(editor.PlaceBrick(Square(0, 0)));
     ASSERT_TRUE(editor.Erase(2, 1));
     EXPECT_EQ(editor.Problems().size(), 2u);
+}
+
+TEST(EditorMap, GatesArePlacedAsPairsThatKnowEachOther) {
+    EditorMap editor(Small());
+    ASSERT_TRUE(editor.PlaceGatePair(2, 1, 0, 4, 3));  // the exit replaces the add-ball tile
+    EXPECT_EQ(Draw(editor.Map()), (std::vector<std::string>{"S+...", "..BB.", "..BB.", "....+"}));
+    EXPECT_EQ(editor.Map().bu.size(), 2u);
+    EXPECT_EQ(editor.GatePartner(1, 0), (std::pair<int32_t, int32_t>{4, 3}));
+    EXPECT_EQ(editor.GatePartner(4, 3), (std::pair<int32_t, int32_t>{1, 0}));
+    // Placed again, the pair moves rather than doubling; one undo step brings the first back.
+    ASSERT_TRUE(editor.PlaceGatePair(2, 0, 3, 2, 1));
+    EXPECT_EQ(Draw(editor.Map()), (std::vector<std::string>{"S....", "..+..", ".....", "+...."}));  // over the block
+    EXPECT_EQ(editor.GatePartner(0, 3), (std::pair<int32_t, int32_t>{2, 1}));
+    EXPECT_FALSE(editor.GatePartner(3, 1).has_value());
+    ASSERT_TRUE(editor.Undo());
+    EXPECT_EQ(editor.GatePartner(1, 0), (std::pair<int32_t, int32_t>{4, 3}));
+    for (auto [pair, ex, ey] : {std::tuple{4, 0, 3}, std::tuple{1, 1, 0}, std::tuple{1, 5, 0}})
+        EXPECT_FALSE(editor.PlaceGatePair(pair, 1, 0, ex, ey)) << pair << " " << ex << "," << ey;
 }
 
 }  // namespace

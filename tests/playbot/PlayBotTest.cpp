@@ -3,6 +3,7 @@
 // command line and the log tap that turns logged errors into anomalies.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
@@ -182,6 +183,45 @@ TEST_F(PlayBotTest, AimsAtALoneBrickOffToTheSideAndClearsItInOneVolley) {
     EXPECT_EQ(r.score, 10);
 }
 
+TEST_F(PlayBotTest, ThePlayerLikeAimJudgesByTheGuideAndMissesByAtMostTwoDegrees) {
+    Start({}, true);
+    Controller::Ingame::SetLevel(1);
+    ASSERT_TRUE(Controller::Ingame::InitData());
+    GameField::Parts parts = GameField::BuildGameField();
+    for (int i = 0; i < 600 && Data::Ingame().m_state != GAME_STATE::READY; ++i)
+        platform::World::Get().RunFrame(1.f / 60.f);
+    ASSERT_EQ(Data::Ingame().m_state, GAME_STATE::READY);
+
+    playbot::AimPlanner::Settings exact;
+    exact.playerLike = true;
+    exact.aimError = 0;
+    playbot::AimPlanner sure(exact);
+    const Vec3 launch = parts.ballManager->GetStartBallPosi();
+    const float radius = parts.ballManager->m_ballLine->radius();
+    EXPECT_EQ(sure.PredictAsSeen({launch.x, launch.y}, {0, 1}, radius).brickHits, 0) << "straight up misses it";
+    const playbot::AimChoice best = sure.Choose(*parts.ballManager);
+    ASSERT_EQ(best.path.brickHits, 1) << "the guide line crosses the lone brick";
+    EXPECT_EQ(best.path.hits.front().cellX, 9);
+    EXPECT_EQ(best.path.hits.front().cellY, 3);
+
+    playbot::AimPlanner::Settings human = exact;
+    human.aimError = 2;
+    float widest = 0;
+    // The same seed chooses the same aim; the error moves it.
+    for (uint64_t seed = 1; seed <= 20; ++seed) {
+        playbot::AimPlanner player(human), aimer(exact);
+        player.Seed(seed);
+        aimer.Seed(seed);
+        const Vec2 d = player.Choose(*parts.ballManager).direction;
+        const Vec2 meant = aimer.Choose(*parts.ballManager).direction;
+        const float off =
+            std::acos(std::clamp(d.x * meant.x + d.y * meant.y, -1.f, 1.f)) * 180.f / 3.14159265f;
+        EXPECT_LE(off, 2.05f) << "seed " << seed;
+        widest = std::max(widest, off);
+    }
+    EXPECT_GT(widest, 0.5f) << "a person's aim is never exact";
+}
+
 TEST_F(PlayBotTest, TakesItsGemContinuesThenLosesAndCountsWhatTheyCost) {
     playbot::BotSettings settings;
     settings.continues = 2;
@@ -278,7 +318,8 @@ TEST(PlayBotTarget, StaysOnTheScreenAndOnTheRay) {
 
 TEST(PlayBotCommandLine, ReadsRangesAndRefusesWhatItCannotUse) {
     auto ok = playbot::ParseCommandLine({"--from", "5", "--to=25", "--step", "10", "--seed", "9", "--continues", "2",
-                                         "--max-turns", "40", "--budget", "2.5", "--report", "out.jsonl", "--random-aims"});
+                                         "--max-turns", "40", "--budget", "2.5", "--report", "out.jsonl", "--random-aims",
+                                         "--player"});
     ASSERT_EQ(ok.error, "");
     EXPECT_EQ(playbot::LevelsOf(ok.options), (std::vector<int32_t>{5, 15, 25}));
     EXPECT_EQ(ok.options.seed, 9u);
@@ -287,6 +328,7 @@ TEST(PlayBotCommandLine, ReadsRangesAndRefusesWhatItCannotUse) {
     EXPECT_DOUBLE_EQ(ok.options.budgetSeconds, 2.5);
     EXPECT_EQ(ok.options.report, std::filesystem::path("out.jsonl"));
     EXPECT_TRUE(ok.options.randomAims);
+    EXPECT_TRUE(ok.options.playerLike);
     EXPECT_EQ(playbot::LevelsOf(playbot::ParseCommandLine({"--from", "7"}).options), std::vector<int32_t>{7});
     // Classic rounds get room for long games unless told otherwise.
     const auto classic = playbot::ParseCommandLine({"--classic", "--seed", "4", "--rounds", "20"}).options;

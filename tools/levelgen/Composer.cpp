@@ -77,7 +77,8 @@ std::optional<Layout> ComposeLayout(Rng& rng, const LevelPlan& plan) {
                 const int want = PickRows(rng, p, room);
                 rowChoices.push_back(want);
                 int w = p.weight * std::max(1, 40 - std::abs(p.density - plan.densityPercent)) / 10;
-                if ((p.needsSteel && !plan.steel) || !Fits(p, context, want)) w = 0;
+                if ((p.needsSteel && !plan.steel) || plan.level < p.fromLevel || !Fits(p, context, want))
+                    w = 0;
                 if (p.name == previous) w /= 4;
                 weights.push_back(w);
             }

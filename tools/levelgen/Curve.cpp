@@ -11,21 +11,22 @@ namespace {
 
 // Hit points per ball of the player's volley, in thousandths, at anchor levels; linear between.
 // Balls grow by one every 15 levels, so this ratio sets how much of a volley a line of bricks
-// takes: about a sixth at level 10 (8-9 hit points), a little under half at level 1000 (about 55).
+// takes: about a sixth at level 10 (8 hit points), a third at level 1000 (about 38). The anchors
+// follow the player-like bot's clear rates per hundred levels (docs/levels.md).
 struct Anchor {
     int level;
     int perMille;
 };
 constexpr std::array<Anchor, 9> kHpPerBall{{
-    {10, 170},
-    {30, 235},
-    {60, 285},
-    {100, 330},
-    {200, 380},
-    {350, 420},
-    {500, 440},
-    {750, 460},
-    {1000, 475},
+    {10, 165},
+    {30, 205},
+    {60, 235},
+    {100, 270},
+    {200, 300},
+    {350, 315},
+    {500, 320},
+    {750, 325},
+    {1000, 330},
 }};
 
 int HpPerBallPerMille(int level) {
@@ -41,8 +42,11 @@ int HpPerBallPerMille(int level) {
 // Role factors in per cent.
 constexpr int kHardHp = 125, kBreatherHp = 75, kIntroHp = 85;
 
-// Within a block of ten levels the hit points climb a little towards its (hard) last level.
+// Within a block of ten levels the hit points climb a little towards its (hard) last level, with
+// two lighter levels on the way (the 4th and the 7th), so a player stuck on a stretch of levels
+// meets one to pass within three.
 int RhythmPercent(int level) {
+    if (level % 10 == 4 || level % 10 == 7) return 82;
     return 95 + 3 * (level % 10) / 2;
 }
 
@@ -78,13 +82,12 @@ LevelPlan PlanLevel(int level, const GameFacts& facts) {
     const int progress = std::clamp(level - 10, 0, 990);  // 0 at level 10, 990 at level 1000
     plan.contentRows = 11 + progress * 12 / 990;
     plan.densityPercent = 56 + progress * 12 / 990;
-    // The lowest line starts six rows up, so it takes six turns to reach the death row; one turn
-    // less on hard levels, one more after them.
+    // The lowest line starts six rows up, so it takes six turns to reach the death row (one more
+    // after a hard level); hard levels ask more of every turn, not fewer turns.
     plan.bottomRow = 6;
     if (plan.hard) {
         plan.contentRows += 2;
         plan.densityPercent += 10;
-        plan.bottomRow -= 1;
     } else if (plan.breather) {
         plan.contentRows -= 1;
         plan.densityPercent -= 8;

@@ -43,6 +43,31 @@ inline Role Mirrored(Role r) {
     }
 }
 
+// The role a character stands for in the pictures sections and milestone maps are drawn from:
+// '#' a brick, 'o' a brick kept for an event, '_' a free cell kept for a tile, 'b' / 'a' / 'c' /
+// 'd' triangles with their right angle bottom-right, bottom-left, top-right and top-left (the
+// corners of a rounded outline), anything else empty.
+inline Role PictureRole(char c) {
+    switch (c) {
+        case '#':
+            return Role::Body;
+        case 'o':
+            return Role::Hot;
+        case '_':
+            return Role::Slot;
+        case 'a':
+            return Role::Slope0;
+        case 'b':
+            return Role::Slope1;
+        case 'c':
+            return Role::Slope2;
+        case 'd':
+            return Role::Slope3;
+        default:
+            return Role::Empty;
+    }
+}
+
 using RoleRow = std::array<Role, kWidth>;
 
 struct Rect {

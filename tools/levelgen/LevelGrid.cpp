@@ -75,11 +75,14 @@ std::vector<Buff> LevelGrid::Buffs() const {
     return out;
 }
 
+int RowColor(int y, int level) {
+    return (y + level) % tablegen::Num(tablegen::BRICK_COLOR_TYPE::MAX);
+}
+
 std::string LevelGrid::ToMapFile(int level) const {
     std::vector<tablegen::MapBrick> bricks;
     for (const auto& b : Bricks()) {
-        // The drawn maps colour by row the same way, so the pack looks of one piece.
-        const int color = (b.y + level) % tablegen::Num(tablegen::BRICK_COLOR_TYPE::MAX);
+        const int color = b.color >= 0 ? b.color : RowColor(b.y, level);
         bricks.push_back({b.x, b.y, b.hp, b.w, b.h, b.shape, color, b.rotation, b.event});
     }
     std::vector<tablegen::MapBuff> buffs;

@@ -33,6 +33,7 @@ struct Brick {
     BRICK_SHAPE shape = BRICK_SHAPE::square;
     int rotation = 0;
     BRICK_EVENT_TYPE event = BRICK_EVENT_TYPE::NONE;
+    int color = -1;  // a colour of its own; -1: its map row's colour
 
     // A block of several cells: a big brick or a large dynamite.
     bool IsBlock() const { return w > 1 || h > 1; }
@@ -42,6 +43,10 @@ struct Brick {
         return shape == BRICK_SHAPE::square && !IsBlock() && event == BRICK_EVENT_TYPE::NONE;
     }
 };
+
+// The colour a brick of map row y shows unless it has one of its own: the drawn maps colour by
+// row the same way, so the pack looks of one piece.
+int RowColor(int y, int level);
 
 struct Buff {
     int x = 0, y = 0;

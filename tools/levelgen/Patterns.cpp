@@ -1,5 +1,7 @@
 #include "Patterns.h"
 
+#include "PictureTemplates.h"
+
 #include <algorithm>
 #include <cstdlib>
 
@@ -282,26 +284,30 @@ bool LedgesFit(const PatternContext& c, int) {
 }  // namespace
 
 const std::vector<Pattern>& Patterns() {
-    static const std::vector<Pattern> patterns = {
-        {"band", 1, 3, 95, 10, Band, nullptr, false},
-        {"pyramid", 3, 5, 50, 8, Pyramid, nullptr, false},
-        {"twin peaks", 3, 3, 45, 6, TwinPeaks, nullptr, false},
-        {"funnel", 3, 5, 55, 7, Funnel, nullptr, false},
-        {"rhombus", 5, 7, 45, 6, Rhombus, nullptr, false},
-        {"checker", 2, 4, 50, 8, Checker, nullptr, false},
-        {"pillars", 2, 5, 45, 7, Pillars, nullptr, false},
-        {"equalizer", 3, 5, 55, 7, Equalizer, nullptr, false},
-        {"boxes", 3, 3, 70, 6, Boxes, nullptr, false},
-        {"wall", 2, 4, 90, 6, Wall, WallFits, false},
-        {"chevron", 3, 5, 35, 6, Chevron, nullptr, false},
-        {"bigs", 1, 2, 85, 6, Bigs, BigsFit, false},
-        {"dots", 1, 3, 35, 6, Dots, nullptr, false},
-        {"plus", 3, 3, 40, 5, Plus, nullptr, false},
-        {"wave", 3, 4, 55, 5, Wave, nullptr, false},
-        {"stripes", 2, 5, 45, 6, Stripes, nullptr, false},
-        {"frets", 3, 4, 90, 5, Frets, FretsFit, true},
-        {"ledges", 2, 2, 90, 0, Ledges, LedgesFit, true},
-    };
+    static const std::vector<Pattern> patterns = [] {
+        std::vector<Pattern> all = {
+        {"band", 1, 3, 95, 10, Band, nullptr, false, 11},
+        {"pyramid", 3, 5, 50, 8, Pyramid, nullptr, false, 11},
+        {"twin peaks", 3, 3, 45, 6, TwinPeaks, nullptr, false, 11},
+        {"funnel", 3, 5, 55, 7, Funnel, nullptr, false, 11},
+        {"rhombus", 5, 7, 45, 6, Rhombus, nullptr, false, 11},
+        {"checker", 2, 4, 50, 8, Checker, nullptr, false, 11},
+        {"pillars", 2, 5, 45, 7, Pillars, nullptr, false, 11},
+        {"equalizer", 3, 5, 55, 7, Equalizer, nullptr, false, 11},
+        {"boxes", 3, 3, 70, 6, Boxes, nullptr, false, 11},
+        {"wall", 2, 4, 90, 6, Wall, WallFits, false, 11},
+        {"chevron", 3, 5, 35, 6, Chevron, nullptr, false, 11},
+        {"bigs", 1, 2, 85, 6, Bigs, BigsFit, false, 11},
+        {"dots", 1, 3, 35, 6, Dots, nullptr, false, 11},
+        {"plus", 3, 3, 40, 5, Plus, nullptr, false, 11},
+        {"wave", 3, 4, 55, 5, Wave, nullptr, false, 11},
+        {"stripes", 2, 5, 45, 6, Stripes, nullptr, false, 11},
+        {"frets", 3, 4, 90, 5, Frets, FretsFit, true, 11},
+        {"ledges", 2, 2, 90, 0, Ledges, LedgesFit, true, 11},
+        };
+        for (const Pattern& p : PicturePatterns()) all.push_back(p);
+        return all;
+    }();
     return patterns;
 }
 

@@ -24,6 +24,7 @@ struct Pattern {
     // Where it may stand: rows counted from context.y. Null: anywhere.
     bool (*fits)(const PatternContext& context, int rows);
     bool needsSteel;  // drawn only on levels with steel
+    int fromLevel;    // the first level that may draw it: a new family arrives every hundred levels
 };
 
 const std::vector<Pattern>& Patterns();

@@ -104,15 +104,4 @@ std::vector<std::string> CheckCurve(const std::vector<BuiltLevel>& levels) {
     return out;
 }
 
-std::string IntroductionTable() {
-    std::vector<const FeatureInfo*> order;
-    for (const auto& info : Features()) order.push_back(&info);
-    std::stable_sort(order.begin(), order.end(),
-                     [](auto* a, auto* b) { return a->introLevel < b->introLevel; });
-    std::string out = "| level | new |\n|---|---|\n";
-    for (const auto* info : order)
-        out += "| " + std::to_string(info->introLevel) + " | " + info->name + " |\n";
-    return out;
-}
-
 }  // namespace levelgen

@@ -16,7 +16,4 @@ std::string CurveSummary(const std::vector<BuiltLevel>& levels);
 // must not fall from one band to the next; one line per fall.
 std::vector<std::string> CheckCurve(const std::vector<BuiltLevel>& levels);
 
-// The introduction order: level, what is new, for docs/levels.md.
-std::string IntroductionTable();
-
 }  // namespace levelgen

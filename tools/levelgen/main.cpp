@@ -2,17 +2,19 @@
 // seeded pattern generator; levels 1-10 are drawn by tools/tablegen and left alone. Run by hand
 // after changing the generator (see docs/levels.md):
 //
-//   levelgen [--root REPO] [--check] [--summary]
+//   levelgen [--root REPO] [--check] [--summary] [--stats]
 //   levelgen --traps MAP...
 //
 // --root    the repository root (default: the current folder)
 // --check   write nothing; name every map file that differs from what the generator makes, and
-//           every map of the pack (levels 1-10 included) that could trap balls (Rules.h), exit 1
-//           if any does
+//           every map of the pack (levels 1-10 included) that could trap balls (Rules.h), and say
+//           whether docs/levels.md lacks the introduction table --summary prints; exit 1 if any
 // --traps   check the given map files for constructions that trap balls; exit 1 if any has one
 // --summary write nothing; print the difficulty curve per band of levels and the introduction order
+// --stats   write nothing; print how much the maps vary (Variety.h) against the limits they keep
 //
-// Nothing is written unless every map keeps the rules (Rules.h) and the curve only climbs.
+// Nothing is written unless every map keeps the rules (Rules.h), the curve only climbs and the
+// pack keeps its variety limits.
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -21,10 +23,12 @@
 #include <stdexcept>
 
 #include "GameFacts.h"
+#include "Introductions.h"
 #include "LevelBuilder.h"
 #include "MapFile.h"
 #include "Rules.h"
 #include "Summary.h"
+#include "Variety.h"
 
 namespace fs = std::filesystem;
 using namespace levelgen;
@@ -32,6 +36,8 @@ using namespace levelgen;
 namespace {
 
 constexpr int kFirstGeneratedLevel = 11;
+// The maintainers' account of the pack; its table of introductions must be the maps' own.
+constexpr const char* kLevelsDoc = "docs/levels.md";
 
 std::string ReadFile(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
@@ -72,7 +78,7 @@ bool CheckTrapsOf(const fs::path& path, const std::string& name) {
 
 int main(int argc, char** argv) {
     fs::path root = ".";
-    bool check = false, summary = false;
+    bool check = false, summary = false, stats = false;
     if (argc > 1 && !std::strcmp(argv[1], "--traps")) {
         int trapping = 0;
         for (int i = 2; i < argc; ++i) trapping += CheckTrapsOf(argv[i], argv[i]) ? 0 : 1;
@@ -85,8 +91,10 @@ int main(int argc, char** argv) {
             check = true;
         } else if (!std::strcmp(argv[i], "--summary")) {
             summary = true;
+        } else if (!std::strcmp(argv[i], "--stats")) {
+            stats = true;
         } else {
-            std::cerr << "usage: levelgen [--root REPO] [--check] [--summary]\n";
+            std::cerr << "usage: levelgen [--root REPO] [--check] [--summary] [--stats]\n";
             return 2;
         }
     }
@@ -104,8 +112,26 @@ int main(int argc, char** argv) {
             for (const auto& f : falls) std::cerr << "levelgen: " << f << "\n";
             return 1;
         }
+        const VarietyFigures variety = MeasureVariety(levels);
+        if (stats) {
+            std::cout << VarietyReport(variety);
+            return CheckVariety(variety).empty() ? 0 : 1;
+        }
+        if (auto dull = CheckVariety(variety); !dull.empty()) {
+            for (const auto& d : dull) std::cerr << "levelgen: " << d << "\n";
+            return 1;
+        }
+        std::vector<LevelGrid> drawn;
+        for (int level = 1; level < kFirstGeneratedLevel; ++level) {
+            std::string error;
+            const std::string path = tablegen::MapFilePath(level);
+            auto grid = LevelGrid::FromMapFile(ReadFile(root / path), error);
+            if (!grid) throw std::runtime_error(path + " " + error);
+            drawn.push_back(std::move(*grid));
+        }
+        const std::string introductions = IntroductionTable(drawn, levels);
         if (summary) {
-            std::cout << CurveSummary(levels) << "\nIntroduction order:\n\n" << IntroductionTable();
+            std::cout << CurveSummary(levels) << "\nWhat each level brings first:\n\n" << introductions;
             return 0;
         }
         int differing = 0;
@@ -121,6 +147,11 @@ int main(int argc, char** argv) {
                 std::cerr << "levelgen: cannot write " << path << "\n";
                 return 1;
             }
+        }
+        if (check && ReadFile(root / kLevelsDoc).find(introductions) == std::string::npos) {
+            std::cerr << "levelgen: " << kLevelsDoc
+                      << " lacks the table of what each level brings first, as --summary prints it\n";
+            ++differing;
         }
         if (check)
             for (int level = 1; level <= facts.levelCount; ++level) {

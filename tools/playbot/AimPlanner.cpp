@@ -103,6 +103,63 @@ PathPrediction AimPlanner::Predict(Vec2 origin, Vec2 direction, float radius) co
     return path;
 }
 
+PathPrediction AimPlanner::PredictAsSeen(Vec2 origin, Vec2 direction, float radius) const {
+    // The guide's own casts: to the first wall or the floor (bricks do not stop the line), and one
+    // stub after a wall bounce.
+    constexpr float kGuideReach = 14.f, kGuideStub = 1.f;
+    const uint32_t walls = platform::Layers::Bit(GameLayers::wall) | platform::Layers::Bit(GameLayers::end);
+    const uint32_t seen = platform::Layers::Bit(GameLayers::block) | platform::Layers::Bit(GameLayers::Default);
+    PathPrediction path;
+    std::unordered_set<const platform::Node*> counted;
+    float weight = 1.f;
+    Vec2 at = origin, d = direction.Normalized();
+    for (int leg = 0; leg < 2 && d.SqrLength() > 0; ++leg) {
+        const float reach = leg == 0 ? kGuideReach : kGuideStub;
+        auto hit = platform::Physics::CircleCast(at, radius, d, reach, walls, platform::QueryTriggers::Ignore);
+        const float length = hit ? hit->distance : reach;
+        for (const platform::CastHit& h :
+             platform::Physics::CircleCastAll(at, radius, d, length, seen, platform::QueryTriggers::Include)) {
+            const platform::Node* node = h.node.get();
+            if (!node || !counted.insert(node).second) continue;
+            if (const GameBuffItem* buff = node->GetBehaviour<GameBuffItem>();
+                buff && buff->buffData() && IsAddBall(buff->buffData()->type)) {
+                ++path.addBallTiles;
+                path.score += m_settings.addBallValue;
+                continue;
+            }
+            const GameBrickItem* item = node->GetBehaviour<GameBrickItem>();
+            if (!item || !item->brickData() || item->brickData()->type == BRICK_SHAPE::unbreakable) continue;
+            PathHit entry;
+            entry.point = h.centroid;
+            entry.isBrick = entry.isBreakable = true;
+            entry.cellX = item->brickData()->posiX;
+            entry.cellY = item->brickData()->posiY;
+            path.hits.push_back(entry);
+            ++path.brickHits;
+            path.score += RowWeight(entry.cellY) * weight;
+            weight *= m_settings.seenDecay;
+        }
+        if (!hit || !hit->node || hit->node->layer() != GameLayers::wall) break;
+        at = hit->centroid;
+        d = Reflect(d, hit->normal);
+    }
+    return path;
+}
+
+void AimPlanner::MissBySome(AimChoice& choice, const GameBallManager& balls, Vec2 minCorner, Vec2 maxCorner) {
+    std::uniform_real_distribution<float> error(-m_settings.aimError, m_settings.aimError);
+    const float turn = error(m_random) * kDegree;
+    const Vec2 d = choice.direction;
+    const Vec2 turned{d.x * std::cos(turn) - d.y * std::sin(turn), d.x * std::sin(turn) + d.y * std::cos(turn)};
+    const Vec3 launch = balls.GetStartBallPosi();
+    const Vec3 target = TargetOnRay(launch, turned, minCorner, maxCorner);
+    if (target.y - launch.y < 0.02f) return;  // an error past the flattest aim keeps the aim
+    const Vec2 direction = balls.GetDirection(target);
+    if (direction.SqrLength() <= 0) return;
+    choice.target = target;
+    choice.direction = direction;
+}
+
 Vec3 AimPlanner::TargetOnRay(Vec3 origin, Vec2 direction, Vec2 minCorner, Vec2 maxCorner, float reach) {
     const Vec2 d = direction.Normalized();
     float t = reach;
@@ -172,7 +229,8 @@ AimChoice AimPlanner::Choose(const GameBallManager& balls) {
         // The volley's own reading of the touch, so the prediction follows the real shot.
         const Vec2 direction = balls.GetDirection(target);
         if (direction.SqrLength() <= 0) continue;
-        PathPrediction path = Predict({launch.x, launch.y}, direction, radius);
+        PathPrediction path = m_settings.playerLike ? PredictAsSeen({launch.x, launch.y}, direction, radius)
+                                                    : Predict({launch.x, launch.y}, direction, radius);
         const float score = path.score * noise(m_random) + noise(m_random) * 1e-3f;  // ties broken by noise
         if (!found || score > best.score) {
             found = true;
@@ -186,6 +244,7 @@ AimChoice AimPlanner::Choose(const GameBallManager& balls) {
         best.target = launch + Vec3{0, 4, 0};
         best.direction = {0, 1};
     }
+    if (m_settings.playerLike) MissBySome(best, balls, minCorner, maxCorner);
     return best;
 }
 

@@ -54,11 +54,18 @@ public:
         // Every volley aimed in a uniformly random direction between minAngle and maxAngle, with
         // no regard for the field (the soak of the volley's safety net).
         bool randomAims = false;
+        // Aim as a person can: judge a direction only by what the aim guide shows (the line
+        // through the bricks to its first wall contact, and the short stub after that bounce),
+        // and miss the chosen direction by up to aimError degrees either way.
+        bool playerLike = false;
+        float aimError = 2.f;
+        float seenDecay = 0.5f;  // weight of each further brick the guide line crosses
     };
 
     AimPlanner() = default;
     explicit AimPlanner(Settings settings) : m_settings(settings) {}
     void SetRandomAims(bool random) { m_settings.randomAims = random; }
+    void SetPlayerLike(bool playerLike) { m_settings.playerLike = playerLike; }
 
     void Seed(uint64_t seed) { m_random.seed(seed); }
 
@@ -68,6 +75,10 @@ public:
 
     // One ball's path from `origin` along unit `direction`, with its score.
     PathPrediction Predict(platform::Vec2 origin, platform::Vec2 direction, float radius) const;
+    // What the aim guide shows of that path, scored as a player reads it: the bricks and add-ball
+    // tiles its line crosses up to the first wall contact and in the stub after the bounce, the
+    // first brick counting most.
+    PathPrediction PredictAsSeen(platform::Vec2 origin, platform::Vec2 direction, float radius) const;
 
     // A world point on the ray from `origin` along `direction` that stays inside `minCorner` ..
     // `maxCorner` (the visible world), as far out as possible up to `reach`.
@@ -76,6 +87,10 @@ public:
 
 private:
     float RowWeight(int32_t row) const;
+    // The chosen aim moved by the player's error: the direction turned by a uniform angle of at
+    // most aimError degrees, read again through the volley.
+    void MissBySome(AimChoice& choice, const GameBallManager& balls, platform::Vec2 minCorner,
+                    platform::Vec2 maxCorner);
     AimChoice ChooseAtRandom(const GameBallManager& balls, platform::Vec2 minCorner, platform::Vec2 maxCorner);
 
     Settings m_settings;

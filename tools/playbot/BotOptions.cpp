@@ -32,6 +32,7 @@ std::string Usage() {
            "  --data-dir DIR    keep saves in DIR (default: a temporary folder, removed afterwards)\n"
            "  --quiet           no line per level on the standard output\n"
            "  --random-aims     aim every volley in a random direction (a soak of the round)\n"
+           "  --player          aim as a person can: by the aim guide alone, up to 2 degrees off\n"
            "  --help            show this text\n"
            "Exit code: 0 when no level showed an anomaly, 1 when one did, 2 for a bad command line,\n"
            "3 when the game data could not be set up.\n";
@@ -106,6 +107,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
             }
         } else if (name == "--random-aims") {
             flag(o.randomAims);
+        } else if (name == "--player") {
+            flag(o.playerLike);
         } else if (name == "--classic") {
             flag(o.classic);
         } else if (name == "--rounds") {

@@ -23,6 +23,7 @@ struct Options {
     std::optional<std::filesystem::path> dataDir;  // saves and preferences; a temporary folder if unset
     bool quiet = false;                            // no line per level on stdout
     bool randomAims = false;                       // every volley aimed at random
+    bool playerLike = false;                       // aim as a person can (AimPlanner::Settings)
     // Classic rounds instead of levels: seeds seed .. seed + rounds - 1, as a player who has
     // reached level `reached` (what the rows may bring depends on it).
     bool classic = false;

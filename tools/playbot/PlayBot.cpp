@@ -428,6 +428,7 @@ LevelResult PlayBot::PlayLevel(int32_t level) {
     platform::Random::SetRunSeed(m_settings.seed);
     m_planner.Seed(AimSeed(m_settings.seed, level));
     m_planner.SetRandomAims(m_settings.randomAims);
+    m_planner.SetPlayerLike(m_settings.playerLike);
     Ingame::SetLevel(level);
     const LevelData* levelData = Data::Ingame().level == level ? Data::Level().GetLevelData(level) : nullptr;
     if (!levelData) {

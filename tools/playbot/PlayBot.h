@@ -48,6 +48,7 @@ struct BotSettings {
     double retrieveAfter = 30.0;
     double stuckAfter = 40.0;     // game seconds in one state (a volley: after its retrieve) = stuck
     bool randomAims = false;      // aim every volley at random (AimPlanner::Settings::randomAims)
+    bool playerLike = false;      // aim as a person can (AimPlanner::Settings::playerLike)
 };
 
 class PlayBot {

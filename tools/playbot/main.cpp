@@ -122,6 +122,7 @@ int main(int argc, char** argv) {
     settings.continues = options.continues;
     settings.budgetSeconds = options.budgetSeconds;
     settings.randomAims = options.randomAims;
+    settings.playerLike = options.playerLike;
 
     int cleared = 0, played = 0, withAnomalies = 0, continues = 0, volleys = 0, safetyNets = 0;
     const auto start = std::chrono::steady_clock::now();
