@@ -37,7 +37,8 @@ bool IsAimState() {
 
 void GameManager::OnEnable() {
     Playing() = this;
-    if (m_touchManager)
+    // A replay takes its shots from the journal, never from the pointer.
+    if (m_touchManager && !RoundJournal::IsReplaying())
         m_touchManager->SetEvent([this](platform::Vec3 p) { OnPointDown(p); },
                                  [this](platform::Vec3 p) { OnDrag(p); },
                                  [this](platform::Vec3 p) { OnPointUp(p); });

@@ -9,11 +9,13 @@
 
 #include "platform/Behaviour.h"
 #include "platform/DataFolder.h"
+#include "platform/Input.h"
 #include "platform/JournalFile.h"
 #include "platform/Log.h"
 #include "platform/Node.h"
 #include "platform/Random.h"
 #include "platform/Screen.h"
+#include "platform/TextRenderer.h"
 #include "platform/Time.h"
 #include "platform/World.h"
 #include "progression/ConstData.h"
@@ -27,6 +29,7 @@
 #include "save/EnumNames.h"
 #include "save/Save.h"
 #include "shell/SceneIntro.h"
+#include "shell/TranslateManager.h"
 #include "tables/Data.h"
 #include "tables/IngameData.h"
 #include "tables/RuntimeRecords.h"
@@ -131,9 +134,28 @@ void FinishPlayed() {
 class ReplayDriver : public platform::Behaviour {
     static constexpr int kMaxPhaseWait = 12;
     int m_phaseWait = 0;
+    bool m_isPaused = false;
 
 public:
+    // Watching: Space pauses and goes on, Tab steps the speed 1x, 2x, 4x, the back key leaves.
+    void OnEnable() override {
+        platform::Input::onKeyDown.Subscribe(this, [this](platform::Input::Key key) {
+            if (key == platform::Input::Key::Tab) ToggleSpeed();
+            if (key == platform::Input::Key::Space && !S().exitCode) {
+                m_isPaused = !m_isPaused;
+                platform::Time::SetTimeScale(m_isPaused ? 0.f : static_cast<float>(S().speed));
+            }
+        });
+    }
+    void OnDisable() override { platform::Input::onKeyDown.Unsubscribe(this); }
+
+    platform::TextRenderer* m_textMark = nullptr;  // "Replay 2x" over the field
+
     void Update() override {
+        if (platform::Input::GetBackKeyDown()) platform::Input::RequestQuit();
+        if (m_textMark)
+            m_textMark->SetText(TranslateManager::Instance().GetTranslateText("Riff97") + "  " +
+                                (m_isPaused ? std::string("||") : std::to_string(S().speed) + "x"));
         if (S().exitCode) return;
         GameManager* manager = GameManager::Current();
         if (!manager || !IsAimState()) return;
@@ -312,9 +334,16 @@ bool Start(const fs::path& journal) {
 
     platform::World::ConstructionScope scope;
     platform::Node* root = platform::Node::Create("SceneGame");
-    root->AddBehaviour<ReplayDriver>();
+    auto* driver = root->AddBehaviour<ReplayDriver>();
     RoundScreens::Set(&Screens());
     GameField::BuildGameField(root);
+    // The mark that tells a replay from a round in play, above the field.
+    platform::Node* mark = platform::Node::Create("ReplayMark", root);
+    mark->SetPosition({0, GameField::kFloorY + GameField::FieldHeight(Data::Ingame().mapX) + 0.45f, -2});
+    driver->m_textMark = mark->AddBehaviour<platform::TextRenderer>();
+    driver->m_textMark->SetFontSize(0.34f);
+    driver->m_textMark->SetColor(platform::Color{1.f, 0.85f, 0.3f, 1.f});
+    driver->m_textMark->SetSortingOrder(25);
     return true;
 }
 
@@ -339,7 +368,7 @@ int Speed() {
 void ToggleSpeed() {
     State& s = S();
     s.speed = s.speed >= 4 ? 1 : s.speed * 2;
-    if (!s.exitCode) platform::Time::SetTimeScale(static_cast<float>(s.speed));
+    if (!s.exitCode && platform::Time::timeScale() > 0) platform::Time::SetTimeScale(static_cast<float>(s.speed));
 }
 
 }  // namespace RoundReplay

@@ -259,3 +259,23 @@ TEST(RoundJournalRun, AClearedRoundMovesToTheReplaysAndReplaysToItsEnd) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(RoundJournalRun, AWatchedReplayIgnoresThePointerAndTellsItIsAReplay) {
+    testsupport::TempDir dir;
+    GameRun run = RunGame(dir.Path(), Volleys({-2.f, 1.5f, -0.7f}), "LC_ALL=en_US.UTF-8", "--level 5");
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const fs::path journal = dir.Path() / "journal.jsonl";
+    fs::copy_file(dir.Path() / "data" / "round-journal.jsonl", journal);
+    // Taps and a speed change while it plays: the shots stay the journal's, every check matches.
+    GameRun watched = RunGame(dir.Path(),
+                              "wait 2\ndump\ntouch down 0 -3.5\nwait 2\ntouch up 2.5 0.5\nkey Tab\nwait 100000\n",
+                              "LC_ALL=en_US.UTF-8", "--replay " + Quote(journal));
+    EXPECT_EQ(watched.exitCode, 0) << watched.err;
+    EXPECT_NE(watched.err.find("3 turns replayed, every check matches"), std::string::npos) << watched.err;
+    ASSERT_EQ(watched.dumps.size(), 1u);
+    EXPECT_EQ(watched.dumps[0]["round"]["replay"], true);
+}
+
+}  // namespace
