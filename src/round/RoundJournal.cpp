@@ -236,12 +236,13 @@ void Shot(platform::Vec3 target, float random90, float random360, bool isUpRando
     const auto& d = Data::Ingame();
     S().playedTurn = d.Turn();
     Json r{{"t", d.Turn()}, {"a", "shot"}, {"x", target.x}, {"y", target.y},
-           {"r90", random90}, {"r360", random360}, {"up", isUpRandom90}, {"splash", d.enableSplash}};
+           {"r90", random90}, {"r360", random360}, {"up", isUpRandom90}, {"splash", d.enableSplash},
+           {"draws", platform::Random::Draws()}, {"phase", platform::World::Get().fixedStepPhase()}};
     Write(r);
 }
 
 void Action(std::string_view name, Json extra) {
-    Json r{{"t", Data::Ingame().Turn()}, {"a", std::string(name)}};
+    Json r{{"t", Data::Ingame().Turn()}, {"a", std::string(name)}, {"draws", platform::Random::Draws()}};
     for (auto& [key, value] : extra.items()) r[key] = value;
     Write(r);
 }

@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <cmath>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -128,6 +129,9 @@ void FinishPlayed() {
 
 // Feeds the recorded actions to the round when it reaches them.
 class ReplayDriver : public platform::Behaviour {
+    static constexpr int kMaxPhaseWait = 12;
+    int m_phaseWait = 0;
+
 public:
     void Update() override {
         if (S().exitCode) return;
@@ -144,6 +148,17 @@ public:
             return;
         }
         const std::string name = action->value("a", "");
+        // A shot waits for the frame whose phase against the physics steps is the recorded one, so
+        // the volley's timed effects fall between the same steps (a few frames at most).
+        if (name == "shot" && action->contains("phase") && m_phaseWait < kMaxPhaseWait &&
+            std::fabs(platform::World::Get().fixedStepPhase() - action->value("phase", 0.f)) > 1e-5f) {
+            ++m_phaseWait;
+            return;
+        }
+        m_phaseWait = 0;
+        // The stream as it stood: the aiming may have lasted other frames than when it was played.
+        if (action->contains("draws") && name != "continue")
+            platform::Random::SetDraws(action->value("draws", uint64_t{0}));
         if (name == "shot") {
             ++S().nextAction;
             auto& d = Data::Ingame();
