@@ -8,7 +8,8 @@ namespace {
 
 using Table::Map::FootprintOf;
 
-bool Overlaps(int32_t ax, int32_t ay, int32_t aw, int32_t ah, int32_t bx, int32_t by, int32_t bw, int32_t bh) {
+bool Overlaps(int32_t ax, int32_t ay, int32_t aw, int32_t ah, int32_t bx, int32_t by, int32_t bw,
+              int32_t bh) {
     return ax < bx + bw && bx < ax + aw && ay < by + bh && by < ay + ah;
 }
 
@@ -35,21 +36,30 @@ BRICK_EVENT_TYPE MirroredEvent(BRICK_EVENT_TYPE e) {
 
 BUFF_TYPE MirroredBuff(BUFF_TYPE t) {
     switch (t) {
-        case BUFF_TYPE::MOVE_LEFT_UP: return BUFF_TYPE::MOVE_RIGHT_UP;
-        case BUFF_TYPE::MOVE_RIGHT_UP: return BUFF_TYPE::MOVE_LEFT_UP;
-        case BUFF_TYPE::MOVE_LEFT_DOWN: return BUFF_TYPE::MOVE_RIGHT_DOWN;
-        case BUFF_TYPE::MOVE_RIGHT_DOWN: return BUFF_TYPE::MOVE_LEFT_DOWN;
-        default: return t;
+        case BUFF_TYPE::MOVE_LEFT_UP:
+            return BUFF_TYPE::MOVE_RIGHT_UP;
+        case BUFF_TYPE::MOVE_RIGHT_UP:
+            return BUFF_TYPE::MOVE_LEFT_UP;
+        case BUFF_TYPE::MOVE_LEFT_DOWN:
+            return BUFF_TYPE::MOVE_RIGHT_DOWN;
+        case BUFF_TYPE::MOVE_RIGHT_DOWN:
+            return BUFF_TYPE::MOVE_LEFT_DOWN;
+        default:
+            return t;
     }
 }
 
 // The entry and exit tiles of gate pair 1 to 3; nullopt for any other number.
 std::optional<std::pair<BUFF_TYPE, BUFF_TYPE>> GateTiles(int32_t pair) {
     switch (pair) {
-        case 1: return std::pair{BUFF_TYPE::GATE_01_ENTER, BUFF_TYPE::GATE_01_EXIT};
-        case 2: return std::pair{BUFF_TYPE::GATE_02_ENTER, BUFF_TYPE::GATE_02_EXIT};
-        case 3: return std::pair{BUFF_TYPE::GATE_03_ENTER, BUFF_TYPE::GATE_03_EXIT};
-        default: return std::nullopt;
+        case 1:
+            return std::pair{BUFF_TYPE::GATE_01_ENTER, BUFF_TYPE::GATE_01_EXIT};
+        case 2:
+            return std::pair{BUFF_TYPE::GATE_02_ENTER, BUFF_TYPE::GATE_02_EXIT};
+        case 3:
+            return std::pair{BUFF_TYPE::GATE_03_ENTER, BUFF_TYPE::GATE_03_EXIT};
+        default:
+            return std::nullopt;
     }
 }
 
@@ -116,7 +126,8 @@ bool EditorMap::PlaceGatePair(int32_t pair, int32_t entryX, int32_t entryY, int3
         !InsideGrid(exitX, exitY, 1, 1))
         return false;
     TableMap before = m_map;
-    std::erase_if(m_map.bu, [&](const TableGameBuff& u) { return u.buff == tiles->first || u.buff == tiles->second; });
+    std::erase_if(m_map.bu,
+                  [&](const TableGameBuff& u) { return u.buff == tiles->first || u.buff == tiles->second; });
     Clear(entryX, entryY, 1, 1);
     Clear(exitX, exitY, 1, 1);
     m_map.bu.push_back({entryX, entryY, tiles->first});

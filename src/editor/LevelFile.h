@@ -47,7 +47,8 @@ std::filesystem::path LevelsFolder();
 // A file name in `folder` for a level called `name` that no file has yet ("Tower.json",
 // "Tower-2.json", ...); names are kept to letters, digits, '-' and '_'.
 std::filesystem::path NewLevelFile(const std::filesystem::path& folder, std::string_view name);
-bool SaveUserLevel(const std::filesystem::path& file, const UserLevel& level, std::error_code* error = nullptr);
+bool SaveUserLevel(const std::filesystem::path& file, const UserLevel& level,
+                   std::error_code* error = nullptr);
 std::optional<UserLevel> LoadUserLevel(const std::filesystem::path& file, std::string& problem);
 
 // One file of levels/: the level, or why it cannot be read (a damaged file is listed with its
