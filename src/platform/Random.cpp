@@ -30,7 +30,9 @@ uint64_t RangeBits(uint64_t span, auto& engine) {
     // Rejection sampling removes modulo bias.
     uint64_t limit = UINT64_MAX - (UINT64_MAX % span);
     uint64_t v;
-    do { v = engine(); } while (v >= limit);
+    do {
+        v = engine();
+    } while (v >= limit);
     return v % span;
 }
 float ValueOf(auto& engine) {
@@ -51,7 +53,9 @@ void Seed(uint64_t seed) {
     LookEngine().seed(DeriveSeed(seed, kLookStream));
 }
 
-uint64_t Draws() { return Engine().draws; }
+uint64_t Draws() {
+    return Engine().draws;
+}
 
 void SetDraws(uint64_t draws) {
     Counted& e = Engine();
@@ -63,8 +67,12 @@ void SetDraws(uint64_t draws) {
     e.draws = draws;
 }
 
-void SetRunSeed(uint64_t seed) { StoredRunSeed() = seed; }
-uint64_t RunSeed() { return StoredRunSeed(); }
+void SetRunSeed(uint64_t seed) {
+    StoredRunSeed() = seed;
+}
+uint64_t RunSeed() {
+    return StoredRunSeed();
+}
 
 uint64_t DeriveSeed(uint64_t seed, uint64_t stream) {
     uint64_t z = seed * 0x100000001B3ull + stream + 0x9E3779B97F4A7C15ull;
@@ -79,7 +87,9 @@ int Range(int minInclusive, int maxExclusive) {
     return static_cast<int>(minInclusive + static_cast<int64_t>(RangeBits(span, Engine())));
 }
 
-float Value() { return ValueOf(Engine()); }
+float Value() {
+    return ValueOf(Engine());
+}
 
 float Range(float minInclusive, float maxInclusive) {
     return minInclusive + (maxInclusive - minInclusive) * Value();

@@ -7,16 +7,16 @@
 #include "platform/Time.h"
 #include "platform/World.h"
 #include "progression/ControllerClassic.h"
-#include "progression/ControllerLevel.h"
 #include "progression/ControllerIngame.h"
+#include "progression/ControllerLevel.h"
 #include "round/GameBallManager.h"
-#include "tables/IngameData.h"
 #include "round/RoundJournal.h"
 #include "round/RoundScreens.h"
 #include "round/TouchManager.h"
 #include "save/SaveHolders.h"
 #include "services/AnalyticsManager.h"
 #include "tables/Data.h"
+#include "tables/IngameData.h"
 
 namespace {
 
@@ -139,7 +139,8 @@ void GameManager::ChangeGameState() {
             Ready();
             break;
         case GAME_STATE::RETRY:
-            RoundJournal::Action("continue", {{"gems", data.continueGemCount}, {"ads", !data.isEnableContinueAds}});
+            RoundJournal::Action("continue",
+                                 {{"gems", data.continueGemCount}, {"ads", !data.isEnableContinueAds}});
             StartRoutine(Retry());
             break;
         case GAME_STATE::DIE:

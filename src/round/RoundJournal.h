@@ -15,9 +15,9 @@
 //   {"end":"clear"|"lose"|"abandon","score":…}
 //
 // A volley depends only on the field, the aim, the sweeping angles of the random tiles and the
-// random stream's place at the release (recorded with the shot), and runs on physics steps; so a round recorded in a window
-// replays exactly headless and the other way round. When the round ends the journal moves to
-// replays/ (the last kKeepLast rounds and each level's best are kept).
+// random stream's place at the release (recorded with the shot), and runs on physics steps; so a round
+// recorded in a window replays exactly headless and the other way round. When the round ends the journal
+// moves to replays/ (the last kKeepLast rounds and each level's best are kept).
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -43,7 +43,7 @@ std::string MapHash();
 void Begin(int32_t volley);  // the round starts: a new journal with its header
 void Shot(platform::Vec3 target, float random90, float random360, bool isUpRandom90);
 void Action(std::string_view name, nlohmann::ordered_json extra = nlohmann::ordered_json::object());
-void Check();                      // a turn ended
+void Check();                       // a turn ended
 void End(std::string_view result);  // the round ended: the journal moves to replays/
 
 // Keeps in `folder` the newest kKeepLast replays and each level's best finished one.

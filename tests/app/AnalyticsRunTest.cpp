@@ -16,15 +16,15 @@
 #include "platform/DataFolder.h"
 #include "platform/PrefStore.h"
 #include "platform/Resources.h"
-#include "progression/ControllerInit.h"
 #include "progression/ControllerIngame.h"
-#include "tables/IngameData.h"
+#include "progression/ControllerInit.h"
 #include "save/Save.h"
 #include "save/SaveHolders.h"
 #include "services/AnalyticsLog.h"
 #include "shell/TranslateManager.h"
 #include "support/TestSupport.h"
 #include "tables/Data.h"
+#include "tables/IngameData.h"
 #include "tables/Table.h"
 
 namespace {

@@ -3,11 +3,10 @@
 // player changed just before. The change here is the music switch, which lives only in memory
 // until the game saves, so only the quit's own save can have written it.
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <poll.h>
 #include <sys/wait.h>
 #include <unistd.h>
-
-#include <gtest/gtest.h>
 
 #include <chrono>
 #include <csignal>
@@ -151,24 +150,24 @@ TEST(QuitSignal, EndsTheGameWithinASecondAfterSavingWhatThePlayerChanged) {
         "waitfor scene SceneLobby 600\n"
         "waitfor fade NONE 60\n";
     const std::string lobby = toLobby +
-        "press UILobbyBottom/m_btnSetting\n"
-        "waitfor topPopupState OPEN_COMPLETE 120\n"
-        "press UIPopupSetting/m_btnBGM\n"
-        "wait 2\n"
-        "dump\n"
-        "wait 100000\n";
+                              "press UILobbyBottom/m_btnSetting\n"
+                              "waitfor topPopupState OPEN_COMPLETE 120\n"
+                              "press UIPopupSetting/m_btnBGM\n"
+                              "wait 2\n"
+                              "dump\n"
+                              "wait 100000\n";
     const std::string round = toLobby +
-        "press UILobbyBottom/m_btnPlay\n"
-        "waitfor topPopupState OPEN_COMPLETE 120\n"
-        "press UIPopupReady/m_btnPlay\n"
-        "waitfor scene SceneGame 300\n"
-        "waitfor ingame.m_state READY 600\n"
-        "press UIIngameTop/m_btnPause\n"
-        "waitfor topPopupState OPEN_COMPLETE 120\n"
-        "press UIPopupPause/m_btnBGM\n"
-        "wait 2\n"
-        "dump\n"
-        "wait 100000\n";
+                              "press UILobbyBottom/m_btnPlay\n"
+                              "waitfor topPopupState OPEN_COMPLETE 120\n"
+                              "press UIPopupReady/m_btnPlay\n"
+                              "waitfor scene SceneGame 300\n"
+                              "waitfor ingame.m_state READY 600\n"
+                              "press UIIngameTop/m_btnPause\n"
+                              "waitfor topPopupState OPEN_COMPLETE 120\n"
+                              "press UIPopupPause/m_btnBGM\n"
+                              "wait 2\n"
+                              "dump\n"
+                              "wait 100000\n";
     for (const Case& c : {Case{"lobby", lobby.c_str(), SIGTERM}, Case{"round", round.c_str(), SIGTERM},
                           Case{"round", round.c_str(), SIGINT}}) {
         SCOPED_TRACE(std::string(c.where) + ", signal " + std::to_string(c.signal));
