@@ -14,6 +14,7 @@
 #include <fstream>
 #include <string>
 
+#include "ReturningPlayerSave.h"
 #include "platform/DataFolder.h"
 #include "platform/PrefStore.h"
 #include "save/DateTime.h"
@@ -31,34 +32,12 @@ namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 
 void ResetSaves() {
-    Table::Reset();
-    Save::Reset();
-    Data::Reset();
+    apptest::ResetGameHolders();
 }
 
-// Levels 1-4 cleared, the day's bonus taken and the music on, so the game opens the lobby and
-// nothing over it.
+// A returning player with the music on.
 void WriteReturningPlayer(const fs::path& dataFolder) {
-    platform::DataFolder::SetOverride(dataFolder);
-    platform::PrefStore::Reload();
-    ResetSaves();
-    Table::LoadData();
-    Data::LoadData();
-    for (auto& level : Data::Level().levelDatas) {
-        level.saveData->star = level.level < 5 ? 3 : 0;
-        level.saveData->state = level.level < 5    ? LOCK_STATE::COMPLETE
-                                : level.level == 5 ? LOCK_STATE::OPEN
-                                                   : LOCK_STATE::CLOSE;
-    }
-    Save::UserData().userSave.clearLevel = 4;
-    SaveLocalUserData& local = Save::UserData().localUserData;
-    local.isFirstPlay = false;
-    local.isShowBallSkinPopup = true;
-    local.lastLoginDate = *DateTime::FromCivil(2026, 3, 10, 0, 0, 0, 0, DateTimeKind::Local);
-    Save::DailyBonus().saveDailyBonus.enableReward = false;
-    Save::Setting().saveSetting.EnableBGM = true;
-    ASSERT_TRUE(Save::SaveData());
-    ResetSaves();
+    apptest::WriteReturningPlayerSave(dataFolder, [] { Save::Setting().saveSetting.EnableBGM = true; });
 }
 
 struct SignalledRun {
