@@ -98,7 +98,8 @@ int RunFrames(const Options& o, bool headless, ScriptRunner* script) {
         world.RunFrame(delta);
         ++frame;
         if (std::optional<int> replayed = o.replay ? RoundReplay::ExitCode() : std::nullopt) {
-            std::fprintf(stderr, "riffbreak: replay %s: %s\n", o.replay->c_str(), RoundReplay::Message().c_str());
+            std::fprintf(stderr, "riffbreak: replay %s: %s\n", o.replay->c_str(),
+                         RoundReplay::Message().c_str());
             // A window keeps the replay's last field on screen until it is closed.
             if (headless) return *replayed;
             replayEnd = *replayed;

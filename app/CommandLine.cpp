@@ -43,11 +43,13 @@ const std::vector<OptionHelp>& Options::Help() {
         {"--level", "N", "play level N directly, without the lobby (a developer's entry)"},
         {"--balls", "N", "with --level: every volley shoots N balls (measuring long volleys)"},
         {"--classic-turn", "T",
-         "classic rounds start at turn T with the rows of their last turns (a developer's look at a late round)"},
+         "classic rounds start at turn T with the rows of their last turns (a developer's look at a late "
+         "round)"},
         {"--import-level", "FILE",
          "store the level of FILE (a share code or a map file) in the data folder's levels/ and quit; exit 2 "
          "naming what is wrong"},
-        {"--replay", "FILE", "play a recorded round again (the data folder's replays/ keeps the recent ones)"},
+        {"--replay", "FILE",
+         "play a recorded round again (the data folder's replays/ keeps the recent ones)"},
         {"--verify", "",
          "with --replay: play it headless and check every turn (exit 0: all match, 1: a turn differs, 2: "
          "another game version or a changed map)"},
@@ -64,7 +66,8 @@ std::string Usage() {
     std::string out = "Usage: riffbreak [options]\n";
     for (const OptionHelp& option : Options::Help()) {
         std::string line = "  " + std::string(option.name);
-        if (!option.value.empty()) line += (option.value.front() == '[' ? "" : " ") + std::string(option.value);
+        if (!option.value.empty())
+            line += (option.value.front() == '[' ? "" : " ") + std::string(option.value);
         line.resize(std::max(line.size() + 1, kTextColumn), ' ');
         // Word-wrapped under the text column.
         std::string_view text = option.text;
@@ -165,8 +168,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
                 if (ParseNumber(*v, level) && level > 0 && level <= ConstData::levelCount)
                     o.level = level;
                 else
-                    r.error = "--level needs a level number from 1 to " + std::to_string(ConstData::levelCount) +
-                              ", not '" + *v + "'";
+                    r.error = "--level needs a level number from 1 to " +
+                              std::to_string(ConstData::levelCount) + ", not '" + *v + "'";
             }
         } else if (name == "--classic-turn") {
             int32_t turn = 0;

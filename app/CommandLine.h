@@ -23,16 +23,16 @@ struct Options {
     bool help = false;
     std::optional<std::filesystem::path> dataDir;
     std::optional<uint64_t> seed;
-    std::optional<int64_t> frames;                    // stop after this many frames
-    std::optional<std::filesystem::path> screenshot;  // the last frame, saved when the run stops
-    std::optional<std::filesystem::path> script;      // driver script (Script.h)
+    std::optional<int64_t> frames;                     // stop after this many frames
+    std::optional<std::filesystem::path> screenshot;   // the last frame, saved when the run stops
+    std::optional<std::filesystem::path> script;       // driver script (Script.h)
     std::optional<std::filesystem::path> importLevel;  // --import-level: store that level and quit
-    std::optional<int32_t> level;                     // --level: play this level directly
-    std::optional<int32_t> classicTurn;               // --classic-turn: classic rounds start there
-    std::optional<int32_t> balls;                     // --balls: the volley's size there
-    std::optional<std::filesystem::path> replay;      // --replay: a round journal to play again
-    bool verify = false;                              // --verify: check the replay, headless
-    int width = 0, height = 0;                        // --size; 0 = the backend's default
+    std::optional<int32_t> level;                      // --level: play this level directly
+    std::optional<int32_t> classicTurn;                // --classic-turn: classic rounds start there
+    std::optional<int32_t> balls;                      // --balls: the volley's size there
+    std::optional<std::filesystem::path> replay;       // --replay: a round journal to play again
+    bool verify = false;                               // --verify: check the replay, headless
+    int width = 0, height = 0;                         // --size; 0 = the backend's default
 
     // Every option the game takes (the local services' switches included), in the order shown.
     static const std::vector<OptionHelp>& Help();

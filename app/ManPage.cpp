@@ -39,9 +39,10 @@ std::string ManPage(std::string_view version) {
     out += ".SH NAME\nriffbreak \\- a ball-shooting brick breaker with guitar music\n";
     out += ".SH SYNOPSIS\n.B riffbreak\n[\\fIoptions\\fR]\n";
     out += ".SH DESCRIPTION\n" +
-           Roff("Aim, release a volley of balls and break every brick of the level before the field reaches "
-                "the bottom: 1000 levels, gems, ball skins, daily rewards, a piggy bank, a pass, unlockable "
-                "guitar tracks and 16 languages.") +
+           Roff(
+               "Aim, release a volley of balls and break every brick of the level before the field reaches "
+               "the bottom: 1000 levels, gems, ball skins, daily rewards, a piggy bank, a pass, unlockable "
+               "guitar tracks and 16 languages.") +
            "\n";
     out += ".SH OPTIONS\n";
     for (const OptionHelp& option : Options::Help()) {
@@ -55,16 +56,18 @@ std::string ManPage(std::string_view version) {
         out += "\n" + Roff(option.text) + "\n";
     }
     out += ".PP\n" + Roff("Options take their value as --frames 600 or --frames=600.") + "\n";
-    Section(out, "CONTROLS",
-            {{"mouse or touch", "aim by dragging, release to shoot; buttons are pressed with a click or a tap"},
-             {"Escape", "the back key: closes the top popup, pauses a round or asks to leave the game"},
-             {"closing the window", "quits the game; progress is saved first"}});
+    Section(
+        out, "CONTROLS",
+        {{"mouse or touch", "aim by dragging, release to shoot; buttons are pressed with a click or a tap"},
+         {"Escape", "the back key: closes the top popup, pauses a round or asks to leave the game"},
+         {"closing the window", "quits the game; progress is saved first"}});
     Section(out, "ENVIRONMENT",
             {{platform::ResourceLocation::kEnvironmentVariable,
               "the folder that holds the game's data (tables, pictures, sounds) instead of the one installed "
               "beside the executable"},
-             {"XDG_DATA_HOME", "the saves and preferences go to $XDG_DATA_HOME/riffbreak (default "
-                               "~/.local/share/riffbreak) unless --data-dir names a folder"},
+             {"XDG_DATA_HOME",
+              "the saves and preferences go to $XDG_DATA_HOME/riffbreak (default "
+              "~/.local/share/riffbreak) unless --data-dir names a folder"},
              {"LANG, LC_ALL", "the language of the first start"}});
     Section(out, "FILES",
             {{"/usr/share/games/riffbreak", "the game's data as installed"},

@@ -101,7 +101,8 @@ std::variant<Target, std::string> Resolve(const std::string& path) {
 
 PressResult Press(const std::string& path) {
     auto resolved = Resolve(path);
-    if (auto* problem = std::get_if<std::string>(&resolved)) return {PressResult::Kind::Unpressable, *problem};
+    if (auto* problem = std::get_if<std::string>(&resolved))
+        return {PressResult::Kind::Unpressable, *problem};
     const Target& t = std::get<Target>(resolved);
     // What a finger at the button's centre would touch: the topmost graphic that takes the point.
     ui::Graphic* top = ui::EventSystem::RaycastTop(t.centre);

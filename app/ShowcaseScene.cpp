@@ -13,15 +13,15 @@
 #include "platform/SpriteRenderer.h"
 #include "platform/TextRenderer.h"
 #include "platform/World.h"
-#include "shell/CameraRate.h"
 #include "progression/ControllerIngame.h"
 #include "progression/ControllerInit.h"
 #include "round/GameField.h"
-#include "tables/IngameData.h"
 #include "round/RoundTemplates.h"
+#include "shell/CameraRate.h"
 #include "tables/BlockData.h"
 #include "tables/Data.h"
 #include "tables/DataLoad.h"
+#include "tables/IngameData.h"
 #include "tables/Table.h"
 
 namespace app::ShowcaseScene {

@@ -42,7 +42,8 @@ void BuildStartScene(const Options& options) {
     if (options.level) {
         // A developer's way into one level; the round's popups are registered above.
         if (DeveloperRound::Start(*options.level, options.balls.value_or(0))) return;
-        platform::Log::Error("Level " + std::to_string(*options.level) + " cannot be played; starting the game");
+        platform::Log::Error("Level " + std::to_string(*options.level) +
+                             " cannot be played; starting the game");
     }
     SceneIntro::Build();
 }

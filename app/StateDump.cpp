@@ -8,17 +8,17 @@
 #include <span>
 #include <string_view>
 
-#include "round/RoundSnapshot.h"
 #include "SceneState.h"
 #include "platform/Node.h"
-#include "platform/ui/KeyFocus.h"
 #include "platform/World.h"
-#include "tables/IngameData.h"
+#include "platform/ui/KeyFocus.h"
+#include "round/RoundSnapshot.h"
 #include "save/RecordJson.h"
 #include "save/Save.h"
 #include "save/SaveBindings.h"
 #include "save/SaveHolders.h"
 #include "shell/SceneIntro.h"
+#include "tables/IngameData.h"
 
 namespace app::StateDump {
 namespace {

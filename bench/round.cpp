@@ -30,15 +30,15 @@
 #include "platform/Resources.h"
 #include "platform/Time.h"
 #include "platform/World.h"
-#include "progression/ControllerInit.h"
 #include "progression/ControllerIngame.h"
+#include "progression/ControllerInit.h"
 #include "round/GameBallManager.h"
 #include "round/GameField.h"
 #include "round/GameManager.h"
-#include "tables/IngameData.h"
 #include "round/RoundTemplates.h"
 #include "save/Save.h"
 #include "tables/Data.h"
+#include "tables/IngameData.h"
 #include "tables/Table.h"
 
 namespace {

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets with clang (into build-fuzz/, or $RB_FUZZ_BUILD_DIR) and runs each
 # for a bounded time ($RB_FUZZ_SECONDS per target, default 60), seeded from the test fixtures:
-# the binary save reader, the level map reader and the translation table reader. Fails on any
+# the binary save reader, the level map reader, the translation table reader and the level share
+# code reader. Fails on any
 # crash or finding; a finding is kept in build-fuzz/fuzz-findings/ and reproduces with
 # build-fuzz/tools/fuzz/<target> <file>.
 set -euo pipefail
@@ -9,7 +10,7 @@ cd "$(dirname "$0")/.."
 RB_SETUP_FUZZ=1 scripts/setup.sh
 build_dir="${RB_FUZZ_BUILD_DIR:-build-fuzz}"
 seconds="${RB_FUZZ_SECONDS:-60}"
-targets=(fuzz_nrbf_reader fuzz_map_reader fuzz_translation_reader)
+targets=(fuzz_nrbf_reader fuzz_map_reader fuzz_translation_reader fuzz_share_code)
 cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
     -DRB_BUILD_FUZZ=ON -DRB_BUILD_TESTS=OFF -DRB_BUILD_BENCH=OFF >/dev/null
 cmake --build "$build_dir" -j "${RB_JOBS:-$(nproc)}" --target "${targets[@]}"
@@ -35,3 +36,5 @@ run fuzz_nrbf_reader 65536 -- tests/fixtures/nrbf
 run fuzz_map_reader 16384 -dict=tools/fuzz/map.dict -close_fd_mask=2 -- tests/fixtures/tables/maps/Table/Output \
     tests/fixtures/progression/Table/Output
 run fuzz_translation_reader 16384 -dict=tools/fuzz/translation.dict -close_fd_mask=2 -- tests/fixtures/shell/Table
+# The share code reader starts from nothing: its first input byte picks a raw code or framed contents.
+run fuzz_share_code 8192 -- 

@@ -8,7 +8,8 @@ namespace {
 
 using Table::Map::FootprintOf;
 
-bool Overlaps(int32_t ax, int32_t ay, int32_t aw, int32_t ah, int32_t bx, int32_t by, int32_t bw, int32_t bh) {
+bool Overlaps(int32_t ax, int32_t ay, int32_t aw, int32_t ah, int32_t bx, int32_t by, int32_t bw,
+              int32_t bh) {
     return ax < bx + bw && bx < ax + aw && ay < by + bh && by < ay + ah;
 }
 
@@ -35,12 +36,40 @@ BRICK_EVENT_TYPE MirroredEvent(BRICK_EVENT_TYPE e) {
 
 BUFF_TYPE MirroredBuff(BUFF_TYPE t) {
     switch (t) {
-        case BUFF_TYPE::MOVE_LEFT_UP: return BUFF_TYPE::MOVE_RIGHT_UP;
-        case BUFF_TYPE::MOVE_RIGHT_UP: return BUFF_TYPE::MOVE_LEFT_UP;
-        case BUFF_TYPE::MOVE_LEFT_DOWN: return BUFF_TYPE::MOVE_RIGHT_DOWN;
-        case BUFF_TYPE::MOVE_RIGHT_DOWN: return BUFF_TYPE::MOVE_LEFT_DOWN;
-        default: return t;
+        case BUFF_TYPE::MOVE_LEFT_UP:
+            return BUFF_TYPE::MOVE_RIGHT_UP;
+        case BUFF_TYPE::MOVE_RIGHT_UP:
+            return BUFF_TYPE::MOVE_LEFT_UP;
+        case BUFF_TYPE::MOVE_LEFT_DOWN:
+            return BUFF_TYPE::MOVE_RIGHT_DOWN;
+        case BUFF_TYPE::MOVE_RIGHT_DOWN:
+            return BUFF_TYPE::MOVE_LEFT_DOWN;
+        default:
+            return t;
     }
+}
+
+// The entry and exit tiles of gate pair 1 to 3; nullopt for any other number.
+std::optional<std::pair<BUFF_TYPE, BUFF_TYPE>> GateTiles(int32_t pair) {
+    switch (pair) {
+        case 1:
+            return std::pair{BUFF_TYPE::GATE_01_ENTER, BUFF_TYPE::GATE_01_EXIT};
+        case 2:
+            return std::pair{BUFF_TYPE::GATE_02_ENTER, BUFF_TYPE::GATE_02_EXIT};
+        case 3:
+            return std::pair{BUFF_TYPE::GATE_03_ENTER, BUFF_TYPE::GATE_03_EXIT};
+        default:
+            return std::nullopt;
+    }
+}
+
+std::optional<BUFF_TYPE> GatePartnerTile(BUFF_TYPE t) {
+    for (int32_t pair = 1; pair <= 3; ++pair) {
+        const auto [entry, exit] = *GateTiles(pair);
+        if (t == entry) return exit;
+        if (t == exit) return entry;
+    }
+    return std::nullopt;
 }
 
 }  // namespace
@@ -88,6 +117,21 @@ bool EditorMap::PlaceBuff(const TableGameBuff& buff) {
     TableMap before = m_map;
     Clear(buff.x, buff.y, 1, 1);
     m_map.bu.push_back(buff);
+    return Commit(std::move(before));
+}
+
+bool EditorMap::PlaceGatePair(int32_t pair, int32_t entryX, int32_t entryY, int32_t exitX, int32_t exitY) {
+    const auto tiles = GateTiles(pair);
+    if (!tiles || (entryX == exitX && entryY == exitY) || !InsideGrid(entryX, entryY, 1, 1) ||
+        !InsideGrid(exitX, exitY, 1, 1))
+        return false;
+    TableMap before = m_map;
+    std::erase_if(m_map.bu,
+                  [&](const TableGameBuff& u) { return u.buff == tiles->first || u.buff == tiles->second; });
+    Clear(entryX, entryY, 1, 1);
+    Clear(exitX, exitY, 1, 1);
+    m_map.bu.push_back({entryX, entryY, tiles->first});
+    m_map.bu.push_back({exitX, exitY, tiles->second});
     return Commit(std::move(before));
 }
 
@@ -200,6 +244,16 @@ std::optional<size_t> EditorMap::BrickAt(int32_t x, int32_t y) const {
 std::optional<size_t> EditorMap::BuffAt(int32_t x, int32_t y) const {
     for (size_t i = 0; i < m_map.bu.size(); ++i)
         if (m_map.bu[i].x == x && m_map.bu[i].y == y) return i;
+    return std::nullopt;
+}
+
+std::optional<std::pair<int32_t, int32_t>> EditorMap::GatePartner(int32_t x, int32_t y) const {
+    auto i = BuffAt(x, y);
+    if (!i) return std::nullopt;
+    const auto partner = GatePartnerTile(m_map.bu[*i].buff);
+    if (!partner) return std::nullopt;
+    for (const TableGameBuff& u : m_map.bu)
+        if (u.buff == *partner) return std::pair{u.x, u.y};
     return std::nullopt;
 }
 

@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "tables/TableMap.h"
@@ -37,6 +38,9 @@ public:
     // redo steps. An edit that would put a tile outside the grid changes nothing.
     bool PlaceBrick(const TableGameBrick& brick);
     bool PlaceBuff(const TableGameBuff& buff);
+    // A gate's entry and exit (pair 1 to 3) as one step; any other tiles of that pair go, so the
+    // field holds one entry and one exit of it.
+    bool PlaceGatePair(int32_t pair, int32_t entryX, int32_t entryY, int32_t exitX, int32_t exitY);
     bool Erase(int32_t x, int32_t y);  // the tile standing on the cell
     // One-cell copies of `look` (or blocks of its size side by side) over the whole map row,
     // replacing what stood there.
@@ -61,6 +65,8 @@ public:
     // Index of the brick / buff tile standing on the cell.
     std::optional<size_t> BrickAt(int32_t x, int32_t y) const;
     std::optional<size_t> BuffAt(int32_t x, int32_t y) const;
+    // The cell of the other end of the gate on (x, y), to draw their link.
+    std::optional<std::pair<int32_t, int32_t>> GatePartner(int32_t x, int32_t y) const;
 
     // The map check's problems, and those on one cell (a brick's problem marks all its cells).
     std::vector<Table::Map::MapProblem> Problems() const;

@@ -85,26 +85,32 @@ std::optional<UserLevel> ReadUserLevel(std::string_view text, std::string& probl
         if (auto seed = proof->find("seed"); seed != proof->end() && seed->is_number_unsigned())
             level.proof.seed = seed->get<uint64_t>();
         if (auto turns = proof->find("turns"); turns != proof->end() && turns->is_number_integer())
-            level.proof.turns = static_cast<int32_t>(std::clamp<int64_t>(turns->get<int64_t>(), 0, 1'000'000));
+            level.proof.turns =
+                static_cast<int32_t>(std::clamp<int64_t>(turns->get<int64_t>(), 0, 1'000'000));
     }
     return level;
 }
 
-std::filesystem::path LevelsFolder() { return platform::DataFolder::Path() / "levels"; }
+std::filesystem::path LevelsFolder() {
+    return platform::DataFolder::Path() / "levels";
+}
 
 std::filesystem::path NewLevelFile(const std::filesystem::path& folder, std::string_view name) {
     std::string stem;
     for (char ch : name) {
         const auto u = static_cast<unsigned char>(ch);
-        if (std::isalnum(u) || ch == '-' || ch == '_') stem += ch;
-        else if (ch == ' ' && !stem.empty() && stem.back() != '-') stem += '-';
+        if (std::isalnum(u) || ch == '-' || ch == '_')
+            stem += ch;
+        else if (ch == ' ' && !stem.empty() && stem.back() != '-')
+            stem += '-';
         if (stem.size() >= 40) break;
     }
     while (!stem.empty() && stem.back() == '-') stem.pop_back();
     if (stem.empty()) stem = "level";
     std::error_code ec;
     for (int n = 1;; ++n) {
-        std::filesystem::path file = folder / (n == 1 ? stem + ".json" : stem + "-" + std::to_string(n) + ".json");
+        std::filesystem::path file =
+            folder / (n == 1 ? stem + ".json" : stem + "-" + std::to_string(n) + ".json");
         if (!std::filesystem::exists(file, ec)) return file;
     }
 }
@@ -120,6 +126,21 @@ std::optional<UserLevel> LoadUserLevel(const std::filesystem::path& file, std::s
         return std::nullopt;
     }
     return ReadUserLevel(*text, problem);
+}
+
+std::vector<StoredLevel> ListUserLevels(const std::filesystem::path& folder) {
+    std::vector<StoredLevel> levels;
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
+        if (entry.path().extension() != ".json" || !entry.is_regular_file(ec)) continue;
+        StoredLevel stored{entry.path(), std::nullopt, {}};
+        stored.level = LoadUserLevel(entry.path(), stored.problem);
+        levels.push_back(std::move(stored));
+    }
+    std::sort(levels.begin(), levels.end(), [](const StoredLevel& a, const StoredLevel& b) {
+        return a.file.filename() < b.file.filename();
+    });
+    return levels;
 }
 
 std::string NowStamp() {

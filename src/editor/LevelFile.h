@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 #include <system_error>
+#include <vector>
 
 #include "tables/TableMap.h"
 
@@ -46,8 +47,19 @@ std::filesystem::path LevelsFolder();
 // A file name in `folder` for a level called `name` that no file has yet ("Tower.json",
 // "Tower-2.json", ...); names are kept to letters, digits, '-' and '_'.
 std::filesystem::path NewLevelFile(const std::filesystem::path& folder, std::string_view name);
-bool SaveUserLevel(const std::filesystem::path& file, const UserLevel& level, std::error_code* error = nullptr);
+bool SaveUserLevel(const std::filesystem::path& file, const UserLevel& level,
+                   std::error_code* error = nullptr);
 std::optional<UserLevel> LoadUserLevel(const std::filesystem::path& file, std::string& problem);
+
+// One file of levels/: the level, or why it cannot be read (a damaged file is listed with its
+// reason, never dropped in silence).
+struct StoredLevel {
+    std::filesystem::path file;
+    std::optional<UserLevel> level;
+    std::string problem;
+};
+// Every "*.json" file of `folder`, by file name; none when the folder does not exist.
+std::vector<StoredLevel> ListUserLevels(const std::filesystem::path& folder);
 
 // The current time as the header writes it.
 std::string NowStamp();

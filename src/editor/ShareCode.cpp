@@ -34,7 +34,8 @@ std::string Base64(std::string_view bytes) {
 std::optional<std::string> FromBase64(std::string_view text, char& bad) {
     std::array<int8_t, 256> value{};
     value.fill(-1);
-    for (size_t i = 0; i < kAlphabet.size(); ++i) value[static_cast<uint8_t>(kAlphabet[i])] = static_cast<int8_t>(i);
+    for (size_t i = 0; i < kAlphabet.size(); ++i)
+        value[static_cast<uint8_t>(kAlphabet[i])] = static_cast<int8_t>(i);
     std::string out;
     uint32_t acc = 0;
     int bits = 0;
@@ -97,7 +98,8 @@ public:
     }
     std::string Text() {
         const int64_t size = Int();
-        if (size < 0 || static_cast<size_t>(size) > kMaxTextBytes || static_cast<size_t>(size) > Left()) throw Cut{};
+        if (size < 0 || static_cast<size_t>(size) > kMaxTextBytes || static_cast<size_t>(size) > Left())
+            throw Cut{};
         std::string text(m_bytes.substr(m_at, static_cast<size_t>(size)));
         m_at += static_cast<size_t>(size);
         return text;
@@ -129,7 +131,9 @@ std::string Body(const UserLevel& level) {
     return out;
 }
 
-Decoded Refuse(std::string problem) { return {std::nullopt, std::move(problem)}; }
+Decoded Refuse(std::string problem) {
+    return {std::nullopt, std::move(problem)};
+}
 
 Decoded ReadBody(std::string_view bytes) {
     BodyReader in(bytes);
@@ -151,7 +155,8 @@ Decoded ReadBody(std::string_view bytes) {
         // told to make the reader allocate.
         const int64_t bricks = in.Int();
         if (bricks < 0 || bricks > cells || bricks > static_cast<int64_t>(in.Left()))
-            return Refuse("the code claims " + std::to_string(bricks) + " bricks, more than its grid or its bytes hold");
+            return Refuse("the code claims " + std::to_string(bricks) +
+                          " bricks, more than its grid or its bytes hold");
         map.br.resize(static_cast<size_t>(bricks));
         for (TableGameBrick& b : map.br) {
             b.x = in.Field("column", problem);
@@ -163,12 +168,13 @@ Decoded ReadBody(std::string_view bytes) {
             b.c = static_cast<BRICK_COLOR_TYPE>(in.Field("colour", problem));
             b.r = static_cast<BRICK_ROTATION_TYPE>(in.Field("rotation", problem));
             b.e = static_cast<BRICK_EVENT_TYPE>(in.Field("event", problem));
-            if (b.hp < 0 || b.hp > 100'000'000)
-                if (problem.empty()) problem = "the code holds a brick of " + std::to_string(b.hp) + " hit points";
+            if ((b.hp < 0 || b.hp > 100'000'000) && problem.empty())
+                problem = "the code holds a brick of " + std::to_string(b.hp) + " hit points";
         }
         const int64_t buffs = in.Int();
         if (buffs < 0 || buffs > cells || buffs > static_cast<int64_t>(in.Left()))
-            return Refuse("the code claims " + std::to_string(buffs) + " buff tiles, more than its grid or its bytes hold");
+            return Refuse("the code claims " + std::to_string(buffs) +
+                          " buff tiles, more than its grid or its bytes hold");
         map.bu.resize(static_cast<size_t>(buffs));
         for (TableGameBuff& u : map.bu) {
             u.x = in.Field("column", problem);
@@ -180,7 +186,8 @@ Decoded ReadBody(std::string_view bytes) {
     }
     if (!problem.empty()) return Refuse(problem);
     if (in.Left() != 0) return Refuse("the code is damaged: bytes follow its map");
-    if (auto fault = Table::Map::CheckTableMap(map)) return Refuse("the code's map cannot be played: " + *fault);
+    if (auto fault = Table::Map::CheckTableMap(map))
+        return Refuse("the code's map cannot be played: " + *fault);
     return {std::move(level), {}};
 }
 
@@ -203,7 +210,9 @@ std::string Encode(const UserLevel& level) {
     return std::string(kPrefix) + Base64(bytes);
 }
 
-bool LooksLikeCode(std::string_view text) { return Trim(text).substr(0, kPrefix.size()) == kPrefix; }
+bool LooksLikeCode(std::string_view text) {
+    return Trim(text).substr(0, kPrefix.size()) == kPrefix;
+}
 
 Decoded Decode(std::string_view code) {
     code = Trim(code);
@@ -222,8 +231,8 @@ Decoded Decode(std::string_view code) {
     if (bytes->size() <= kHeaderBytes) return Refuse("the code is cut short");
     const auto version = static_cast<uint8_t>((*bytes)[0]);
     if (version > kVersion)
-        return Refuse("the code was made by a newer version of the game (code version " + std::to_string(version) +
-                      "; this one reads up to " + std::to_string(kVersion) + ")");
+        return Refuse("the code was made by a newer version of the game (code version " +
+                      std::to_string(version) + "; this one reads up to " + std::to_string(kVersion) + ")");
     if (version == 0) return Refuse("the code is damaged: it has no version");
     uint32_t crc = 0;
     for (size_t i = 1; i < kHeaderBytes; ++i) crc = (crc << 8) | static_cast<uint8_t>((*bytes)[i]);
@@ -231,7 +240,8 @@ Decoded Decode(std::string_view code) {
     std::string checked(1, static_cast<char>(version));
     checked += packed;
     if (platform::Compression::Crc32(checked) != crc)
-        return Refuse("the code is damaged: its checksum does not match (a character was changed, lost or added)");
+        return Refuse(
+            "the code is damaged: its checksum does not match (a character was changed, lost or added)");
     auto body = platform::Compression::Inflate(packed, kMaxBodyBytes);
     if (!body) return Refuse("the code is damaged: its map does not unpack");
     return ReadBody(*body);

@@ -79,9 +79,9 @@ void EffectAddBall::LaunchBall() {
     StopRoutine(m_ballRoutines[2 * index]);
     StopRoutine(m_ballRoutines[2 * index + 1]);
 
-    float a = platform::Random::Range(0.f, 150.f);
+    float a = platform::Random::Look::Range(0.f, 150.f);
     if (index % 2 == 1) a = -a;
-    float b = platform::Random::Range(30.f, 150.f);
+    float b = platform::Random::Look::Range(30.f, 150.f);
     Vec3 from = m_target + Vec3{a * kCanvasUnit, b * kCanvasUnit, 0};
     ball->SetActive(true);
     ball->SetLocalPosition(from);

@@ -7,7 +7,7 @@
 #include "platform/SpriteRenderer.h"
 
 void EffectNoteExplosion::OnEnable() {
-    m_shownIndex = platform::Random::Range(0, static_cast<int>(m_arrayParticles.size()));
+    m_shownIndex = platform::Random::Look::Range(0, static_cast<int>(m_arrayParticles.size()));
     for (size_t i = 0; i < m_arrayParticles.size(); ++i)
         m_arrayParticles[i]->SetActive(static_cast<int>(i) == m_shownIndex);
 }

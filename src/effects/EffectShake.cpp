@@ -16,7 +16,7 @@ void EffectShake::Awake() {
 
 float EffectShake::Step(float t, bool positive) const {
     using Util::EasingCurve::EASING_TYPE;
-    float r = platform::Random::Range(0.f, 1.f);
+    float r = platform::Random::Look::Range(0.f, 1.f);
     float e = Util::EasingCurve::GetValue(1.f, 0.f, t, EASING_TYPE::easeOutCirc);
     // With reduced motion the node keeps still; the shake still takes its time and completes.
     return (positive ? 1.f : -1.f) * r * e * MotionRules::ShakePower(power);

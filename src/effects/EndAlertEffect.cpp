@@ -4,8 +4,8 @@
 #include "motion/Tween.h"
 #include "platform/Node.h"
 #include "platform/SpriteRenderer.h"
-#include "tables/IngameData.h"
 #include "shell/SoundFacade.h"
+#include "tables/IngameData.h"
 
 namespace {
 constexpr float kFieldWidth = 7.15f;  // world units covered by the glow, whatever the map width

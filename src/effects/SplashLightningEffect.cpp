@@ -65,7 +65,7 @@ void SplashLightningEffectItem::Update() {
     if (count < 3) return;
     platform::Vec3 d = m_direction;
     for (size_t k = 1; k + 1 < count; ++k) {
-        float r = platform::Random::Range(-kCrackle, kCrackle);
+        float r = platform::Random::Look::Range(-kCrackle, kCrackle);
         m_arrayLinePosi[k] =
             m_startPosi + d * (kPointStep * static_cast<float>(k)) + platform::Vec3{d.y * r, -d.x * r, 0};
     }

@@ -17,8 +17,8 @@
 #include "platform/SpriteRenderer.h"
 #include "platform/Templates.h"
 #include "platform/TextRenderer.h"
-#include "tables/GameLayers.h"
 #include "shell/SpriteManager.h"
+#include "tables/GameLayers.h"
 
 namespace {
 

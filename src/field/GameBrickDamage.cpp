@@ -9,9 +9,9 @@
 #include "field/GameSquareBrick.h"
 #include "platform/Random.h"
 #include "platform/Time.h"
+#include "shell/SoundFacade.h"
 #include "tables/GameLayers.h"
 #include "tables/IngameData.h"
-#include "shell/SoundFacade.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include "field/GameBuffItem.h"
 #include "platform/Node.h"
 #include "platform/Random.h"
-#include "tables/IngameData.h"
 #include "shell/SoundFacade.h"
+#include "tables/IngameData.h"
 
 namespace {
 

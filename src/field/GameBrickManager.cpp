@@ -16,8 +16,8 @@
 #include "platform/Node.h"
 #include "platform/Templates.h"
 #include "progression/ControllerIngame.h"
-#include "tables/IngameData.h"
 #include "shell/SoundFacade.h"
+#include "tables/IngameData.h"
 
 namespace {
 

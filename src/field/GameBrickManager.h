@@ -5,8 +5,8 @@
 //
 // Grid and records live in the round state (Data::Ingame(): m_arrayTiles [column][row], the
 // column queues, the mission list and the undo lists); their rules are BrickGrid's (m_grid), and
-// this behaviour calls them and keeps the scene objects in step. Cell (x, y) is anchored at (0.65 x, 0.65 y) under m_transRootBlock, the
-// middle of the cell's bottom edge; row 0 is the bottom (death) row.
+// this behaviour calls them and keeps the scene objects in step. Cell (x, y) is anchored at (0.65 x, 0.65 y)
+// under m_transRootBlock, the middle of the cell's bottom edge; row 0 is the bottom (death) row.
 //
 // Everything runs on the frame loop. A hit and all it causes (splash, lightning, breaks, events,
 // chained blasts) runs synchronously inside one call; only missiles act later, when their flight

@@ -10,9 +10,9 @@
 #include "platform/SpriteRenderer.h"
 #include "platform/Templates.h"
 #include "platform/Time.h"
+#include "shell/SpriteManager.h"
 #include "tables/GameLayers.h"
 #include "tables/IngameData.h"
-#include "shell/SpriteManager.h"
 
 namespace {
 

@@ -16,11 +16,11 @@ namespace {
 using platform::Vec2;
 using platform::Vec3;
 
-constexpr float kGuideDistance = 8.f;  // the tutorial hand's one straight cast
-constexpr float kStubDistance = 1.0f;  // a cast after the last bounce the path may show
-constexpr float kMissDistance = 2.0f;  // a cast that hits nothing still ends this far on
-constexpr float kBounceMargin = 0.1f;  // kept off the remaining length after a bounce
-constexpr float kStartOffset = 0.3f;   // the drawing starts this far from the ball
+constexpr float kGuideDistance = 8.f;    // the tutorial hand's one straight cast
+constexpr float kStubDistance = 1.0f;    // a cast after the last bounce the path may show
+constexpr float kMissDistance = 2.0f;    // a cast that hits nothing still ends this far on
+constexpr float kBounceMargin = 0.1f;    // kept off the remaining length after a bounce
+constexpr float kStartOffset = 0.3f;     // the drawing starts this far from the ball
 constexpr float kClearAreaReach = 1.5f;  // a clear area entered further along is not avoided
 constexpr float kClearAreaGap = 0.08f;   // between the clear area and the first dot
 constexpr float kSameDirection = 9.9999994e-11f;
@@ -56,7 +56,8 @@ void BallDirectionLine::SetDirectionPosition(Vec2 direction, bool isGuide) {
 }
 
 void BallDirectionLine::SetClearArea(Vec2 min, Vec2 max) {
-    if (min.x == m_clearMin.x && min.y == m_clearMin.y && max.x == m_clearMax.x && max.y == m_clearMax.y) return;
+    if (min.x == m_clearMin.x && min.y == m_clearMin.y && max.x == m_clearMax.x && max.y == m_clearMax.y)
+        return;
     m_clearMin = min;
     m_clearMax = max;
     m_isChange = true;
@@ -91,7 +92,8 @@ void BallDirectionLine::Recompute() {
             bool crosses = true;
             for (int axis = 0; axis < 2 && crosses; ++axis) {
                 const float p = axis == 0 ? first.x : first.y, v = axis == 0 ? toward.x : toward.y;
-                const float lo = axis == 0 ? m_clearMin.x : m_clearMin.y, hi = axis == 0 ? m_clearMax.x : m_clearMax.y;
+                const float lo = axis == 0 ? m_clearMin.x : m_clearMin.y,
+                            hi = axis == 0 ? m_clearMax.x : m_clearMax.y;
                 if (std::fabs(v) < 1e-6f) {
                     crosses = p >= lo && p <= hi;
                     continue;

@@ -58,6 +58,6 @@ private:
     int m_curveCount = 1;
     bool m_isChange = true;
     bool m_isGuide = false;
-    platform::Vec3 m_lastOrigin{};  // where the path was last cast from
+    platform::Vec3 m_lastOrigin{};                      // where the path was last cast from
     platform::Vec2 m_clearMin{1, 1}, m_clearMax{0, 0};  // SetClearArea; empty by default
 };

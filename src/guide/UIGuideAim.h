@@ -22,7 +22,7 @@ class UIGuideAim : public platform::Behaviour {
 public:
     // What the hand does to the volley's aiming line; the round wires it to its volley.
     struct AimLine {
-        std::function<void()> show;                       // the line on, without its effect
+        std::function<void()> show;                        // the line on, without its effect
         std::function<void(platform::Vec3 target)> aimAt;  // the line bent towards a world point
     };
 

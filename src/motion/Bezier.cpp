@@ -24,8 +24,8 @@ Vec3 BezierPath::Evaluate(float p) {
 
 BezierPath GetRandomBezierPosSmall(Vec3 from, Vec3 to) {
     // Draw order is part of a seeded run: the side first, then the height.
-    const float x = platform::Random::Range(0, 2) == 1 ? to.x : from.x;
-    const float r = platform::Random::Range(0.33f, 0.66f);
+    const float x = platform::Random::Look::Range(0, 2) == 1 ? to.x : from.x;
+    const float r = platform::Random::Look::Range(0.33f, 0.66f);
     return BezierPath(from, {x, from.y + (to.y - from.y) * r, from.z}, to);
 }
 
@@ -35,7 +35,7 @@ BezierPath GetRandomBezierPosSmall(Vec3 from, Vec3 secPosi, Vec3 to) {
 
 BezierPath GetRandomBezierPosMissile(Vec3 from, Vec3 to) {
     const Vec2 d = (from - to).xy().Normalized();
-    const float s = platform::Random::Range(0, 2) == 1 ? -1.f : 1.f;
+    const float s = platform::Random::Look::Range(0, 2) == 1 ? -1.f : 1.f;
     const Vec3 middle{from.x + d.x + 2 * s * d.y, from.y + d.y - 2 * s * d.x, from.z};
     return BezierPath(from, middle, to);
 }

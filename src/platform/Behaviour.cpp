@@ -11,7 +11,9 @@ Behaviour::~Behaviour() {
     World::Get().Unregister(this);
 }
 
-bool Behaviour::isActiveAndEnabled() const { return m_enabled && m_node && m_node->activeInHierarchy(); }
+bool Behaviour::isActiveAndEnabled() const {
+    return m_enabled && m_node && m_node->activeInHierarchy();
+}
 
 void Behaviour::SetEnabled(bool enabled) {
     if (m_enabled == enabled) return;
@@ -35,6 +37,8 @@ void Behaviour::StopRoutine(RoutineHandle& handle) {
     handle.reset();
 }
 
-void Behaviour::StopAllRoutines() { World::Get().routines().StopAllOf(this); }
+void Behaviour::StopAllRoutines() {
+    World::Get().routines().StopAllOf(this);
+}
 
 }  // namespace platform

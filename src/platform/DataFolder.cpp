@@ -31,7 +31,9 @@ const fs::path& Path() {
     return Current();
 }
 
-void SetOverride(const fs::path& folder) { Current() = folder; }
+void SetOverride(const fs::path& folder) {
+    Current() = folder;
+}
 
 namespace {
 bool Fail(const fs::path& file, const char* what, int errnum, std::error_code* error) {

@@ -162,6 +162,6 @@ void Reset() {
 
 namespace {
 // Emptied with the rest of the process-wide state.
-[[maybe_unused]] const bool kResetRegistered =
-    platform::ProcessState::Register(platform::ProcessState::Stage::Engine, "platform::Input", &platform::Input::Reset);
+[[maybe_unused]] const bool kResetRegistered = platform::ProcessState::Register(
+    platform::ProcessState::Stage::Engine, "platform::Input", &platform::Input::Reset);
 }  // namespace

@@ -113,6 +113,6 @@ void Reset() {
 
 namespace {
 // Emptied with the rest of the process-wide state.
-[[maybe_unused]] const bool kResetRegistered =
-    platform::ProcessState::Register(platform::ProcessState::Stage::Engine, "platform::Layers", &platform::Layers::Reset);
+[[maybe_unused]] const bool kResetRegistered = platform::ProcessState::Register(
+    platform::ProcessState::Stage::Engine, "platform::Layers", &platform::Layers::Reset);
 }  // namespace

@@ -55,8 +55,8 @@ bool IsUnitAfterSpace(std::u32string_view t, size_t i) {
 icu::BreakIterator* Iterator() {
     static std::unique_ptr<icu::BreakIterator> iterator = [] {
         UErrorCode status = U_ZERO_ERROR;
-        std::unique_ptr<icu::BreakIterator> made(
-            icu::BreakIterator::createLineInstance(icu::Locale("und", nullptr, nullptr, "lb=strict"), status));
+        std::unique_ptr<icu::BreakIterator> made(icu::BreakIterator::createLineInstance(
+            icu::Locale("und", nullptr, nullptr, "lb=strict"), status));
         if (U_FAILURE(status)) made.reset();
         return made;
     }();
@@ -71,8 +71,8 @@ std::vector<bool> Opportunities(std::u32string_view text) {
     if (n < 2) return breaks;
 
     if (icu::BreakIterator* it = Iterator()) {
-        icu::UnicodeString utf16 =
-            icu::UnicodeString::fromUTF32(reinterpret_cast<const UChar32*>(text.data()), static_cast<int32_t>(n));
+        icu::UnicodeString utf16 = icu::UnicodeString::fromUTF32(
+            reinterpret_cast<const UChar32*>(text.data()), static_cast<int32_t>(n));
         // UTF-16 offset -> position in the text.
         std::vector<size_t> position(static_cast<size_t>(utf16.length()) + 1, n);
         for (size_t i = 0, u = 0; i < n; ++i) {
@@ -93,7 +93,8 @@ std::vector<bool> Opportunities(std::u32string_view text) {
         if (!breaks[i]) continue;
         const char32_t prev = text[i - 1], cur = text[i];
         if (TextRuns::IsMark(cur) || TextRuns::IsIgnorable(cur) || NoBreakBefore(cur) || NoBreakAfter(prev) ||
-            (IsDigit(prev) && !IsSpace(cur)) || (IsHangul(prev) && IsHangul(cur)) || IsUnitAfterSpace(text, i))
+            (IsDigit(prev) && !IsSpace(cur)) || (IsHangul(prev) && IsHangul(cur)) ||
+            IsUnitAfterSpace(text, i))
             breaks[i] = false;
     }
     return breaks;
@@ -102,7 +103,8 @@ std::vector<bool> Opportunities(std::u32string_view text) {
 bool MayCutBefore(std::u32string_view text, size_t i) {
     if (i == 0 || i >= text.size()) return false;
     const char32_t cur = text[i];
-    return !TextRuns::IsMark(cur) && !TextRuns::IsIgnorable(cur) && !NoBreakBefore(cur) && !NoBreakAfter(text[i - 1]);
+    return !TextRuns::IsMark(cur) && !TextRuns::IsIgnorable(cur) && !NoBreakBefore(cur) &&
+           !NoBreakAfter(text[i - 1]);
 }
 
 }  // namespace platform::LineBreaks

@@ -8,7 +8,9 @@ Capture* g_capture = nullptr;
 bool g_verbose = true;
 }  // namespace
 
-void SetVerbose(bool verbose) { g_verbose = verbose; }
+void SetVerbose(bool verbose) {
+    g_verbose = verbose;
+}
 
 void Write(Level level, std::string_view message) {
     const char* prefix = level == Level::Error ? "[error] " : level == Level::Warning ? "[warn] " : "";
@@ -30,7 +32,10 @@ std::string Format(std::string_view pattern, const std::vector<std::string>& arg
                 bool digits = !inner.empty();
                 size_t index = 0;
                 for (char c : inner) {
-                    if (c < '0' || c > '9') { digits = false; break; }
+                    if (c < '0' || c > '9') {
+                        digits = false;
+                        break;
+                    }
                     index = index * 10 + static_cast<size_t>(c - '0');
                 }
                 if (digits && index < args.size()) {
@@ -45,8 +50,12 @@ std::string Format(std::string_view pattern, const std::vector<std::string>& arg
     return out;
 }
 
-Capture::Capture(bool quiet) : m_quiet(quiet), m_previous(g_capture) { g_capture = this; }
-Capture::~Capture() { g_capture = m_previous; }
+Capture::Capture(bool quiet) : m_quiet(quiet), m_previous(g_capture) {
+    g_capture = this;
+}
+Capture::~Capture() {
+    g_capture = m_previous;
+}
 bool Capture::Contains(std::string_view fragment) const {
     for (const auto& line : m_lines)
         if (line.find(fragment) != std::string::npos) return true;

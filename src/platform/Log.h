@@ -10,9 +10,15 @@ namespace platform::Log {
 enum class Level { Info, Warning, Error };
 
 void Write(Level level, std::string_view message);
-inline void Info(std::string_view m) { Write(Level::Info, m); }
-inline void Warning(std::string_view m) { Write(Level::Warning, m); }
-inline void Error(std::string_view m) { Write(Level::Error, m); }
+inline void Info(std::string_view m) {
+    Write(Level::Info, m);
+}
+inline void Warning(std::string_view m) {
+    Write(Level::Warning, m);
+}
+inline void Error(std::string_view m) {
+    Write(Level::Error, m);
+}
 
 // Replaces "{0}", "{1}", ... in the pattern by the arguments, as the game's log lines are written
 // ("No Resources = {0}").

@@ -21,7 +21,9 @@ Store& Get() {
     return store;
 }
 
-std::filesystem::path FilePath() { return DataFolder::Path() / "prefs.json"; }
+std::filesystem::path FilePath() {
+    return DataFolder::Path() / "prefs.json";
+}
 
 void LoadFromDisk(Store& s) {
     s.values.clear();
@@ -37,9 +39,12 @@ void LoadFromDisk(Store& s) {
     for (auto& [key, entry] : doc.items()) {
         if (!entry.is_object() || entry.size() != 1) continue;
         auto it = entry.begin();
-        if (it.key() == "i" && it->is_number_integer()) s.values[key] = it->get<int>();
-        else if (it.key() == "f" && it->is_number()) s.values[key] = it->get<float>();
-        else if (it.key() == "s" && it->is_string()) s.values[key] = it->get<std::string>();
+        if (it.key() == "i" && it->is_number_integer())
+            s.values[key] = it->get<int>();
+        else if (it.key() == "f" && it->is_number())
+            s.values[key] = it->get<float>();
+        else if (it.key() == "s" && it->is_string())
+            s.values[key] = it->get<std::string>();
     }
 }
 
@@ -59,34 +64,51 @@ std::optional<T> Read(std::string_view key) {
 }
 }  // namespace
 
-void SetInt(std::string_view key, int value) { Loaded().values[std::string(key)] = value; }
-void SetFloat(std::string_view key, float value) { Loaded().values[std::string(key)] = value; }
+void SetInt(std::string_view key, int value) {
+    Loaded().values[std::string(key)] = value;
+}
+void SetFloat(std::string_view key, float value) {
+    Loaded().values[std::string(key)] = value;
+}
 void SetString(std::string_view key, std::string_view value) {
     Loaded().values[std::string(key)] = std::string(value);
 }
-int GetInt(std::string_view key, int fallback) { return Read<int>(key).value_or(fallback); }
-float GetFloat(std::string_view key, float fallback) { return Read<float>(key).value_or(fallback); }
+int GetInt(std::string_view key, int fallback) {
+    return Read<int>(key).value_or(fallback);
+}
+float GetFloat(std::string_view key, float fallback) {
+    return Read<float>(key).value_or(fallback);
+}
 std::string GetString(std::string_view key, std::string_view fallback) {
     auto v = Read<std::string>(key);
     return v ? *v : std::string(fallback);
 }
-bool HasKey(std::string_view key) { return Loaded().values.count(key) > 0; }
+bool HasKey(std::string_view key) {
+    return Loaded().values.count(key) > 0;
+}
 void DeleteKey(std::string_view key) {
     auto& values = Loaded().values;
     if (auto it = values.find(key); it != values.end()) values.erase(it);
 }
-void DeleteAll() { Loaded().values.clear(); }
+void DeleteAll() {
+    Loaded().values.clear();
+}
 
 bool Save(std::error_code* error) {
     nlohmann::json doc = nlohmann::json::object();
     for (auto& [key, value] : Loaded().values) {
-        if (auto* i = std::get_if<int>(&value)) doc[key] = {{"i", *i}};
-        else if (auto* f = std::get_if<float>(&value)) doc[key] = {{"f", *f}};
-        else doc[key] = {{"s", std::get<std::string>(value)}};
+        if (auto* i = std::get_if<int>(&value))
+            doc[key] = {{"i", *i}};
+        else if (auto* f = std::get_if<float>(&value))
+            doc[key] = {{"f", *f}};
+        else
+            doc[key] = {{"s", std::get<std::string>(value)}};
     }
     return DataFolder::WriteFileAtomic(FilePath(), doc.dump(), error);
 }
 
-void Reload() { LoadFromDisk(Get()); }
+void Reload() {
+    LoadFromDisk(Get());
+}
 
 }  // namespace platform::PrefStore

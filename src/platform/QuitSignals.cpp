@@ -16,7 +16,7 @@ extern "C" void OnQuitSignal(int signal) {
 }  // namespace
 
 void Install() {
-    struct sigaction action{};
+    struct sigaction action {};
     action.sa_handler = OnQuitSignal;
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESTART;

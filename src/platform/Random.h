@@ -20,4 +20,16 @@ float Range(float minInclusive, float maxInclusive);
 // A uniform float in [0, 1].
 float Value();
 
+// Draws made since the last Seed, and a return to the point after `draws` of them: a recorded
+// round puts its stream where it stood at each action.
+uint64_t Draws();
+void SetDraws(uint64_t draws);
+
+// Draws for looks only (shakes, crackles, particle picks, flight curves): a stream of their own,
+// seeded with the game's, so how many frames a look ran never moves the draws of the play.
+namespace Look {
+int Range(int minInclusive, int maxExclusive);
+float Range(float minInclusive, float maxInclusive);
+}  // namespace Look
+
 }  // namespace platform::Random

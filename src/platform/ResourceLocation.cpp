@@ -17,7 +17,8 @@ bool HoldsGameData(const std::vector<fs::path>& roots) {
         for (const auto& root : roots) {
             std::error_code ec;
             fs::path p = root / relative;
-            if (folder ? fs::is_directory(p, ec) && !fs::is_empty(p, ec) : fs::is_regular_file(p, ec)) return true;
+            if (folder ? fs::is_directory(p, ec) && !fs::is_empty(p, ec) : fs::is_regular_file(p, ec))
+                return true;
         }
         return false;
     };

@@ -16,8 +16,12 @@ const ResourceLocation::Result& DefaultLocation() {
     return location;
 }
 
-void SetRoots(std::vector<fs::path> roots) { RootList() = std::move(roots); }
-const std::vector<fs::path>& Roots() { return RootList(); }
+void SetRoots(std::vector<fs::path> roots) {
+    RootList() = std::move(roots);
+}
+const std::vector<fs::path>& Roots() {
+    return RootList();
+}
 
 std::optional<fs::path> Find(std::string_view path, std::initializer_list<std::string_view> exts) {
     // Resource paths never climb out of their root.

@@ -21,7 +21,8 @@ void SetRoots(std::vector<std::filesystem::path> roots);
 const std::vector<std::filesystem::path>& Roots();
 
 // The first existing file root/path + ext over the roots and the given extensions.
-std::optional<std::filesystem::path> Find(std::string_view path, std::initializer_list<std::string_view> exts);
+std::optional<std::filesystem::path> Find(std::string_view path,
+                                          std::initializer_list<std::string_view> exts);
 
 // A text resource (.json, then .txt); nullopt when it does not exist.
 std::optional<std::string> LoadText(std::string_view path);

@@ -95,13 +95,19 @@ bool RoutineScheduler::Due(const RoutineState& s) const {
     const Clock& c = World::Get().clock();
     if (c.frameCount <= s.yieldFrame) return false;
     switch (s.kind) {
-        case WaitKind::Frame: return true;
-        case WaitKind::GameSeconds: return c.gameTime >= s.until;
-        case WaitKind::RealSeconds: return c.realTime >= s.until;
-        case WaitKind::Until: return !s.condition || s.condition();
-        case WaitKind::While: return !s.condition || !s.condition();
+        case WaitKind::Frame:
+            return true;
+        case WaitKind::GameSeconds:
+            return c.gameTime >= s.until;
+        case WaitKind::RealSeconds:
+            return c.realTime >= s.until;
+        case WaitKind::Until:
+            return !s.condition || s.condition();
+        case WaitKind::While:
+            return !s.condition || !s.condition();
         case WaitKind::PhysicsStep:
-        case WaitKind::None: return false;
+        case WaitKind::None:
+            return false;
     }
     return false;
 }

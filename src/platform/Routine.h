@@ -106,19 +106,31 @@ struct Wait {
     void await_resume() const noexcept {}
 };
 
-inline Wait NextFrame() { return Wait{WaitKind::Frame, 0, {}}; }
-inline Wait WaitSeconds(double seconds) { return Wait{WaitKind::GameSeconds, seconds, {}}; }
-inline Wait WaitRealSeconds(double seconds) { return Wait{WaitKind::RealSeconds, seconds, {}}; }
-inline Wait WaitPhysicsStep() { return Wait{WaitKind::PhysicsStep, 0, {}}; }
-inline Wait WaitUntil(std::function<bool()> f) { return Wait{WaitKind::Until, 0, std::move(f)}; }
-inline Wait WaitWhile(std::function<bool()> f) { return Wait{WaitKind::While, 0, std::move(f)}; }
+inline Wait NextFrame() {
+    return Wait{WaitKind::Frame, 0, {}};
+}
+inline Wait WaitSeconds(double seconds) {
+    return Wait{WaitKind::GameSeconds, seconds, {}};
+}
+inline Wait WaitRealSeconds(double seconds) {
+    return Wait{WaitKind::RealSeconds, seconds, {}};
+}
+inline Wait WaitPhysicsStep() {
+    return Wait{WaitKind::PhysicsStep, 0, {}};
+}
+inline Wait WaitUntil(std::function<bool()> f) {
+    return Wait{WaitKind::Until, 0, std::move(f)};
+}
+inline Wait WaitWhile(std::function<bool()> f) {
+    return Wait{WaitKind::While, 0, std::move(f)};
+}
 
 // The scheduler record of one started routine.
 struct RoutineState {
-    Routine top;                       // owns the outermost coroutine frame
+    Routine top;  // owns the outermost coroutine frame
     Behaviour* owner = nullptr;
     std::weak_ptr<char> ownerToken;
-    std::coroutine_handle<> suspended; // innermost frame waiting to be resumed
+    std::coroutine_handle<> suspended;  // innermost frame waiting to be resumed
     WaitKind kind = WaitKind::None;
     double until = 0;
     int64_t yieldFrame = 0;

@@ -1,4 +1,5 @@
 #include "platform/Screen.h"
+
 #include "platform/ProcessState.h"
 
 namespace platform::Screen {
@@ -79,6 +80,6 @@ void Reset() {
 
 namespace {
 // Emptied with the rest of the process-wide state.
-[[maybe_unused]] const bool kResetRegistered =
-    platform::ProcessState::Register(platform::ProcessState::Stage::Engine, "platform::Screen", &platform::Screen::Reset);
+[[maybe_unused]] const bool kResetRegistered = platform::ProcessState::Register(
+    platform::ProcessState::Stage::Engine, "platform::Screen", &platform::Screen::Reset);
 }  // namespace

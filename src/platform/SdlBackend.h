@@ -27,7 +27,7 @@ struct SdlBackendOptions {
     // desktop shows the entry's name and icon for it. Empty: SDL's default, the executable's name.
     std::string appId;
     std::string iconResource = "ui/window_icon";  // the window's own icon, a PNG resource
-    int width = Screen::kDefaultWidth;  // window points
+    int width = Screen::kDefaultWidth;            // window points
     int height = Screen::kDefaultHeight;
     bool vsync = true;
 };

@@ -14,9 +14,13 @@ std::map<std::string, Builder, std::less<>>& Registry() {
 }
 }  // namespace
 
-void Register(std::string_view name, Builder builder) { Registry()[std::string(name)] = std::move(builder); }
+void Register(std::string_view name, Builder builder) {
+    Registry()[std::string(name)] = std::move(builder);
+}
 
-bool Has(std::string_view name) { return Registry().count(name) > 0; }
+bool Has(std::string_view name) {
+    return Registry().count(name) > 0;
+}
 
 Node* Instantiate(std::string_view name, Node* parent) {
     auto it = Registry().find(name);

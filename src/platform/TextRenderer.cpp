@@ -6,8 +6,8 @@
 
 namespace platform {
 
-std::shared_ptr<const TextImage> TextRenderer::Layout(float pixelsPerUnit, float scale,
-                                                      float* unitsPerPixel, bool sticky) const {
+std::shared_ptr<const TextImage> TextRenderer::Layout(float pixelsPerUnit, float scale, float* unitsPerPixel,
+                                                      bool sticky) const {
     // Screen pixels per unscaled unit of this text.
     float density = (screenSpace() ? 1.f : pixelsPerUnit) * std::fabs(scale);
     float wanted = m_fontSize * density;

@@ -13,7 +13,7 @@ float timeScale();
 void SetTimeScale(float scale);
 int64_t frameCount();
 int64_t physicsStepCount();
-float fixedDeltaTime();     // length of one physics step (game seconds)
+float fixedDeltaTime();  // length of one physics step (game seconds)
 void SetFixedDeltaTime(float seconds);
 
 }  // namespace platform::Time

@@ -276,6 +276,6 @@ void World::RunFrame(float unscaledDelta) {
 
 namespace {
 // Emptied with the rest of the process-wide state.
-[[maybe_unused]] const bool kResetRegistered =
-    platform::ProcessState::Register(platform::ProcessState::Stage::Scene, "platform::World", &platform::World::Reset);
+[[maybe_unused]] const bool kResetRegistered = platform::ProcessState::Register(
+    platform::ProcessState::Stage::Scene, "platform::World", &platform::World::Reset);
 }  // namespace

@@ -66,6 +66,8 @@ public:
     // frame's time is dropped, so a round started now steps in the same frames wherever it
     // started.
     void RestartFixedSteps() { m_accumulator = 0; }
+    // Game time gathered towards the next physics step.
+    float fixedStepPhase() const { return m_accumulator; }
 
     Clock& clock() { return m_clock; }
     RoutineScheduler& routines() { return m_routines; }

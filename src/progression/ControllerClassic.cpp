@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
+#include "platform/ProcessState.h"
 #include "progression/ControllerUser.h"
 #include "save/Save.h"
 #include "save/SaveHolders.h"
 #include "services/AnalyticsManager.h"
 #include "services/GameServiceManager.h"
 #include "tables/Data.h"
-#include "platform/ProcessState.h"
 
 namespace Controller::Classic {
 
@@ -98,7 +98,8 @@ void CheckAchievementGameService() {
 }
 
 void ReportBestTurn() {
-    if (GetBestTurn() > 0) GameServiceManager::Instance().ReportLeaderboard(GetBestTurn(), GetLeaderboardID());
+    if (GetBestTurn() > 0)
+        GameServiceManager::Instance().ReportLeaderboard(GetBestTurn(), GetLeaderboardID());
 }
 
 void Reset() {
@@ -110,6 +111,6 @@ void Reset() {
 
 namespace {
 // Emptied with the rest of the process-wide state.
-[[maybe_unused]] const bool kResetRegistered =
-    platform::ProcessState::Register(platform::ProcessState::Stage::Round, "Controller::Classic", &Controller::Classic::Reset);
+[[maybe_unused]] const bool kResetRegistered = platform::ProcessState::Register(
+    platform::ProcessState::Stage::Round, "Controller::Classic", &Controller::Classic::Reset);
 }  // namespace

@@ -18,13 +18,13 @@ inline constexpr std::array<int32_t, 3> kAchievementTurns = Data::AchievementHol
 
 // How a finished round went, for the result screen.
 struct ClassicResult {
-    int32_t turn = 0;            // the turn reached
+    int32_t turn = 0;  // the turn reached
     int32_t score = 0;
     int32_t bestTurn = 0;        // the best turn after this round
     int32_t bestTurnBefore = 0;  // the best turn when the round started
     int32_t bestScore = 0;
-    int32_t gems = 0;            // credited for this round
-    bool isNewBest = false;      // the round beat the best turn it started against
+    int32_t gems = 0;        // credited for this round
+    bool isNewBest = false;  // the round beat the best turn it started against
 };
 
 int32_t GetBestTurn();

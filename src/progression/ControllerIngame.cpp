@@ -11,8 +11,8 @@
 #include "progression/ControllerLevel.h"
 #include "progression/RoundHalfEven.h"
 #include "services/AnalyticsManager.h"
-#include "tables/Data.h"
 #include "tables/ClassicRows.h"
+#include "tables/Data.h"
 #include "tables/TableMap.h"
 
 namespace Controller::Ingame {
@@ -84,7 +84,8 @@ void InitClassicData() {
     // Every queue holds empty entries and then the first rows, so the field's first fill leaves it
     // empty but for its top rows.
     blocks.m_arrayLineTiles.resize(static_cast<size_t>(mapX));
-    for (auto& line : blocks.m_arrayLineTiles) line.arrayTiles.assign(static_cast<size_t>(mapY - rows), nullptr);
+    for (auto& line : blocks.m_arrayLineTiles)
+        line.arrayTiles.assign(static_cast<size_t>(mapY - rows), nullptr);
     blocks.m_arrayTiles.assign(static_cast<size_t>(mapX),
                                std::vector<std::shared_ptr<GameTileData>>(static_cast<size_t>(mapY)));
     static_cast<IngameBlockData&>(round) = std::move(blocks);
@@ -116,7 +117,8 @@ void AddClassicRow(const std::vector<bool>& freeTopColumns) {
     for (size_t x = 0; x < row.size() && x < round.m_arrayLineTiles.size(); ++x) {
         if (!freeTopColumns[x]) continue;
         round.m_arrayLineTiles[x].arrayTiles.push_back(row[x]);
-        if (auto brick = std::dynamic_pointer_cast<BaseBrickData>(row[x])) round.m_listMissionBrick.push_back(brick);
+        if (auto brick = std::dynamic_pointer_cast<BaseBrickData>(row[x]))
+            round.m_listMissionBrick.push_back(brick);
     }
 }
 

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "platform/ListenerList.h"
-#include "tables/IngameData.h"
 #include "tables/BlockData.h"
+#include "tables/IngameData.h"
 
 namespace Controller::Ingame {
 

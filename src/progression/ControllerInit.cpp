@@ -1,10 +1,12 @@
 #include "progression/ControllerInit.h"
 
+#include "platform/ProcessState.h"
 #include "progression/ControllerAchievement.h"
 #include "progression/ControllerClassic.h"
 #include "progression/ControllerCoinPig.h"
 #include "progression/ControllerDailyBonus.h"
 #include "progression/ControllerDailyFree.h"
+#include "progression/ControllerIngame.h"
 #include "progression/ControllerItem.h"
 #include "progression/ControllerLevel.h"
 #include "progression/ControllerMusic.h"
@@ -13,9 +15,7 @@
 #include "progression/ControllerReward.h"
 #include "progression/ControllerSetting.h"
 #include "progression/ControllerShop.h"
-#include "progression/ControllerIngame.h"
 #include "progression/ControllerUser.h"
-#include "platform/ProcessState.h"
 #include "services/AdManager.h"
 
 namespace Controller {

@@ -7,11 +7,11 @@
 #include "progression/ControllerMusic.h"
 #include "progression/ControllerShop.h"
 #include "progression/ControllerUser.h"
-#include "tables/IngameData.h"
 #include "services/AnalyticsManager.h"
 #include "services/GameServiceManager.h"
 #include "shell/SaveNotice.h"
 #include "tables/Data.h"
+#include "tables/IngameData.h"
 
 namespace Controller::Level {
 

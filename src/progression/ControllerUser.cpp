@@ -10,9 +10,9 @@
 #include "progression/ControllerDailyFree.h"
 #include "progression/ControllerPlayTime.h"
 #include "progression/ControllerShop.h"
+#include "save/SaveRanges.h"
 #include "services/NativeManager.h"
 #include "shell/SoundFacade.h"
-#include "save/SaveRanges.h"
 #include "tables/Data.h"
 
 namespace Controller::User {

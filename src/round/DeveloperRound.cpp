@@ -9,12 +9,11 @@
 #include "platform/Templates.h"
 #include "platform/World.h"
 #include "progression/ConstData.h"
+#include "progression/ControllerIngame.h"
 #include "progression/ControllerInit.h"
 #include "progression/ControllerLevel.h"
-#include "progression/ControllerIngame.h"
 #include "round/GameField.h"
 #include "round/GameManager.h"
-#include "tables/IngameData.h"
 #include "round/RoundScreens.h"
 #include "round/RoundTemplates.h"
 #include "save/Save.h"
@@ -22,6 +21,7 @@
 #include "shell/SceneIntro.h"
 #include "shell/SoundManager.h"
 #include "tables/Data.h"
+#include "tables/IngameData.h"
 #include "tables/Table.h"
 
 namespace DeveloperRound {

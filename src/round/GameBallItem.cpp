@@ -8,10 +8,10 @@
 #include "platform/PhysicsTypes.h"
 #include "platform/SpriteRenderer.h"
 #include "progression/ConstData.h"
-#include "progression/ControllerShop.h"
-#include "shell/BallLook.h"
 #include "progression/ControllerIngame.h"
+#include "progression/ControllerShop.h"
 #include "round/VolleyRules.h"
+#include "shell/BallLook.h"
 #include "tables/GameLayers.h"
 #include "tables/IngameData.h"
 

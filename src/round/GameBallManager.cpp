@@ -13,13 +13,13 @@
 #include "platform/Templates.h"
 #include "platform/Time.h"
 #include "progression/ConstData.h"
-#include "progression/ControllerShop.h"
 #include "progression/ControllerIngame.h"
+#include "progression/ControllerShop.h"
 #include "round/GameBallItem.h"
 #include "round/VolleyRules.h"
 #include "shell/SoundFacade.h"
-#include "tables/IngameData.h"
 #include "tables/Data.h"
+#include "tables/IngameData.h"
 
 using platform::Vec2;
 using platform::Vec3;

@@ -3,26 +3,26 @@
 #include <string>
 
 #include "effects/GameEffectManager.h"
+#include "guide/BallDirectionLine.h"
 #include "motion/Move.h"
 #include "motion/Tween.h"
 #include "platform/Node.h"
 #include "platform/SpriteRenderer.h"
 #include "platform/TextRenderer.h"
-#include "guide/BallDirectionLine.h"
-#include "shell/BallLook.h"
 #include "progression/ControllerIngame.h"
 #include "round/GameBallItem.h"
 #include "round/GameBallManager.h"
+#include "shell/BallLook.h"
+#include "shell/SoundFacade.h"
 #include "tables/GameLayers.h"
 #include "tables/IngameData.h"
-#include "shell/SoundFacade.h"
 
 using platform::Vec3;
 
 namespace {
 
 constexpr float kCountLabelOffset = 0.2f;
-constexpr float kCountLabelSwitchX = 2.0f;  // from here on the label sits left of the point
+constexpr float kCountLabelSwitchX = 2.0f;                // from here on the label sits left of the point
 constexpr platform::Vec2 kCountBackMargin{0.08f, 0.03f};  // around the count's text, world units
 // The backing is drawn at this scale so that its sliced borders stay thin at the count's size.
 constexpr float kCountBackScale = 0.25f;
@@ -235,7 +235,8 @@ void GameBallManager::FitBallCountBack() {
         const Vec3 a = back->TransformPoint({-size.x / 2, -size.y / 2, 0});
         const Vec3 b = back->TransformPoint({size.x / 2, size.y / 2, 0});
         if (m_textBallCount->node()->activeSelf())
-            m_ballLine->SetClearArea({std::min(a.x, b.x), std::min(a.y, b.y)}, {std::max(a.x, b.x), std::max(a.y, b.y)});
+            m_ballLine->SetClearArea({std::min(a.x, b.x), std::min(a.y, b.y)},
+                                     {std::max(a.x, b.x), std::max(a.y, b.y)});
         else
             m_ballLine->SetClearArea({1, 1}, {0, 0});
     }

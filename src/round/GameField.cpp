@@ -20,15 +20,15 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
-#include "shell/BallLook.h"
-#include "shell/CameraRate.h"
 #include "round/GameBallManager.h"
-#include "tables/GameLayers.h"
 #include "round/GameManager.h"
 #include "round/GameWall.h"
 #include "round/RoundStart.h"
-#include "tables/IngameData.h"
 #include "round/TouchManager.h"
+#include "shell/BallLook.h"
+#include "shell/CameraRate.h"
+#include "tables/GameLayers.h"
+#include "tables/IngameData.h"
 
 namespace GameField {
 namespace {
@@ -49,7 +49,7 @@ constexpr int kSortWall = 2;
 constexpr int kSortMarker = 20;  // over the bricks (10..15), under blasts (40)
 constexpr int kSortLabel = 25;
 constexpr Color kCountBackColor{0.55f, 1.f, 1.f, 0.95f};  // tints the frame's violet rim cyan
-constexpr int kSortNotice = 80;  // over every effect
+constexpr int kSortNotice = 80;                           // over every effect
 
 int MapX() {
     const int mapX = Data::Ingame().mapX;

@@ -7,16 +7,16 @@
 #include "platform/Time.h"
 #include "platform/World.h"
 #include "progression/ControllerClassic.h"
-#include "progression/ControllerLevel.h"
 #include "progression/ControllerIngame.h"
+#include "progression/ControllerLevel.h"
 #include "round/GameBallManager.h"
-#include "tables/IngameData.h"
 #include "round/RoundJournal.h"
 #include "round/RoundScreens.h"
 #include "round/TouchManager.h"
 #include "save/SaveHolders.h"
 #include "services/AnalyticsManager.h"
 #include "tables/Data.h"
+#include "tables/IngameData.h"
 
 namespace {
 
@@ -37,7 +37,8 @@ bool IsAimState() {
 
 void GameManager::OnEnable() {
     Playing() = this;
-    if (m_touchManager)
+    // A replay takes its shots from the journal, never from the pointer.
+    if (m_touchManager && !RoundJournal::IsReplaying())
         m_touchManager->SetEvent([this](platform::Vec3 p) { OnPointDown(p); },
                                  [this](platform::Vec3 p) { OnDrag(p); },
                                  [this](platform::Vec3 p) { OnPointUp(p); });
@@ -138,7 +139,8 @@ void GameManager::ChangeGameState() {
             Ready();
             break;
         case GAME_STATE::RETRY:
-            RoundJournal::Action("continue", {{"gems", data.continueGemCount}, {"ads", !data.isEnableContinueAds}});
+            RoundJournal::Action("continue",
+                                 {{"gems", data.continueGemCount}, {"ads", !data.isEnableContinueAds}});
             StartRoutine(Retry());
             break;
         case GAME_STATE::DIE:

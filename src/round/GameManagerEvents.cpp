@@ -7,16 +7,16 @@
 #include "platform/Random.h"
 #include "platform/Time.h"
 #include "progression/ConstData.h"
+#include "progression/ControllerIngame.h"
 #include "progression/ControllerItem.h"
 #include "progression/ControllerUser.h"
-#include "progression/ControllerIngame.h"
 #include "round/GameBallManager.h"
 #include "round/GameManager.h"
-#include "tables/IngameData.h"
 #include "round/RoundJournal.h"
 #include "round/RoundScreens.h"
 #include "services/AnalyticsManager.h"
 #include "shell/SoundFacade.h"
+#include "tables/IngameData.h"
 
 namespace {
 

@@ -8,11 +8,10 @@
 #include "platform/Lifetime.h"
 #include "platform/Node.h"
 #include "platform/Time.h"
-#include "progression/ControllerLevel.h"
 #include "progression/ControllerIngame.h"
+#include "progression/ControllerLevel.h"
 #include "round/GameBallManager.h"
 #include "round/GameManager.h"
-#include "tables/IngameData.h"
 #include "round/RoundJournal.h"
 #include "round/RoundScreens.h"
 #include "services/AnalyticsManager.h"
@@ -20,6 +19,7 @@
 #include "shell/SoundFacade.h"
 #include "shell/SoundManager.h"
 #include "tables/Data.h"
+#include "tables/IngameData.h"
 
 namespace {
 
@@ -167,7 +167,8 @@ void GameManager::CheckOpenBallAndMusic() {
 // On physics steps, as the volley itself: the balls speed up after the first step that takes
 // the volley past kSpeedUpTime, the same step at any frame rate.
 platform::Routine GameManager::TimerSpeedUp() {
-    const auto steps = static_cast<int64_t>(std::floor(kSpeedUpTime / platform::Time::fixedDeltaTime() + 1e-6)) + 1;
+    const auto steps =
+        static_cast<int64_t>(std::floor(kSpeedUpTime / platform::Time::fixedDeltaTime() + 1e-6)) + 1;
     for (int64_t i = 0; i < steps; ++i) co_await platform::WaitPhysicsStep();
     SetActive(m_objSpeedUp, true);
     m_ballManager->SpeedUp();

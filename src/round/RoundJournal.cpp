@@ -32,7 +32,7 @@ using Json = nlohmann::ordered_json;
 struct State {
     platform::JournalFile file;
     bool open = false;
-    Observer observer;  // set while a replay plays
+    Observer observer;       // set while a replay plays
     int32_t playedTurn = 0;  // the turn of the last volley
     fs::path lastReplay;
 };
@@ -112,7 +112,8 @@ void KeepReplays(const fs::path& folder) {
     std::vector<std::pair<fs::path, ReplayName>> all;
     for (const auto& entry : fs::directory_iterator(folder, ec))
         if (auto name = ParseName(entry.path())) all.emplace_back(entry.path(), *name);
-    std::sort(all.begin(), all.end(), [](const auto& a, const auto& b) { return a.second.stamp > b.second.stamp; });
+    std::sort(all.begin(), all.end(),
+              [](const auto& a, const auto& b) { return a.second.stamp > b.second.stamp; });
     std::map<std::string, size_t> best;
     for (size_t i = 0; i < all.size(); ++i) {
         if (!all[i].second.finished) continue;
@@ -132,8 +133,8 @@ namespace {
 void MoveToReplays(std::string_view result, int64_t score, const std::string& key) {
     std::error_code ec;
     fs::create_directories(ReplayFolder(), ec);
-    const fs::path target =
-        ReplayFolder() / (key + "-" + Stamp() + "-" + std::string(result) + "-s" + std::to_string(score) + ".jsonl");
+    const fs::path target = ReplayFolder() / (key + "-" + Stamp() + "-" + std::string(result) + "-s" +
+                                              std::to_string(score) + ".jsonl");
     fs::rename(LivePath(), target, ec);
     if (ec) {
         platform::Log::Error("Cannot move the round's journal to " + target.string() + ": " + ec.message());
@@ -185,8 +186,8 @@ std::string MapHash() {
             if (!tile) {
                 line.push_back(nullptr);
             } else if (auto* brick = tile->As<BaseBrickData>()) {
-                line.push_back(Json::array({static_cast<int32_t>(brick->type), brick->hp,
-                                            static_cast<int32_t>(brick->eventType)}));
+                line.push_back(Json::array(
+                    {static_cast<int32_t>(brick->type), brick->hp, static_cast<int32_t>(brick->eventType)}));
             } else if (auto* buff = tile->As<GameBuffData>()) {
                 line.push_back(static_cast<int32_t>(buff->type));
             } else {
@@ -235,20 +236,31 @@ void Begin(int32_t volley) {
 void Shot(platform::Vec3 target, float random90, float random360, bool isUpRandom90) {
     const auto& d = Data::Ingame();
     S().playedTurn = d.Turn();
-    Json r{{"t", d.Turn()}, {"a", "shot"}, {"x", target.x}, {"y", target.y},
-           {"r90", random90}, {"r360", random360}, {"up", isUpRandom90}, {"splash", d.enableSplash}};
+    Json r{{"t", d.Turn()},
+           {"a", "shot"},
+           {"x", target.x},
+           {"y", target.y},
+           {"r90", random90},
+           {"r360", random360},
+           {"up", isUpRandom90},
+           {"splash", d.enableSplash},
+           {"draws", platform::Random::Draws()},
+           {"phase", platform::World::Get().fixedStepPhase()}};
     Write(r);
 }
 
 void Action(std::string_view name, Json extra) {
-    Json r{{"t", Data::Ingame().Turn()}, {"a", std::string(name)}};
+    Json r{{"t", Data::Ingame().Turn()}, {"a", std::string(name)}, {"draws", platform::Random::Draws()}};
     for (auto& [key, value] : extra.items()) r[key] = value;
     Write(r);
 }
 
 void Check() {
     const auto& d = Data::Ingame();
-    Write(Json{{"check", S().playedTurn}, {"turn", d.Turn()}, {"score", d.score}, {"field", Hex(RoundSnapshot::FieldHash())}});
+    Write(Json{{"check", S().playedTurn},
+               {"turn", d.Turn()},
+               {"score", d.score},
+               {"field", Hex(RoundSnapshot::FieldHash())}});
 }
 
 void End(std::string_view result) {

@@ -4,17 +4,20 @@
 //
 //   {"journal":1,"game":"0.1.0","mode":"LEVEL","level":12,"map":"…","runSeed":…,"seed":…,
 //    "classicSeed":…,"balls":…,"skin":…,"startItems":[…],"splash":…,"continuesUsed":…,"adsBalls":…}
-//   {"t":3,"a":"shot","x":…,"y":…,"r90":…,"r360":…,"up":…,"splash":…}   aim released at a world point
+//   {"t":3,"a":"shot","x":…,"y":…,"r90":…,"r360":…,"up":…,"splash":…,"draws":…}
+//                                           aim released at a world point; every action also
+//                                           names how far the random stream had been drawn; the
+//                                           phase is the game time gathered towards the next step
 //   {"t":3,"a":"retrieve","vstep":240}      balls called back, physics steps into the volley
 //   {"t":3,"a":"undo"} {"t":3,"a":"item","item":"REDUCE_HP"} {"t":3,"a":"continue","ads":false}
 //   {"check":3,"turn":4,"score":420,"field":"…"}  after every volley: the turn played, the turn
 //                                           it led to, the score and a hash of the field
 //   {"end":"clear"|"lose"|"abandon","score":…}
 //
-// A volley depends only on the field, the aim and the sweeping angles of the random tiles at the
-// release (recorded with the shot), and runs on physics steps; so a round recorded in a window
-// replays exactly headless and the other way round. When the round ends the journal moves to
-// replays/ (the last kKeepLast rounds and each level's best are kept).
+// A volley depends only on the field, the aim, the sweeping angles of the random tiles and the
+// random stream's place at the release (recorded with the shot), and runs on physics steps; so a round
+// recorded in a window replays exactly headless and the other way round. When the round ends the journal
+// moves to replays/ (the last kKeepLast rounds and each level's best are kept).
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -40,7 +43,7 @@ std::string MapHash();
 void Begin(int32_t volley);  // the round starts: a new journal with its header
 void Shot(platform::Vec3 target, float random90, float random360, bool isUpRandom90);
 void Action(std::string_view name, nlohmann::ordered_json extra = nlohmann::ordered_json::object());
-void Check();                      // a turn ended
+void Check();                       // a turn ended
 void End(std::string_view result);  // the round ended: the journal moves to replays/
 
 // Keeps in `folder` the newest kKeepLast replays and each level's best finished one.

@@ -2,22 +2,25 @@
 
 #include <unistd.h>
 
+#include <cmath>
 #include <string>
 #include <system_error>
 #include <vector>
 
 #include "platform/Behaviour.h"
 #include "platform/DataFolder.h"
+#include "platform/Input.h"
 #include "platform/JournalFile.h"
 #include "platform/Log.h"
 #include "platform/Node.h"
 #include "platform/Random.h"
 #include "platform/Screen.h"
+#include "platform/TextRenderer.h"
 #include "platform/Time.h"
 #include "platform/World.h"
 #include "progression/ConstData.h"
-#include "progression/ControllerInit.h"
 #include "progression/ControllerIngame.h"
+#include "progression/ControllerInit.h"
 #include "round/GameField.h"
 #include "round/GameManager.h"
 #include "round/RoundJournal.h"
@@ -26,6 +29,7 @@
 #include "save/EnumNames.h"
 #include "save/Save.h"
 #include "shell/SceneIntro.h"
+#include "shell/TranslateManager.h"
 #include "tables/Data.h"
 #include "tables/IngameData.h"
 #include "tables/RuntimeRecords.h"
@@ -103,15 +107,16 @@ void Observe(const Json& record) {
     Finish(1, "turn " + std::to_string(expected.value("check", 0)) + " differs: expected turn " +
                   std::to_string(expected.value("check", 0)) + " score " +
                   std::to_string(expected.value("score", 0)) + " field " + expected.value("field", "") +
-                  ", seen turn " + std::to_string(turn) + " score " + std::to_string(record.value("score", 0)) +
-                  " field " + record.value("field", ""));
+                  ", seen turn " + std::to_string(turn) + " score " +
+                  std::to_string(record.value("score", 0)) + " field " + record.value("field", ""));
 }
 
 // The end of the replay: every check of the journal must have been met.
 void FinishPlayed() {
     const State& s = S();
     if (s.damagedLine) {
-        Finish(1, "line " + std::to_string(s.damagedLine) + " of the journal is damaged; the replay stopped at turn " +
+        Finish(1, "line " + std::to_string(s.damagedLine) +
+                      " of the journal is damaged; the replay stopped at turn " +
                       std::to_string(Data::Ingame().Turn()) + ", the last one before it");
         return;
     }
@@ -120,7 +125,8 @@ void FinishPlayed() {
         Finish(1, "turn " + std::to_string(missing.value("check", 0)) + " differs: expected turn " +
                       std::to_string(missing.value("check", 0)) + " score " +
                       std::to_string(missing.value("score", 0)) + ", seen the round end at turn " +
-                      std::to_string(Data::Ingame().Turn()) + " score " + std::to_string(Data::Ingame().score));
+                      std::to_string(Data::Ingame().Turn()) + " score " +
+                      std::to_string(Data::Ingame().score));
         return;
     }
     Finish(0, std::to_string(s.checks.size()) + " turns replayed, every check matches");
@@ -128,8 +134,30 @@ void FinishPlayed() {
 
 // Feeds the recorded actions to the round when it reaches them.
 class ReplayDriver : public platform::Behaviour {
+    static constexpr int kMaxPhaseWait = 12;
+    int m_phaseWait = 0;
+    bool m_isPaused = false;
+
 public:
+    // Watching: Space pauses and goes on, Tab steps the speed 1x, 2x, 4x, the back key leaves.
+    void OnEnable() override {
+        platform::Input::onKeyDown.Subscribe(this, [this](platform::Input::Key key) {
+            if (key == platform::Input::Key::Tab) ToggleSpeed();
+            if (key == platform::Input::Key::Space && !S().exitCode) {
+                m_isPaused = !m_isPaused;
+                platform::Time::SetTimeScale(m_isPaused ? 0.f : static_cast<float>(S().speed));
+            }
+        });
+    }
+    void OnDisable() override { platform::Input::onKeyDown.Unsubscribe(this); }
+
+    platform::TextRenderer* m_textMark = nullptr;  // "Replay 2x" over the field
+
     void Update() override {
+        if (platform::Input::GetBackKeyDown()) platform::Input::RequestQuit();
+        if (m_textMark)
+            m_textMark->SetText(TranslateManager::Instance().GetTranslateText("Riff97") + "  " +
+                                (m_isPaused ? std::string("||") : std::to_string(S().speed) + "x"));
         if (S().exitCode) return;
         GameManager* manager = GameManager::Current();
         if (!manager || !IsAimState()) return;
@@ -139,18 +167,32 @@ public:
             return;
         }
         if (action->value("t", 0) != Data::Ingame().Turn()) {
-            Finish(1, "turn " + std::to_string(action->value("t", 0)) + " differs: the journal acts there, "
-                      "seen the round waiting at turn " + std::to_string(Data::Ingame().Turn()));
+            Finish(1, "turn " + std::to_string(action->value("t", 0)) +
+                          " differs: the journal acts there, "
+                          "seen the round waiting at turn " +
+                          std::to_string(Data::Ingame().Turn()));
             return;
         }
         const std::string name = action->value("a", "");
+        // A shot waits for the frame whose phase against the physics steps is the recorded one, so
+        // the volley's timed effects fall between the same steps (a few frames at most).
+        if (name == "shot" && action->contains("phase") && m_phaseWait < kMaxPhaseWait &&
+            std::fabs(platform::World::Get().fixedStepPhase() - action->value("phase", 0.f)) > 1e-5f) {
+            ++m_phaseWait;
+            return;
+        }
+        m_phaseWait = 0;
+        // The stream as it stood: the aiming may have lasted other frames than when it was played.
+        if (action->contains("draws") && name != "continue")
+            platform::Random::SetDraws(action->value("draws", uint64_t{0}));
         if (name == "shot") {
             ++S().nextAction;
             auto& d = Data::Ingame();
             if (action->value("splash", false) && !d.enableSplash)
                 Ingame::SetSplash(true, d.splashEnergyCount < ConstData::splashEnergyMaxCount);
-            manager->ReplayShot({action->value("x", 0.f), action->value("y", 0.f), 0}, action->value("r90", 0.f),
-                                action->value("r360", 0.f), action->value("up", false));
+            manager->ReplayShot({action->value("x", 0.f), action->value("y", 0.f), 0},
+                                action->value("r90", 0.f), action->value("r360", 0.f),
+                                action->value("up", false));
         } else if (name == "item") {
             ++S().nextAction;
             const std::optional<ITEM_TYPE> type = EnumFromName<ITEM_TYPE>(action->value("item", ""));
@@ -225,8 +267,8 @@ bool Load(const fs::path& file) {
     if (!s.header.is_object() || !s.header.contains("journal"))
         return Refuse(file.string() + " is not a round journal");
     if (s.header.value("journal", 0) != RoundJournal::kFormat)
-        return Refuse("journal format " + std::to_string(s.header.value("journal", 0)) + " is not this game's (" +
-                      std::to_string(RoundJournal::kFormat) + ")");
+        return Refuse("journal format " + std::to_string(s.header.value("journal", 0)) +
+                      " is not this game's (" + std::to_string(RoundJournal::kFormat) + ")");
     if (s.header.value("game", "") != RoundJournal::GameVersion())
         return Refuse("the round was played with game version " + s.header.value("game", "?") +
                       "; this is version " + RoundJournal::GameVersion());
@@ -249,21 +291,24 @@ bool Load(const fs::path& file) {
 bool PrepareRound() {
     const Json& h = S().header;
     const int32_t level = h.value("level", 0);
-    if (!Data::Level().GetLevelData(level)) return Refuse("level " + std::to_string(level) + " does not exist");
+    if (!Data::Level().GetLevelData(level))
+        return Refuse("level " + std::to_string(level) + " does not exist");
     Ingame::SetLevel(level);
     if (!Ingame::InitData()) return Refuse("level " + std::to_string(level) + " cannot be played");
     auto& d = Data::Ingame();
     d.m_listEnableStartItem.clear();
     for (const Json& item : h.value("startItems", Json::array())) {
         if (!item.is_string()) continue;
-        if (auto type = EnumFromName<START_ITEM_TYPE>(item.get<std::string>())) d.m_listEnableStartItem.push_back(*type);
+        if (auto type = EnumFromName<START_ITEM_TYPE>(item.get<std::string>()))
+            d.m_listEnableStartItem.push_back(*type);
     }
     d.splashEnergyCount = h.value("splash", 0);
     d.continueGemCount = h.value("continuesUsed", 0);
     d.enableAddBallWithAds = h.value("adsBalls", false);
     // The volley as it was: the scratch save's cleared levels and ball differ from the player's.
     const BallData* ball = Data::Ball().GetSelectBall();
-    int32_t own = ConstData::baseBallCount + Ingame::GetAddballCountByClearLevel() + (ball ? ball->addBallCount : 0);
+    int32_t own =
+        ConstData::baseBallCount + Ingame::GetAddballCountByClearLevel() + (ball ? ball->addBallCount : 0);
     if (d.enableAddBallWithAds) own += ConstData::baseBallCount;
     d.addBallWithBuff = h.value("balls", own) - own;
     platform::Random::SetRunSeed(h.value("runSeed", uint64_t{0}));
@@ -297,9 +342,16 @@ bool Start(const fs::path& journal) {
 
     platform::World::ConstructionScope scope;
     platform::Node* root = platform::Node::Create("SceneGame");
-    root->AddBehaviour<ReplayDriver>();
+    auto* driver = root->AddBehaviour<ReplayDriver>();
     RoundScreens::Set(&Screens());
     GameField::BuildGameField(root);
+    // The mark that tells a replay from a round in play, above the field.
+    platform::Node* mark = platform::Node::Create("ReplayMark", root);
+    mark->SetPosition({0, GameField::kFloorY + GameField::FieldHeight(Data::Ingame().mapX) + 0.45f, -2});
+    driver->m_textMark = mark->AddBehaviour<platform::TextRenderer>();
+    driver->m_textMark->SetFontSize(0.34f);
+    driver->m_textMark->SetColor(platform::Color{1.f, 0.85f, 0.3f, 1.f});
+    driver->m_textMark->SetSortingOrder(25);
     return true;
 }
 
@@ -324,7 +376,8 @@ int Speed() {
 void ToggleSpeed() {
     State& s = S();
     s.speed = s.speed >= 4 ? 1 : s.speed * 2;
-    if (!s.exitCode) platform::Time::SetTimeScale(static_cast<float>(s.speed));
+    if (!s.exitCode && platform::Time::timeScale() > 0)
+        platform::Time::SetTimeScale(static_cast<float>(s.speed));
 }
 
 }  // namespace RoundReplay

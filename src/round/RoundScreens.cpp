@@ -1,4 +1,5 @@
 #include "round/RoundScreens.h"
+
 #include "platform/ProcessState.h"
 
 namespace {
@@ -30,6 +31,6 @@ void Set(IRoundScreens* screens) {
 
 namespace {
 // Emptied with the rest of the process-wide state.
-[[maybe_unused]] const bool kResetRegistered =
-    platform::ProcessState::Register(platform::ProcessState::Stage::Facades, "RoundScreens", [] { RoundScreens::Set(nullptr); });
+[[maybe_unused]] const bool kResetRegistered = platform::ProcessState::Register(
+    platform::ProcessState::Stage::Facades, "RoundScreens", [] { RoundScreens::Set(nullptr); });
 }  // namespace

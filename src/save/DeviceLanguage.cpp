@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <cstdlib>
+
 #include "platform/ProcessState.h"
 
 namespace Save {
@@ -47,5 +48,6 @@ LANGUAGE_TYPE LanguageFromCode(std::string_view code) {
 namespace {
 // Emptied with the rest of the process-wide state.
 [[maybe_unused]] const bool kResetRegistered =
-    platform::ProcessState::Register(platform::ProcessState::Stage::Facades, "Save device language", [] { Save::SetDeviceLanguageProvider(nullptr); });
+    platform::ProcessState::Register(platform::ProcessState::Stage::Facades, "Save device language",
+                                     [] { Save::SetDeviceLanguageProvider(nullptr); });
 }  // namespace

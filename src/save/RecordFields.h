@@ -11,7 +11,6 @@
 #include <type_traits>
 
 #include "save/SaveRanges.h"
-
 #include "save/SaveRecords.h"
 
 namespace Save::detail {
@@ -37,15 +36,15 @@ struct RecordFields;
 template <>
 struct RecordFields<SaveAchievement> {
     static constexpr std::string_view name = "SaveAchievement";
-    static constexpr auto fields =
-        std::make_tuple(RB_RANGED(SaveAchievement, index, kIndexRange), RB_RANGED(SaveAchievement, rewardCount, kCountRange),
-                        RB_RANGED(SaveAchievement, achievementCount, kCountRange));
+    static constexpr auto fields = std::make_tuple(RB_RANGED(SaveAchievement, index, kIndexRange),
+                                                   RB_RANGED(SaveAchievement, rewardCount, kCountRange),
+                                                   RB_RANGED(SaveAchievement, achievementCount, kCountRange));
 };
 template <>
 struct RecordFields<SaveBall> {
     static constexpr std::string_view name = "SaveBall";
-    static constexpr auto fields =
-        std::make_tuple(RB_RANGED(SaveBall, index, kIndexRange), RB_FIELD(SaveBall, state), RB_FIELD(SaveBall, isSelect));
+    static constexpr auto fields = std::make_tuple(RB_RANGED(SaveBall, index, kIndexRange),
+                                                   RB_FIELD(SaveBall, state), RB_FIELD(SaveBall, isSelect));
 };
 template <>
 struct RecordFields<SaveCoinPig> {
@@ -57,8 +56,8 @@ struct RecordFields<SaveCoinPig> {
 template <>
 struct RecordFields<SaveDailyBonus> {
     static constexpr std::string_view name = "SaveDailyBonus";
-    static constexpr auto fields =
-        std::make_tuple(RB_FIELD(SaveDailyBonus, enableReward), RB_RANGED(SaveDailyBonus, nextReward, kIndexRange));
+    static constexpr auto fields = std::make_tuple(RB_FIELD(SaveDailyBonus, enableReward),
+                                                   RB_RANGED(SaveDailyBonus, nextReward, kIndexRange));
 };
 template <>
 struct RecordFields<SaveClassic> {
@@ -74,34 +73,35 @@ struct RecordFields<SaveDailyFree> {
 template <>
 struct RecordFields<SaveItem> {
     static constexpr std::string_view name = "SaveItem";
-    static constexpr auto fields =
-        std::make_tuple(RB_RANGED(SaveItem, index, kIndexRange), RB_FIELD(SaveItem, state), RB_RANGED(SaveItem, count, kCountRange),
-                        RB_RANGED(SaveItem, prevAddCount, kCountRange));
+    static constexpr auto fields = std::make_tuple(
+        RB_RANGED(SaveItem, index, kIndexRange), RB_FIELD(SaveItem, state),
+        RB_RANGED(SaveItem, count, kCountRange), RB_RANGED(SaveItem, prevAddCount, kCountRange));
 };
 template <>
 struct RecordFields<SaveStartItem> {
     static constexpr std::string_view name = "SaveStartItem";
-    static constexpr auto fields =
-        std::make_tuple(RB_RANGED(SaveStartItem, index, kIndexRange), RB_FIELD(SaveStartItem, state),
-                        RB_RANGED(SaveStartItem, count, kCountRange), RB_RANGED(SaveStartItem, prevAddCount, kCountRange));
+    static constexpr auto fields = std::make_tuple(
+        RB_RANGED(SaveStartItem, index, kIndexRange), RB_FIELD(SaveStartItem, state),
+        RB_RANGED(SaveStartItem, count, kCountRange), RB_RANGED(SaveStartItem, prevAddCount, kCountRange));
 };
 template <>
 struct RecordFields<SaveLevel> {
     static constexpr std::string_view name = "SaveLevel";
     static constexpr auto fields =
-        std::make_tuple(RB_RANGED(SaveLevel, level, kLevelRange), RB_RANGED(SaveLevel, star, kStarRange), RB_FIELD(SaveLevel, state),
-                        RB_FIELD(SaveLevel, enableAdsSplash));
+        std::make_tuple(RB_RANGED(SaveLevel, level, kLevelRange), RB_RANGED(SaveLevel, star, kStarRange),
+                        RB_FIELD(SaveLevel, state), RB_FIELD(SaveLevel, enableAdsSplash));
 };
 template <>
 struct RecordFields<SaveMusic> {
     static constexpr std::string_view name = "SaveMusic";
-    static constexpr auto fields = std::make_tuple(RB_RANGED(SaveMusic, index, kIndexRange), RB_FIELD(SaveMusic, state));
+    static constexpr auto fields =
+        std::make_tuple(RB_RANGED(SaveMusic, index, kIndexRange), RB_FIELD(SaveMusic, state));
 };
 template <>
 struct RecordFields<SavePass> {
     static constexpr std::string_view name = "SavePass";
-    static constexpr auto fields = std::make_tuple(RB_RANGED(SavePass, index, kIndexRange), RB_FIELD(SavePass, getPremium),
-                                                   RB_FIELD(SavePass, getFree));
+    static constexpr auto fields = std::make_tuple(
+        RB_RANGED(SavePass, index, kIndexRange), RB_FIELD(SavePass, getPremium), RB_FIELD(SavePass, getFree));
 };
 template <>
 struct RecordFields<SavePlayTime> {
@@ -119,10 +119,13 @@ struct RecordFields<SaveSetting> {
 template <>
 struct RecordFields<SaveUserData> {
     static constexpr std::string_view name = "SaveUserData";
-    static constexpr auto fields = std::make_tuple(
-        RB_RANGED(SaveUserData, gem, kGemRange), RB_RANGED(SaveUserData, prevGem, kGemRange), RB_RANGED(SaveUserData, clearLevel, kClearedLevelRange),
-        RB_RANGED(SaveUserData, rewardClearLevel, kClearedLevelRange), RB_RANGED(SaveUserData, additiveBall, kCountRange),
-        RB_RANGED(SaveUserData, eventStarCount, kCountRange), RB_RANGED(SaveUserData, selectMusic, kIndexRange));
+    static constexpr auto fields =
+        std::make_tuple(RB_RANGED(SaveUserData, gem, kGemRange), RB_RANGED(SaveUserData, prevGem, kGemRange),
+                        RB_RANGED(SaveUserData, clearLevel, kClearedLevelRange),
+                        RB_RANGED(SaveUserData, rewardClearLevel, kClearedLevelRange),
+                        RB_RANGED(SaveUserData, additiveBall, kCountRange),
+                        RB_RANGED(SaveUserData, eventStarCount, kCountRange),
+                        RB_RANGED(SaveUserData, selectMusic, kIndexRange));
 };
 template <>
 struct RecordFields<SaveLocalUserData> {

@@ -45,7 +45,8 @@ std::optional<nrbf::Result<detail::Commit>> ReadSaveFile(const Binding& b, const
     // A file that still decodes can hold a changed value; its checksum tells.
     const uint32_t sum = detail::Crc32(*bytes);
     if (!checksums.Accepts(b.name, sum))
-        return Failed(nrbf::Error{"its checksum does not match the one saved with it (the file was changed)"});
+        return Failed(
+            nrbf::Error{"its checksum does not match the one saved with it (the file was changed)"});
     OnDisk().insert_or_assign(std::string(b.name), sum);
     return commit;
 }
@@ -168,9 +169,13 @@ bool SaveData() {
     return s_lastOutcome.saved;
 }
 
-const SaveOutcome& LastSaveOutcome() { return s_lastOutcome; }
+const SaveOutcome& LastSaveOutcome() {
+    return s_lastOutcome;
+}
 
-std::optional<double> LastSaveMilliseconds() { return s_lastSaveMilliseconds; }
+std::optional<double> LastSaveMilliseconds() {
+    return s_lastSaveMilliseconds;
+}
 
 std::vector<uint8_t> GetCloudSaveData() {
     using nrbf::dotnet::TypeArg;

@@ -1,8 +1,8 @@
 #include "save/SaveHolders.h"
 
+#include "platform/ProcessState.h"
 #include "save/DeviceLanguage.h"
 #include "save/Save.h"
-#include "platform/ProcessState.h"
 
 namespace Save {
 namespace {

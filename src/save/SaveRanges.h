@@ -20,10 +20,10 @@ inline constexpr int32_t kLevelCount = 1000;
 // Gems the player can hold; gem sums saturate here (Controller::User).
 inline constexpr int32_t kMaxGem = 999'999'999;
 
-inline constexpr SaveRange kIndexRange{0, 99'999};         // rows of a table
-inline constexpr SaveRange kCountRange{0, 99'999'999};     // items, balls, rewards taken
-inline constexpr SaveRange kGemRange{0, kMaxGem};          // gems, coins
-inline constexpr SaveRange kLevelRange{1, kLevelCount};    // a level number
+inline constexpr SaveRange kIndexRange{0, 99'999};       // rows of a table
+inline constexpr SaveRange kCountRange{0, 99'999'999};   // items, balls, rewards taken
+inline constexpr SaveRange kGemRange{0, kMaxGem};        // gems, coins
+inline constexpr SaveRange kLevelRange{1, kLevelCount};  // a level number
 inline constexpr SaveRange kClearedLevelRange{0, kLevelCount};
 inline constexpr SaveRange kStarRange{0, 3};
 

@@ -2,9 +2,9 @@
 
 #include "platform/Lifetime.h"
 #include "platform/Node.h"
+#include "platform/ProcessState.h"
 #include "platform/Time.h"
 #include "services/AdsSdkAdapter.h"
-#include "platform/ProcessState.h"
 
 namespace {
 
@@ -171,6 +171,6 @@ void AdManager::SetPauseTime() {
 
 namespace {
 // Emptied with the rest of the process-wide state.
-[[maybe_unused]] const bool kResetRegistered =
-    platform::ProcessState::Register(platform::ProcessState::Stage::Facades, "AdManager pause", [] { AdManager::SetPauseGame({}); });
+[[maybe_unused]] const bool kResetRegistered = platform::ProcessState::Register(
+    platform::ProcessState::Stage::Facades, "AdManager pause", [] { AdManager::SetPauseGame({}); });
 }  // namespace

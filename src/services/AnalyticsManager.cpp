@@ -1,12 +1,12 @@
 #include "services/AnalyticsManager.h"
 
 #include "platform/Log.h"
+#include "platform/ProcessState.h"
 #include "services/AnalyticsLog.h"
 #include "services/EngineAnalyticsBackend.h"
 #include "services/EventAnalyticsBackend.h"
 #include "services/MainLoop.h"
 #include "services/ProgressAnalyticsBackend.h"
-#include "platform/ProcessState.h"
 
 namespace {
 
@@ -155,5 +155,6 @@ void AnalyticsManager::InitEventBackend() {
 namespace {
 // Emptied with the rest of the process-wide state.
 [[maybe_unused]] const bool kResetRegistered =
-    platform::ProcessState::Register(platform::ProcessState::Stage::Facades, "AnalyticsManager", [] { AnalyticsManager::SetImplementation(nullptr); });
+    platform::ProcessState::Register(platform::ProcessState::Stage::Facades, "AnalyticsManager",
+                                     [] { AnalyticsManager::SetImplementation(nullptr); });
 }  // namespace

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <optional>
+
 #include "platform/ProcessState.h"
 
 namespace services::Clock {
@@ -65,6 +66,6 @@ std::string FormatMinSec(TimeSpan span) {
 
 namespace {
 // Emptied with the rest of the process-wide state.
-[[maybe_unused]] const bool kResetRegistered =
-    platform::ProcessState::Register(platform::ProcessState::Stage::Facades, "services::Clock", &services::Clock::UseDeviceClock);
+[[maybe_unused]] const bool kResetRegistered = platform::ProcessState::Register(
+    platform::ProcessState::Stage::Facades, "services::Clock", &services::Clock::UseDeviceClock);
 }  // namespace

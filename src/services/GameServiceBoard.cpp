@@ -22,7 +22,8 @@ GameServiceBoard GameServiceBoard::Make(const GameServiceRecords& records,
     for (const auto& [id, score] : records.scores()) {
         if (leaderboardId && id != *leaderboardId) continue;
         const auto name = boardNames.find(id);
-        board.ranks.push_back({name == boardNames.end() ? "1" : "1  " + name->second, std::to_string(score.score)});
+        board.ranks.push_back(
+            {name == boardNames.end() ? "1" : "1  " + name->second, std::to_string(score.score)});
     }
 
     const std::string rowPattern = Texts::Get(Texts::kAchievementRow);

@@ -1,7 +1,7 @@
 #include "services/GameServiceManager.h"
 
-#include "services/GameServiceLocal.h"
 #include "platform/ProcessState.h"
+#include "services/GameServiceLocal.h"
 
 namespace {
 
@@ -31,5 +31,6 @@ void GameServiceManager::Init() {
 namespace {
 // Emptied with the rest of the process-wide state.
 [[maybe_unused]] const bool kResetRegistered =
-    platform::ProcessState::Register(platform::ProcessState::Stage::Facades, "GameServiceManager", [] { GameServiceManager::SetImplementation(nullptr); });
+    platform::ProcessState::Register(platform::ProcessState::Stage::Facades, "GameServiceManager",
+                                     [] { GameServiceManager::SetImplementation(nullptr); });
 }  // namespace

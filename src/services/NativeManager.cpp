@@ -2,9 +2,9 @@
 
 #include <cctype>
 
+#include "platform/ProcessState.h"
 #include "save/DeviceLanguage.h"
 #include "services/LocaleNative.h"
-#include "platform/ProcessState.h"
 
 namespace {
 
@@ -60,5 +60,6 @@ void NativeManager::SetImplementation(std::unique_ptr<INative> implementation) {
 namespace {
 // Emptied with the rest of the process-wide state.
 [[maybe_unused]] const bool kResetRegistered =
-    platform::ProcessState::Register(platform::ProcessState::Stage::Facades, "NativeManager", [] { NativeManager::SetImplementation(nullptr); });
+    platform::ProcessState::Register(platform::ProcessState::Stage::Facades, "NativeManager",
+                                     [] { NativeManager::SetImplementation(nullptr); });
 }  // namespace

@@ -39,7 +39,8 @@ void ProgressAnalyticsBackend::LevelFail(int32_t level) {
 // The classic mode is one progression of its own; its end is a fail at the turn reached.
 void ProgressAnalyticsBackend::ClassicStart() {
     if (!m_isStarted) return;
-    Append(kName, "progression", Params{{"status", std::string("Start")}, {"progression", std::string("Classic")}});
+    Append(kName, "progression",
+           Params{{"status", std::string("Start")}, {"progression", std::string("Classic")}});
 }
 void ProgressAnalyticsBackend::ClassicEnd(int32_t turn, int32_t score) {
     if (!m_isStarted) return;

@@ -74,5 +74,6 @@ bool IsCloudFolderChosen() {
 namespace {
 // Emptied with the rest of the process-wide state.
 [[maybe_unused]] const bool kResetRegistered =
-    platform::ProcessState::Register(platform::ProcessState::Stage::Facades, "services::Options", [] { services::Options::SetCommandLine({}); });
+    platform::ProcessState::Register(platform::ProcessState::Stage::Facades, "services::Options",
+                                     [] { services::Options::SetCommandLine({}); });
 }  // namespace

@@ -29,10 +29,10 @@ inline constexpr std::string_view kAdTagline = "Riff21";          // the advert 
 inline constexpr std::string_view kAdRewardReady = "Riff22";      // "Reward earned!"
 inline constexpr std::string_view kAdCloseIn = "Riff23";          // "You can close this in {0} s"
 // The notice of a save pass that could not write everything (Save::SaveData).
-inline constexpr std::string_view kSaveFailed = "Riff80";          // "Your progress could not be saved"
-inline constexpr std::string_view kSaveFailedDiskFull = "Riff81";  // "...: the disk is full"
-inline constexpr std::string_view kBoardLevels = "Classic10";     // the level board's name
-inline constexpr std::string_view kBoardClassic = "Classic07";    // the classic board's name
+inline constexpr std::string_view kSaveFailed = "Riff80";                // "Your progress could not be saved"
+inline constexpr std::string_view kSaveFailedDiskFull = "Riff81";        // "...: the disk is full"
+inline constexpr std::string_view kBoardLevels = "Classic10";            // the level board's name
+inline constexpr std::string_view kBoardClassic = "Classic07";           // the classic board's name
 inline constexpr std::string_view kClassicAchievementRow = "Classic08";  // "Reach turn {0} in classic"
 
 // The lookup of the current language; it answers "No Key_<key>" for a key it does not hold.

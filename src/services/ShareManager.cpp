@@ -1,7 +1,7 @@
 #include "services/ShareManager.h"
 
-#include "services/ClipboardShare.h"
 #include "platform/ProcessState.h"
+#include "services/ClipboardShare.h"
 
 namespace {
 
@@ -33,6 +33,6 @@ void ShareManager::ShareImageWithText(const std::string& title, const std::strin
 
 namespace {
 // Emptied with the rest of the process-wide state.
-[[maybe_unused]] const bool kResetRegistered =
-    platform::ProcessState::Register(platform::ProcessState::Stage::Facades, "ShareManager", [] { ShareManager::SetImplementation(nullptr); });
+[[maybe_unused]] const bool kResetRegistered = platform::ProcessState::Register(
+    platform::ProcessState::Stage::Facades, "ShareManager", [] { ShareManager::SetImplementation(nullptr); });
 }  // namespace

@@ -5,8 +5,8 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/UiFactory.h"
-#include "shell/CameraRate.h"
 #include "save/SaveHolders.h"
+#include "shell/CameraRate.h"
 #include "shell/SoundManager.h"
 #include "shell/UIBackground.h"
 #include "shell/UIStyle.h"
@@ -36,8 +36,9 @@ ui::Image* MakeBackground(Node* parent, std::string_view spritePath, bool alignB
     // column. They are the same on portrait screens; a landscape window shows the stage in the
     // pillarboxed column and the dimmed copy beside it.
     auto make = [&](std::string_view name, UIBackground::Fit fit, bool bottom) {
-        Node* mask = ui::MakeRect(name, parent, {UIBackground::kReferenceHeight, UIBackground::kReferenceHeight}, {},
-                                  bottom ? ui::kBottom : ui::kCenter);
+        Node* mask =
+            ui::MakeRect(name, parent, {UIBackground::kReferenceHeight, UIBackground::kReferenceHeight}, {},
+                         bottom ? ui::kBottom : ui::kCenter);
         mask->AddBehaviour<UIBackground>()->SetFit(fit);
         ui::Image* picture = ui::MakeStretch("Picture", mask)->AddBehaviour<ui::Image>();
         picture->SetSprite(spritePath);

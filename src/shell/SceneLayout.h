@@ -26,7 +26,8 @@ Parts MakeScene(std::string_view sceneName);
 // column, over a dimmed copy that covers the rest of a wider screen. Returns the column's picture.
 // With alignBottom the column's picture stands on the screen's bottom edge, so what it shows at
 // its foot (the lobby's stage) keeps its place above the bottom bar on every shape.
-platform::ui::Image* MakeBackground(platform::Node* parent, std::string_view spritePath, bool alignBottom = false);
+platform::ui::Image* MakeBackground(platform::Node* parent, std::string_view spritePath,
+                                    bool alignBottom = false);
 
 // The background track the player chose (selectMusic of the user save data), and playing it.
 SOUND_BGM_TYPE SelectedTrack();

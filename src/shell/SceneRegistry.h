@@ -54,6 +54,7 @@ template <SceneClass T>
 void EnsureSceneRegistered() {
     if constexpr (SceneWithBuilder<T>) {
         if (!SceneRegistry::Has(T::SceneName()))
-            SceneRegistry::Register(T::SceneName(), [] { T::BuildScene(); }, typeid(T));
+            SceneRegistry::Register(
+                T::SceneName(), [] { T::BuildScene(); }, typeid(T));
     }
 }

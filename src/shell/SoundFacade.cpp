@@ -1,4 +1,5 @@
 #include "shell/SoundFacade.h"
+
 #include "platform/ProcessState.h"
 
 namespace SoundFacade {
@@ -25,6 +26,6 @@ void Set(ISoundManager* soundManager) {
 
 namespace {
 // Emptied with the rest of the process-wide state.
-[[maybe_unused]] const bool kResetRegistered =
-    platform::ProcessState::Register(platform::ProcessState::Stage::Facades, "SoundFacade", [] { SoundFacade::Set(nullptr); });
+[[maybe_unused]] const bool kResetRegistered = platform::ProcessState::Register(
+    platform::ProcessState::Stage::Facades, "SoundFacade", [] { SoundFacade::Set(nullptr); });
 }  // namespace

@@ -8,10 +8,10 @@
 
 #include "platform/FontRegistry.h"
 #include "platform/Log.h"
+#include "platform/ProcessState.h"
 #include "platform/Resources.h"
 #include "platform/TextLayout.h"
 #include "services/ServiceTexts.h"
-#include "platform/ProcessState.h"
 #include "shell/TranslateTable.h"
 
 namespace {
@@ -120,6 +120,6 @@ const std::string* TranslateManager::FontForCurrentLanguage() const {
 
 namespace {
 // Emptied with the rest of the process-wide state.
-[[maybe_unused]] const bool kResetRegistered =
-    platform::ProcessState::Register(platform::ProcessState::Stage::Facades, "TranslateManager", &TranslateManager::Reset);
+[[maybe_unused]] const bool kResetRegistered = platform::ProcessState::Register(
+    platform::ProcessState::Stage::Facades, "TranslateManager", &TranslateManager::Reset);
 }  // namespace

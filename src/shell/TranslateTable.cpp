@@ -41,7 +41,8 @@ std::string RowName(std::string_view table, size_t index) {
 }
 
 // The row, or nothing when it cannot name a key (logged).
-std::optional<TableLanguageData> ReadRow(const TableJson::Json& object, size_t index, std::string_view table) {
+std::optional<TableLanguageData> ReadRow(const TableJson::Json& object, size_t index,
+                                         std::string_view table) {
     if (!object.is_object()) {
         platform::Log::Warning(RowName(table, index) + " is not an object; skipped");
         return std::nullopt;

@@ -28,7 +28,8 @@ Node* UIPopupNotice::BuildTemplate(Node* parent) {
     popup->m_textContents->SetLineSpacing(1.1f);
 
     auto ok = UIStyle::MakeButton(shell.body, "m_btnOK", UIStyle::ButtonColor::Green, {280, 96}, {0, -185});
-    auto yes = UIStyle::MakeButton(shell.body, "m_btnYes", UIStyle::ButtonColor::Green, {240, 96}, {-135, -185});
+    auto yes =
+        UIStyle::MakeButton(shell.body, "m_btnYes", UIStyle::ButtonColor::Green, {240, 96}, {-135, -185});
     auto no = UIStyle::MakeButton(shell.body, "m_btnNo", UIStyle::ButtonColor::Pink, {240, 96}, {135, -185});
     popup->m_btnOK = ok.button;
     popup->m_textOK = ok.label;

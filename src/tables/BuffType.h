@@ -52,11 +52,17 @@ inline constexpr bool kEnumHasNone<BUFF_TYPE> = true;
 // Balls an add-ball tile gives: 1 to 5 for ADD_BALL_1 to ADD_BALL_5, 0 for every other tile.
 constexpr int32_t AddBallCount(BUFF_TYPE type) {
     switch (type) {
-        case BUFF_TYPE::ADD_BALL_1: return 1;
-        case BUFF_TYPE::ADD_BALL_2: return 2;
-        case BUFF_TYPE::ADD_BALL_3: return 3;
-        case BUFF_TYPE::ADD_BALL_4: return 4;
-        case BUFF_TYPE::ADD_BALL_5: return 5;
-        default: return 0;
+        case BUFF_TYPE::ADD_BALL_1:
+            return 1;
+        case BUFF_TYPE::ADD_BALL_2:
+            return 2;
+        case BUFF_TYPE::ADD_BALL_3:
+            return 3;
+        case BUFF_TYPE::ADD_BALL_4:
+            return 4;
+        case BUFF_TYPE::ADD_BALL_5:
+            return 5;
+        default:
+            return 0;
     }
 }

@@ -16,7 +16,8 @@ constexpr int32_t kSpecialCountWeights[kMaxSpecialCells + 1] = {45, 40, 15};
 // depends on the draws of the rows before it or on anything else the round draws.
 class RowRandom {
 public:
-    RowRandom(uint64_t seed, int32_t turn) : m_state(seed ^ (0x9E3779B97F4A7C15ull * static_cast<uint64_t>(turn))) {}
+    RowRandom(uint64_t seed, int32_t turn)
+        : m_state(seed ^ (0x9E3779B97F4A7C15ull * static_cast<uint64_t>(turn))) {}
 
     uint64_t Next() {
         uint64_t z = (m_state += 0x9E3779B97F4A7C15ull);
@@ -169,7 +170,8 @@ bool IsSpecial(const GameTileData& tile) {
     return false;
 }
 
-std::vector<std::shared_ptr<GameTileData>> MakeRow(uint64_t seed, int32_t turn, const std::vector<bool>& freeColumns,
+std::vector<std::shared_ptr<GameTileData>> MakeRow(uint64_t seed, int32_t turn,
+                                                   const std::vector<bool>& freeColumns,
                                                    const ClassicKinds& kinds, int32_t mapRow) {
     std::vector<std::shared_ptr<GameTileData>> row(freeColumns.size());
     std::vector<int32_t> free;
@@ -203,11 +205,13 @@ std::vector<std::shared_ptr<GameTileData>> MakeRow(uint64_t seed, int32_t turn, 
             const bool canBrick = brickKinds && nextBrick < bricks;
             if (!canTile && !canBrick) break;
             if (canTile && (!canBrick || random.Below(3) == 0)) {
-                extraTiles.push_back(kinds.buffs[static_cast<size_t>(random.Below(static_cast<int32_t>(kinds.buffs.size())))]);
+                extraTiles.push_back(
+                    kinds.buffs[static_cast<size_t>(random.Below(static_cast<int32_t>(kinds.buffs.size())))]);
                 continue;
             }
             const auto i = static_cast<size_t>(nextBrick++);
-            const int32_t pick = random.Below(static_cast<int32_t>(kinds.shapes.size() + kinds.events.size()));
+            const int32_t pick =
+                random.Below(static_cast<int32_t>(kinds.shapes.size() + kinds.events.size()));
             if (pick < static_cast<int32_t>(kinds.shapes.size())) {
                 shapes[i] = kinds.shapes[static_cast<size_t>(pick)];
                 if (shapes[i] == BRICK_SHAPE::triangle || shapes[i] == BRICK_SHAPE::regular_triangle)
@@ -226,7 +230,8 @@ std::vector<std::shared_ptr<GameTileData>> MakeRow(uint64_t seed, int32_t turn, 
             MakeBrick(column, mapRow, hp, shapes[k], rotations[k], events[k], ColorOf(turn, isDouble[k]));
     }
     const auto ballColumn = static_cast<size_t>(free[static_cast<size_t>(bricks)]);
-    row[ballColumn] = std::make_shared<GameBuffData>(static_cast<int32_t>(ballColumn), mapRow, BUFF_TYPE::ADD_BALL_1);
+    row[ballColumn] =
+        std::make_shared<GameBuffData>(static_cast<int32_t>(ballColumn), mapRow, BUFF_TYPE::ADD_BALL_1);
     for (size_t t = 0; t < extraTiles.size(); ++t) {
         const auto column = static_cast<size_t>(free[static_cast<size_t>(bricks) + 1 + t]);
         row[column] = std::make_shared<GameBuffData>(static_cast<int32_t>(column), mapRow, extraTiles[t]);

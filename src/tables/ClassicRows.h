@@ -48,7 +48,8 @@ void AddKindsOfMap(const TableMap& map, ClassicKinds& kinds);
 
 // The row entering at turn `turn` (from 1): one entry per column of freeColumns, nullptr for an
 // empty cell. Columns that are not free stay empty. The records' x is their column, y is `mapRow`.
-std::vector<std::shared_ptr<GameTileData>> MakeRow(uint64_t seed, int32_t turn, const std::vector<bool>& freeColumns,
+std::vector<std::shared_ptr<GameTileData>> MakeRow(uint64_t seed, int32_t turn,
+                                                   const std::vector<bool>& freeColumns,
                                                    const ClassicKinds& kinds, int32_t mapRow);
 
 // Whether a tile counts as special: a brick other than a plain eventless square, or a buff tile

@@ -1,9 +1,9 @@
 #include "tables/Data.h"
 
+#include "platform/ProcessState.h"
 #include "platform/Saturate.h"
 #include "save/SaveHolders.h"
 #include "tables/DataLoad.h"
-#include "platform/ProcessState.h"
 
 namespace Data {
 namespace {

@@ -1,4 +1,5 @@
 #include "tables/IngameData.h"
+
 #include "platform/ProcessState.h"
 
 namespace Data {
@@ -16,6 +17,6 @@ void ResetIngame() {
 
 namespace {
 // Emptied with the rest of the process-wide state.
-[[maybe_unused]] const bool kResetRegistered =
-    platform::ProcessState::Register(platform::ProcessState::Stage::Round, "Data::Ingame", &Data::ResetIngame);
+[[maybe_unused]] const bool kResetRegistered = platform::ProcessState::Register(
+    platform::ProcessState::Stage::Round, "Data::Ingame", &Data::ResetIngame);
 }  // namespace

@@ -9,9 +9,9 @@
 #include <optional>
 #include <vector>
 
-#include "tables/GameState.h"
 #include "tables/BlockData.h"
 #include "tables/ClassicRows.h"
+#include "tables/GameState.h"
 #include "tables/ItemTypes.h"
 #include "tables/TileData.h"
 
@@ -52,7 +52,7 @@ namespace Data {
 struct IngameData : IngameBlockData {
     // Gem price of the 1st to 5th continue bought with gems in one round.
     std::array<int32_t, 5> arrayContinueGem{200, 300, 400, 500, 1000};
-    int32_t level = 0;  // 1-based level number
+    int32_t level = 0;       // 1-based level number
     uint64_t roundSeed = 0;  // the random stream's seed, set as the round starts (RoundStart)
     // Bumped by everything that moves a volley on: damage to a brick, a tile taken, a gate passed
     // by a ball for the first time, a ball landing. The volley's safety net watches it.
@@ -64,9 +64,9 @@ struct IngameData : IngameBlockData {
     // Tiles taken out of the grid during the turn, in removal order; an undo puts them back.
     std::vector<std::shared_ptr<GameTileData>> m_listPrevRemoveTiles;
 
-    float random90 = 0;                  // degrees; sweeps within [-45, 45] (give or take one physics step's sweep)
-    float random360 = 0;                 // degrees; falls without bound
-    int32_t addBallWithBuff = 0;         // balls gained from add-ball tiles this round
+    float random90 = 0;           // degrees; sweeps within [-45, 45] (give or take one physics step's sweep)
+    float random360 = 0;          // degrees; falls without bound
+    int32_t addBallWithBuff = 0;  // balls gained from add-ball tiles this round
     bool enableAddBallWithItem = false;  // the add-ball item acts in the current turn
     bool enableAddBallWithAds = false;   // the advert bonus balls act for this round
     int32_t score = 0;
@@ -90,8 +90,8 @@ struct IngameData : IngameBlockData {
     // The classic mode (mode CLASSIC; `level` is then unused). `round` counts the turn advances,
     // so the turn being played is round + 1.
     ROUND_MODE mode = ROUND_MODE::LEVEL;
-    uint64_t classicSeed = 0;         // the rows' seed (ClassicRows::MakeRow)
-    ClassicKinds classicKinds;        // what the rows may bring from turn 30 on
+    uint64_t classicSeed = 0;           // the rows' seed (ClassicRows::MakeRow)
+    ClassicKinds classicKinds;          // what the rows may bring from turn 30 on
     int32_t classicBestTurnBefore = 0;  // the best turn when the round started
     bool isClassicFinished = false;     // the round's end is booked (gems, best, reports)
 

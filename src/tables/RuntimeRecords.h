@@ -10,10 +10,10 @@
 
 #include "platform/MathTypes.h"
 #include "save/SaveRecords.h"
-#include "tables/SoundTypes.h"
 #include "tables/BrickTypes.h"
 #include "tables/ItemTypes.h"
 #include "tables/RewardType.h"
+#include "tables/SoundTypes.h"
 
 struct AchievementGameServiceData {
     int32_t index = 0;

@@ -1,7 +1,7 @@
 #include "tables/Table.h"
 
-#include "tables/TableLoad.h"
 #include "platform/ProcessState.h"
+#include "tables/TableLoad.h"
 
 namespace Table {
 namespace {

@@ -13,8 +13,8 @@
 #include <string>
 #include <type_traits>
 
-#include "tables/SoundTypes.h"
 #include "tables/EnumText.h"
+#include "tables/SoundTypes.h"
 
 namespace TableJson {
 

@@ -117,8 +117,8 @@ std::vector<MapProblem> ListTableMapProblems(const TableMap& map) {
         return problems;
     };
     if (map.w > kMaxMapWidth)
-        return whole("width w = " + std::to_string(map.w) + " is wider than the " + std::to_string(kMaxMapWidth) +
-                     " columns a field can show");
+        return whole("width w = " + std::to_string(map.w) + " is wider than the " +
+                     std::to_string(kMaxMapWidth) + " columns a field can show");
     const int32_t mapY = GetMapY(map.w);
     if (map.w < 1 || mapY < 1) return whole("width w = " + std::to_string(map.w) + " leaves no field rows");
     if (map.h < 0) return whole("negative height h = " + std::to_string(map.h));
@@ -150,7 +150,8 @@ std::vector<MapProblem> ListTableMapProblems(const TableMap& map) {
         const std::string label = BrickLabel(i, b);
         auto at = [&](std::string text) { return MapProblem{b.x, b.y, std::move(text)}; };
         const auto t = static_cast<int32_t>(b.t);
-        if (!EnumText::IsMember<BRICK_SHAPE>(t)) return at(label + ": unknown shape t = " + std::to_string(t));
+        if (!EnumText::IsMember<BRICK_SHAPE>(t))
+            return at(label + ": unknown shape t = " + std::to_string(t));
 
         // Only the fields the brick's record takes are checked: a normal brick reads rotation,
         // colour and event, big and open/close bricks their colour; the other kinds ignore them.
@@ -160,15 +161,16 @@ std::vector<MapProblem> ListTableMapProblems(const TableMap& map) {
         const bool block = big || b.t == BRICK_SHAPE::bomb;
         if (normal && !EnumText::IsMember<BRICK_ROTATION_TYPE>(static_cast<int32_t>(b.r)))
             return at(label + ": unknown rotation r = " + std::to_string(static_cast<int32_t>(b.r)));
-        if (coloured &&
-            (!EnumText::IsMember<BRICK_COLOR_TYPE>(static_cast<int32_t>(b.c)) || b.c == BRICK_COLOR_TYPE::MAX))
+        if (coloured && (!EnumText::IsMember<BRICK_COLOR_TYPE>(static_cast<int32_t>(b.c)) ||
+                         b.c == BRICK_COLOR_TYPE::MAX))
             return at(label + ": unknown colour c = " + std::to_string(static_cast<int32_t>(b.c)));
         if (normal && !EnumText::IsMember<BRICK_EVENT_TYPE>(static_cast<int32_t>(b.e)))
             return at(label + ": unknown event e = " + std::to_string(static_cast<int32_t>(b.e)));
         // A block is drawn and moved as its w x h cells, so both must be at least one; a one-cell
         // kind stands in its origin cell whatever its size says (a size left out reads as 0).
         if (block && (b.w < 1 || b.h < 1))
-            return at(label + ": size " + std::to_string(b.w) + " x " + std::to_string(b.h) + " covers no cell");
+            return at(label + ": size " + std::to_string(b.w) + " x " + std::to_string(b.h) +
+                      " covers no cell");
         if (big && b.t != BRICK_SHAPE::square)
             return at(label + ": only square and bomb bricks span several cells, not " +
                       std::string(EnumText::Name(b.t)));
@@ -177,8 +179,8 @@ std::vector<MapProblem> ListTableMapProblems(const TableMap& map) {
         const int32_t width = cells.w, height = cells.h;
         if (auto problem = claimAll(b.x, b.y, width, height, label)) return problem;
         if (block && height >= 2 && b.y + height > mapY)
-            return at(label + ": a block " + std::to_string(height) + " rows high must lie within the first " +
-                      std::to_string(mapY) + " map rows");
+            return at(label + ": a block " + std::to_string(height) +
+                      " rows high must lie within the first " + std::to_string(mapY) + " map rows");
         return std::nullopt;
     };
     for (size_t i = 0; i < map.br.size(); ++i)

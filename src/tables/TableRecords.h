@@ -4,9 +4,9 @@
 #include <cstdint>
 #include <string>
 
-#include "tables/SoundTypes.h"
 #include "tables/BrickTypes.h"
 #include "tables/RewardType.h"
+#include "tables/SoundTypes.h"
 
 struct TableAchievementGameService {
     int32_t index = 0;

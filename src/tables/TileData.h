@@ -70,7 +70,7 @@ struct GameNormalBrickData : BaseBrickData {
     int32_t height = 0;
     BRICK_ROTATION_TYPE rotation = BRICK_ROTATION_TYPE::ROTATION_0;
     BRICK_COLOR_TYPE color = BRICK_COLOR_TYPE::blue;
-    bool isLock = false;  // a locks brick takes no damage until a key brick breaks
+    bool isLock = false;      // a locks brick takes no damage until a key brick breaks
     bool prevIsLock = false;  // isLock of the field the current volley was fired at (undo)
     HpRateValue hpRateValue{};
 };

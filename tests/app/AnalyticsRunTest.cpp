@@ -12,19 +12,20 @@
 #include <string>
 #include <vector>
 
+#include "ReturningPlayerSave.h"
 #include "app/AppLoop.h"
 #include "platform/DataFolder.h"
 #include "platform/PrefStore.h"
 #include "platform/Resources.h"
-#include "progression/ControllerInit.h"
 #include "progression/ControllerIngame.h"
-#include "tables/IngameData.h"
+#include "progression/ControllerInit.h"
 #include "save/Save.h"
 #include "save/SaveHolders.h"
 #include "services/AnalyticsLog.h"
 #include "shell/TranslateManager.h"
 #include "support/TestSupport.h"
 #include "tables/Data.h"
+#include "tables/IngameData.h"
 #include "tables/Table.h"
 
 namespace {
@@ -32,38 +33,15 @@ namespace {
 namespace fs = std::filesystem;
 
 void ResetGameState() {
-    Table::Reset();
-    Save::Reset();
-    Data::Reset();
-    Data::ResetIngame();
-    Controller::Reset();
-    TranslateManager::Reset();
+    apptest::ResetGameHolders();
 }
 
-// Levels 1-4 cleared with three stars, level 5 open, the extra-balls item owned once; the day's
-// bonus already taken and the one-time hints seen, so nothing but the played levels happens.
+// A returning player who owns the extra-balls item once, so nothing but the played levels happens.
 void WritePlayerSave(const fs::path& dataFolder) {
-    platform::DataFolder::SetOverride(dataFolder);
-    platform::PrefStore::Reload();
-    ResetGameState();
-    Table::LoadData();
-    Data::LoadData();
-    for (auto& level : Data::Level().levelDatas) {
-        level.saveData->star = level.level < 5 ? 3 : 0;
-        level.saveData->state = level.level < 5    ? LOCK_STATE::COMPLETE
-                                : level.level == 5 ? LOCK_STATE::OPEN
-                                                   : LOCK_STATE::CLOSE;
-    }
-    for (auto& item : Save::Item().itemSaves)
-        item.state = item.index == 1 ? LOCK_STATE::COMPLETE : LOCK_STATE::CLOSE;
-    Save::UserData().userSave.clearLevel = 4;
-    SaveLocalUserData& local = Save::UserData().localUserData;
-    local.isFirstPlay = false;
-    local.isShowBallSkinPopup = true;
-    local.lastLoginDate = *DateTime::FromCivil(2026, 3, 10, 0, 0, 0, 0, DateTimeKind::Local);
-    Save::DailyBonus().saveDailyBonus.enableReward = false;
-    ASSERT_TRUE(Save::SaveData());
-    ResetGameState();
+    apptest::WriteReturningPlayerSave(dataFolder, [] {
+        for (auto& item : Save::Item().itemSaves)
+            item.state = item.index == 1 ? LOCK_STATE::COMPLETE : LOCK_STATE::CLOSE;
+    });
 }
 
 // "backend event" per line of the log, with the parameters that tell the events apart.

@@ -24,11 +24,12 @@ std::string TenClassicTurns() {
         "waitfor scene SceneGame 300\n"
         "waitfor fade NONE 120\n";
     for (int turn = 1; turn <= 10; ++turn)
-        script += "waitfor ingame.m_state READY 2400\n"
-                  "touch down 0 -3.5\n"
-                  "wait 2\n"
-                  "touch up 0 0.5  # straight up\n"
-                  "waitfor ingame.m_state SHOT 10\n";
+        script +=
+            "waitfor ingame.m_state READY 2400\n"
+            "touch down 0 -3.5\n"
+            "wait 2\n"
+            "touch up 0 0.5  # straight up\n"
+            "waitfor ingame.m_state SHOT 10\n";
     script += "waitfor ingame.m_state READY 2400\ndump\n";
     return script;
 }

@@ -39,7 +39,8 @@ TEST(CommandLine, EveryListedOptionIsOneTheGameTakesAndTheManualPageListsIt) {
         bool service = std::find(services.begin(), services.end(), name) != services.end();
         if (!service) {
             std::vector<std::string> args{name};
-            if (!option.value.empty() && option.value.front() != '[') args.push_back(name == "--size" ? "100x200" : "7");
+            if (!option.value.empty() && option.value.front() != '[')
+                args.push_back(name == "--size" ? "100x200" : "7");
             app::ParseResult r = app::ParseCommandLine(args);
             EXPECT_EQ(r.error.find("unknown option"), std::string::npos) << r.error;
         }

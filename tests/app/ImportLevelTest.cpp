@@ -23,8 +23,9 @@ struct Imported {
 
 Imported Import(const fs::path& dataDir, const fs::path& file) {
     const fs::path errFile = dataDir.parent_path() / "stderr.txt";
-    const std::string command = apptest::Quote(RB_RIFFBREAK_BINARY) + " --data-dir " + apptest::Quote(dataDir) +
-                                " --import-level " + apptest::Quote(file) + " 2>" + apptest::Quote(errFile);
+    const std::string command = apptest::Quote(RB_RIFFBREAK_BINARY) + " --data-dir " +
+                                apptest::Quote(dataDir) + " --import-level " + apptest::Quote(file) + " 2>" +
+                                apptest::Quote(errFile);
     Imported run;
     if (FILE* pipe = popen(command.c_str(), "r")) {
         char buffer[4096];
@@ -65,7 +66,8 @@ TEST(ImportLevel, ACodeAndAMapFileAreStoredAndReadBack) {
     std::ofstream(dir.Path() / "steps.txt") << editor::ShareCode::Encode(Steps()) << "\n";
     Imported code = Import(data, dir.Path() / "steps.txt");
     EXPECT_EQ(code.exitCode, 0) << code.err;
-    EXPECT_NE(code.out.find("stored the level \"Steps\" as levels/Steps.json"), std::string::npos) << code.out;
+    EXPECT_NE(code.out.find("stored the level \"Steps\" as levels/Steps.json"), std::string::npos)
+        << code.out;
     std::string problem;
     auto stored = editor::LoadUserLevel(data / "levels" / "Steps.json", problem);
     ASSERT_TRUE(stored.has_value()) << problem;

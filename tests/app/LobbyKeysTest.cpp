@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "ReturningPlayerSave.h"
 #include "app/AppLoop.h"
 #include "platform/DataFolder.h"
 #include "platform/PrefStore.h"
@@ -28,36 +29,12 @@ namespace {
 namespace fs = std::filesystem;
 
 void ResetGameState() {
-    Table::Reset();
-    Save::Reset();
-    Data::Reset();
-    Data::ResetIngame();
-    Controller::Reset();
-    TranslateManager::Reset();
+    apptest::ResetGameHolders();
 }
 
-// A player past the first levels whose day's bonus is taken and hints seen: the lobby opens with
-// no popup of its own.
+// A returning player: the lobby opens with no popup of its own.
 void WritePlayerSave(const fs::path& dataFolder) {
-    platform::DataFolder::SetOverride(dataFolder);
-    platform::PrefStore::Reload();
-    ResetGameState();
-    Table::LoadData();
-    Data::LoadData();
-    for (auto& level : Data::Level().levelDatas) {
-        level.saveData->star = level.level < 5 ? 3 : 0;
-        level.saveData->state = level.level < 5    ? LOCK_STATE::COMPLETE
-                                : level.level == 5 ? LOCK_STATE::OPEN
-                                                   : LOCK_STATE::CLOSE;
-    }
-    Save::UserData().userSave.clearLevel = 4;
-    SaveLocalUserData& local = Save::UserData().localUserData;
-    local.isFirstPlay = false;
-    local.isShowBallSkinPopup = true;
-    local.lastLoginDate = *DateTime::FromCivil(2026, 3, 10, 0, 0, 0, 0, DateTimeKind::Local);
-    Save::DailyBonus().saveDailyBonus.enableReward = false;
-    ASSERT_TRUE(Save::SaveData());
-    ResetGameState();
+    apptest::WriteReturningPlayerSave(dataFolder);
 }
 
 std::vector<nlohmann::json> RunScript(const fs::path& dir, const std::string& text) {

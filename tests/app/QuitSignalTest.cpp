@@ -3,11 +3,10 @@
 // player changed just before. The change here is the music switch, which lives only in memory
 // until the game saves, so only the quit's own save can have written it.
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <poll.h>
 #include <sys/wait.h>
 #include <unistd.h>
-
-#include <gtest/gtest.h>
 
 #include <chrono>
 #include <csignal>
@@ -15,6 +14,7 @@
 #include <fstream>
 #include <string>
 
+#include "ReturningPlayerSave.h"
 #include "platform/DataFolder.h"
 #include "platform/PrefStore.h"
 #include "save/DateTime.h"
@@ -32,34 +32,12 @@ namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 
 void ResetSaves() {
-    Table::Reset();
-    Save::Reset();
-    Data::Reset();
+    apptest::ResetGameHolders();
 }
 
-// Levels 1-4 cleared, the day's bonus taken and the music on, so the game opens the lobby and
-// nothing over it.
+// A returning player with the music on.
 void WriteReturningPlayer(const fs::path& dataFolder) {
-    platform::DataFolder::SetOverride(dataFolder);
-    platform::PrefStore::Reload();
-    ResetSaves();
-    Table::LoadData();
-    Data::LoadData();
-    for (auto& level : Data::Level().levelDatas) {
-        level.saveData->star = level.level < 5 ? 3 : 0;
-        level.saveData->state = level.level < 5    ? LOCK_STATE::COMPLETE
-                                : level.level == 5 ? LOCK_STATE::OPEN
-                                                   : LOCK_STATE::CLOSE;
-    }
-    Save::UserData().userSave.clearLevel = 4;
-    SaveLocalUserData& local = Save::UserData().localUserData;
-    local.isFirstPlay = false;
-    local.isShowBallSkinPopup = true;
-    local.lastLoginDate = *DateTime::FromCivil(2026, 3, 10, 0, 0, 0, 0, DateTimeKind::Local);
-    Save::DailyBonus().saveDailyBonus.enableReward = false;
-    Save::Setting().saveSetting.EnableBGM = true;
-    ASSERT_TRUE(Save::SaveData());
-    ResetSaves();
+    apptest::WriteReturningPlayerSave(dataFolder, [] { Save::Setting().saveSetting.EnableBGM = true; });
 }
 
 struct SignalledRun {
@@ -151,24 +129,24 @@ TEST(QuitSignal, EndsTheGameWithinASecondAfterSavingWhatThePlayerChanged) {
         "waitfor scene SceneLobby 600\n"
         "waitfor fade NONE 60\n";
     const std::string lobby = toLobby +
-        "press UILobbyBottom/m_btnSetting\n"
-        "waitfor topPopupState OPEN_COMPLETE 120\n"
-        "press UIPopupSetting/m_btnBGM\n"
-        "wait 2\n"
-        "dump\n"
-        "wait 100000\n";
+                              "press UILobbyBottom/m_btnSetting\n"
+                              "waitfor topPopupState OPEN_COMPLETE 120\n"
+                              "press UIPopupSetting/m_btnBGM\n"
+                              "wait 2\n"
+                              "dump\n"
+                              "wait 100000\n";
     const std::string round = toLobby +
-        "press UILobbyBottom/m_btnPlay\n"
-        "waitfor topPopupState OPEN_COMPLETE 120\n"
-        "press UIPopupReady/m_btnPlay\n"
-        "waitfor scene SceneGame 300\n"
-        "waitfor ingame.m_state READY 600\n"
-        "press UIIngameTop/m_btnPause\n"
-        "waitfor topPopupState OPEN_COMPLETE 120\n"
-        "press UIPopupPause/m_btnBGM\n"
-        "wait 2\n"
-        "dump\n"
-        "wait 100000\n";
+                              "press UILobbyBottom/m_btnPlay\n"
+                              "waitfor topPopupState OPEN_COMPLETE 120\n"
+                              "press UIPopupReady/m_btnPlay\n"
+                              "waitfor scene SceneGame 300\n"
+                              "waitfor ingame.m_state READY 600\n"
+                              "press UIIngameTop/m_btnPause\n"
+                              "waitfor topPopupState OPEN_COMPLETE 120\n"
+                              "press UIPopupPause/m_btnBGM\n"
+                              "wait 2\n"
+                              "dump\n"
+                              "wait 100000\n";
     for (const Case& c : {Case{"lobby", lobby.c_str(), SIGTERM}, Case{"round", round.c_str(), SIGTERM},
                           Case{"round", round.c_str(), SIGINT}}) {
         SCOPED_TRACE(std::string(c.where) + ", signal " + std::to_string(c.signal));

@@ -3,15 +3,14 @@
 // moment leaves a journal that still replays, and journals of another version, of a changed map
 // or with a damaged line are refused or stopped with their reason.
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <gtest/gtest.h>
-
 #include <chrono>
-#include <functional>
 #include <fstream>
+#include <functional>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <thread>
@@ -32,11 +31,14 @@ using Json = nlohmann::json;
 std::string Volleys(const std::vector<float>& aims) {
     std::string script;
     for (float x : aims)
-        script += "waitfor ingame.m_state READY 2400\n"
-                  "touch down 0 -3.5\n"
-                  "wait 2\n"
-                  "touch up " + std::to_string(x) + " 0.5\n"
-                  "waitfor ingame.m_state SHOT 10\n";
+        script +=
+            "waitfor ingame.m_state READY 2400\n"
+            "touch down 0 -3.5\n"
+            "wait 2\n"
+            "touch up " +
+            std::to_string(x) +
+            " 0.5\n"
+            "waitfor ingame.m_state SHOT 10\n";
     return script + "waitfor ingame.m_state READY 2400\ndump\n";
 }
 
@@ -60,8 +62,8 @@ struct Verified {
 
 Verified Verify(const fs::path& journal) {
     const fs::path errFile = journal.parent_path() / "verify-stderr.txt";
-    const std::string command = Quote(RB_RIFFBREAK_BINARY) + " --replay " + Quote(journal) + " --verify 2>" +
-                                Quote(errFile);
+    const std::string command =
+        Quote(RB_RIFFBREAK_BINARY) + " --replay " + Quote(journal) + " --verify 2>" + Quote(errFile);
     const int status = std::system(command.c_str());
     Verified v;
     v.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
@@ -84,7 +86,8 @@ TEST(RoundJournalRun, RoundsOnSeveralLevelsReplayExactlyAndOneChangedAimFailsAtI
     for (const LevelCase& c : cases) {
         SCOPED_TRACE("level " + std::to_string(c.level));
         testsupport::TempDir dir;
-        GameRun run = RunGame(dir.Path(), Volleys(c.aims), "LC_ALL=en_US.UTF-8", "--level " + std::to_string(c.level));
+        GameRun run =
+            RunGame(dir.Path(), Volleys(c.aims), "LC_ALL=en_US.UTF-8", "--level " + std::to_string(c.level));
         ASSERT_EQ(run.exitCode, 0) << run.err;
         ASSERT_EQ(run.dumps.size(), 1u);
         const fs::path journal = dir.Path() / "data" / "round-journal.jsonl";
@@ -156,7 +159,8 @@ TEST(RoundJournalRun, ForeignVersionsChangedMapsAndDamagedLinesAreRefusedOrStopp
     cases.push_back({"a half-written last line", records, "{\"check\":9,\"sco", 0, "every check matches"});
     {
         std::vector<Json> head(records.begin(), records.begin() + 4);
-        cases.push_back({"a damaged line", head, "{not json\n" + records[4].dump() + "\n", 1, "line 5 of the journal is damaged"});
+        cases.push_back({"a damaged line", head, "{not json\n" + records[4].dump() + "\n", 1,
+                         "line 5 of the journal is damaged"});
     }
     cases.push_back({"no header", {Json{{"t", 1}, {"a", "shot"}}}, "", 2, "not a round journal"});
     for (const Case& c : cases) {
@@ -174,7 +178,8 @@ TEST(RoundJournalRun, ForeignVersionsChangedMapsAndDamagedLinesAreRefusedOrStopp
 
 // Starts the game on a script and kills it (SIGKILL) once its journal's last line says what
 // `ready` asks for; false when that never came.
-bool KillWhen(const fs::path& folder, const std::string& script, const std::function<bool(const Json&, size_t)>& ready) {
+bool KillWhen(const fs::path& folder, const std::string& script,
+              const std::function<bool(const Json&, size_t)>& ready) {
     std::ofstream(folder / "script.txt") << script;
     const pid_t pid = fork();
     if (pid == 0) {
@@ -182,8 +187,8 @@ bool KillWhen(const fs::path& folder, const std::string& script, const std::func
         dup2(devnull, 1);
         dup2(devnull, 2);
         const std::string data = (folder / "data").string(), scriptFile = (folder / "script.txt").string();
-        execl(RB_RIFFBREAK_BINARY, RB_RIFFBREAK_BINARY, "--headless", "--seed", "1", "--level", "11", "--data-dir",
-              data.c_str(), "--script", scriptFile.c_str(), static_cast<char*>(nullptr));
+        execl(RB_RIFFBREAK_BINARY, RB_RIFFBREAK_BINARY, "--headless", "--seed", "1", "--level", "11",
+              "--data-dir", data.c_str(), "--script", scriptFile.c_str(), static_cast<char*>(nullptr));
         _exit(127);
     }
     const fs::path journal = folder / "data" / "round-journal.jsonl";
@@ -213,7 +218,8 @@ TEST(RoundJournalRun, ARoundKilledMidVolleyOrWhileAimingLeavesAJournalThatReplay
         std::function<bool(const Json&, size_t)> ready;
     };
     const Case cases[] = {
-        {"mid-volley", [](const Json& r, size_t) { return r.value("a", "") == "shot" && r.value("t", 0) >= 3; }},
+        {"mid-volley",
+         [](const Json& r, size_t) { return r.value("a", "") == "shot" && r.value("t", 0) >= 3; }},
         {"aiming", [](const Json& r, size_t) { return r.contains("check") && r.value("check", 0) >= 2; }},
     };
     for (const Case& c : cases) {
@@ -227,7 +233,8 @@ TEST(RoundJournalRun, ARoundKilledMidVolleyOrWhileAimingLeavesAJournalThatReplay
         EXPECT_EQ(v.exitCode, 0) << v.err;
 
         // The next round does not write over it: the cut-off round joins the replays.
-        GameRun next = RunGame(dir.Path(), "waitfor ingame.m_state READY 2400\n", "LC_ALL=en_US.UTF-8", "--level 2");
+        GameRun next =
+            RunGame(dir.Path(), "waitfor ingame.m_state READY 2400\n", "LC_ALL=en_US.UTF-8", "--level 2");
         ASSERT_EQ(next.exitCode, 0) << next.err;
         std::vector<fs::path> kept;
         for (const auto& entry : fs::directory_iterator(dir.Path() / "data" / "replays"))
@@ -245,17 +252,38 @@ TEST(RoundJournalRun, AClearedRoundMovesToTheReplaysAndReplaysToItsEnd) {
     for (int i = 1; i <= 12; ++i)
         script += "waitfor ingame.m_state READY,CLEAR 2400\ntouch down 0 -3.5\nwait 2\ntouch up 0." +
                   std::to_string(i) + " 0.5\nwait 5\n";
-    GameRun run = RunGame(dir.Path(), script + "waitfor ingame.m_state CLEAR 2400\nwait 30\n", "LC_ALL=en_US.UTF-8",
-                          "--level 1");
+    GameRun run = RunGame(dir.Path(), script + "waitfor ingame.m_state CLEAR 2400\nwait 30\n",
+                          "LC_ALL=en_US.UTF-8", "--level 1");
     ASSERT_EQ(run.exitCode, 0) << run.err;
     std::vector<fs::path> replays;
-    for (const auto& entry : fs::directory_iterator(dir.Path() / "data" / "replays")) replays.push_back(entry.path());
+    for (const auto& entry : fs::directory_iterator(dir.Path() / "data" / "replays"))
+        replays.push_back(entry.path());
     ASSERT_EQ(replays.size(), 1u);
     EXPECT_NE(replays[0].filename().string().find("-clear-s"), std::string::npos) << replays[0];
     const std::vector<Json> records = ReadJournal(replays[0]);
     EXPECT_EQ(records.back()["end"], "clear");
     Verified v = Verify(replays[0]);
     EXPECT_EQ(v.exitCode, 0) << v.err;
+}
+
+}  // namespace
+
+namespace {
+
+TEST(RoundJournalRun, AWatchedReplayIgnoresThePointerAndTellsItIsAReplay) {
+    testsupport::TempDir dir;
+    GameRun run = RunGame(dir.Path(), Volleys({-2.f, 1.5f, -0.7f}), "LC_ALL=en_US.UTF-8", "--level 5");
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const fs::path journal = dir.Path() / "journal.jsonl";
+    fs::copy_file(dir.Path() / "data" / "round-journal.jsonl", journal);
+    // Taps and a speed change while it plays: the shots stay the journal's, every check matches.
+    GameRun watched = RunGame(
+        dir.Path(), "wait 2\ndump\ntouch down 0 -3.5\nwait 2\ntouch up 2.5 0.5\nkey Tab\nwait 100000\n",
+        "LC_ALL=en_US.UTF-8", "--replay " + Quote(journal));
+    EXPECT_EQ(watched.exitCode, 0) << watched.err;
+    EXPECT_NE(watched.err.find("3 turns replayed, every check matches"), std::string::npos) << watched.err;
+    ASSERT_EQ(watched.dumps.size(), 1u);
+    EXPECT_EQ(watched.dumps[0]["round"]["replay"], true);
 }
 
 }  // namespace

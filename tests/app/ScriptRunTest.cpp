@@ -155,9 +155,10 @@ TEST(ScriptRunTest, APressOnACoveredButtonFailsNamingWhatCoversIt) {
         "waitfor popups.0 UIPopupDailyBonus 60\n";
     GameRun covered = RunGame(dir.Path(), lobbyUnderTheDailyBonus + "press SceneLobby/m_btnSetting\n");
     EXPECT_EQ(covered.exitCode, 3) << covered.err;
-    EXPECT_NE(covered.err.find("line 4 (press SceneLobby/m_btnSetting): SceneLobby/m_btnSetting is covered by "
-                               "UIManager/PopupRoot/PopupBack"),
-              std::string::npos)
+    EXPECT_NE(
+        covered.err.find("line 4 (press SceneLobby/m_btnSetting): SceneLobby/m_btnSetting is covered by "
+                         "UIManager/PopupRoot/PopupBack"),
+        std::string::npos)
         << covered.err;
 
     GameRun skipped = RunGame(dir.Path(), lobbyUnderTheDailyBonus + "press? SceneLobby/m_btnSetting\ndump\n");
@@ -165,8 +166,9 @@ TEST(ScriptRunTest, APressOnACoveredButtonFailsNamingWhatCoversIt) {
     ASSERT_EQ(skipped.dumps.size(), 1u) << skipped.err;
     EXPECT_EQ(skipped.dumps[0]["popups"].size(), 1u) << "nothing opened";
 
-    GameRun through = RunGame(dir.Path(), lobbyUnderTheDailyBonus + "press-through SceneLobby/m_btnSetting\n"
-                                                                    "waitfor popups.1 UIPopupSetting 120\n");
+    GameRun through = RunGame(dir.Path(), lobbyUnderTheDailyBonus +
+                                              "press-through SceneLobby/m_btnSetting\n"
+                                              "waitfor popups.1 UIPopupSetting 120\n");
     EXPECT_EQ(through.exitCode, 0) << through.err;
 }
 

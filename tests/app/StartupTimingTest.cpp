@@ -75,7 +75,8 @@ TEST(StartupTimingTest, AFullSaveLoadsIntactAndTheLoadingStepIsMeasured) {
     const double ms = dump["timings"]["introLoad"].get<double>();
     EXPECT_GT(ms, 0);
     ASSERT_TRUE(dump["timings"]["sinceStart"].is_number());
-    EXPECT_GT(dump["timings"]["sinceStart"].get<double>(), ms) << "the intro's loading is part of the start-up";
+    EXPECT_GT(dump["timings"]["sinceStart"].get<double>(), ms)
+        << "the intro's loading is part of the start-up";
     ::testing::Test::RecordProperty("introLoadMs", std::to_string(ms));
     std::printf("intro loading step with a full save: %.1f ms\n", ms);
 }

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "editor/EditorMap.h"
@@ -26,7 +27,9 @@ TableGameBrick Block(int32_t x, int32_t y, int32_t w, int32_t h) {
     return b;
 }
 
-TableGameBuff Buff(int32_t x, int32_t y, BUFF_TYPE type = BUFF_TYPE::ADD_BALL_1) { return {x, y, type}; }
+TableGameBuff Buff(int32_t x, int32_t y, BUFF_TYPE type = BUFF_TYPE::ADD_BALL_1) {
+    return {x, y, type};
+}
 
 // Map row 0 first, one character per cell: S a one-cell brick, B a block's cell, + an add-ball
 // tile, < and > the arrows up to the left and right, * two tiles on one cell.
@@ -70,28 +73,50 @@ TEST(EditorMap, EachEditChangesTheMapAsDrawnAndUndoesToTheStart) {
     const std::vector<std::string> start = {"S....", "..BB.", "..BB.", "....+"};
     ASSERT_EQ(Draw(Small()), start);
     const EditCase cases[] = {
-        {"place on a free cell", [](EditorMap& m) { return m.PlaceBrick(Square(1, 3)); }, true,
+        {"place on a free cell",
+         [](EditorMap& m) { return m.PlaceBrick(Square(1, 3)); },
+         true,
          {"S....", "..BB.", "..BB.", ".S..+"}},
-        {"place over a block's corner takes the block out", [](EditorMap& m) { return m.PlaceBrick(Square(3, 2)); },
-         true, {"S....", ".....", "...S.", "....+"}},
-        {"a block over a brick and a tile", [](EditorMap& m) { return m.PlaceBrick(Block(3, 2, 2, 2)); }, true,
+        {"place over a block's corner takes the block out",
+         [](EditorMap& m) { return m.PlaceBrick(Square(3, 2)); },
+         true,
+         {"S....", ".....", "...S.", "....+"}},
+        {"a block over a brick and a tile",
+         [](EditorMap& m) { return m.PlaceBrick(Block(3, 2, 2, 2)); },
+         true,
          {"S....", ".....", "...BB", "...BB"}},
         {"a block past the edge", [](EditorMap& m) { return m.PlaceBrick(Block(4, 0, 2, 1)); }, false, start},
         {"a tile outside", [](EditorMap& m) { return m.PlaceBuff(Buff(0, 4)); }, false, start},
-        {"a tile over a brick", [](EditorMap& m) { return m.PlaceBuff(Buff(0, 0)); }, true,
+        {"a tile over a brick",
+         [](EditorMap& m) { return m.PlaceBuff(Buff(0, 0)); },
+         true,
          {"+....", "..BB.", "..BB.", "....+"}},
-        {"erase any cell of a block", [](EditorMap& m) { return m.Erase(3, 2); }, true,
+        {"erase any cell of a block",
+         [](EditorMap& m) { return m.Erase(3, 2); },
+         true,
          {"S....", ".....", ".....", "....+"}},
         {"erase an empty cell", [](EditorMap& m) { return m.Erase(1, 1); }, false, start},
-        {"fill a row", [](EditorMap& m) { return m.FillRow(3, Square(0, 0)); }, true,
+        {"fill a row",
+         [](EditorMap& m) { return m.FillRow(3, Square(0, 0)); },
+         true,
          {"S....", "..BB.", "..BB.", "SSSSS"}},
-        {"fill a row with blocks", [](EditorMap& m) { return m.FillRow(0, Block(0, 0, 2, 1)); }, true,
+        {"fill a row with blocks",
+         [](EditorMap& m) { return m.FillRow(0, Block(0, 0, 2, 1)); },
+         true,
          {"BBBB.", "..BB.", "..BB.", "....+"}},
         {"fill past the last row", [](EditorMap& m) { return m.FillRow(4, Square(0, 0)); }, false, start},
         {"mirror", [](EditorMap& m) { return m.Mirror(); }, true, {"....S", ".BB..", ".BB..", "+...."}},
-        {"move a selection over a brick", [](EditorMap& m) { return m.MoveSelection({2, 1, 4, 3}, -2, -1); }, true,
+        {"move a selection over a brick",
+         [](EditorMap& m) {
+             return m.MoveSelection({2, 1, 4, 3}, -2, -1);
+         },
+         true,
          {"BB...", "BB...", "..+..", "....."}},
-        {"move out of the grid", [](EditorMap& m) { return m.MoveSelection({2, 1, 4, 3}, 1, 0); }, false, start},
+        {"move out of the grid",
+         [](EditorMap& m) {
+             return m.MoveSelection({2, 1, 4, 3}, 1, 0);
+         },
+         false, start},
         {"fewer rows", [](EditorMap& m) { return m.SetRows(2); }, true, {"S....", "....."}},
     };
     for (const EditCase& c : cases) {
@@ -163,7 +188,7 @@ TEST(EditorMap, MirrorTurnsCornersSawsAndArrowsAndTwiceGivesTheMapBack) {
     ASSERT_TRUE(editor.Mirror());
     const TableMap& m = editor.Map();
     EXPECT_EQ(m.br[0].x, 4);
-    EXPECT_EQ(m.br[0].r, BRICK_ROTATION_TYPE::ROTATION_90);  // right angle bottom-left -> bottom-right
+    EXPECT_EQ(m.br[0].r, BRICK_ROTATION_TYPE::ROTATION_90);   // right angle bottom-left -> bottom-right
     EXPECT_EQ(m.br[1].r, BRICK_ROTATION_TYPE::ROTATION_270);  // pointing left -> right
     EXPECT_EQ(m.br[2].x, 2);
     EXPECT_EQ(m.br[2].e, BRICK_EVENT_TYPE::saw_right);
@@ -189,7 +214,7 @@ struct ProblemCase {
     const char* name;
     TableMap map;
     std::vector<std::pair<int32_t, int32_t>> cells;  // cells that carry a problem
-    const char* words;                                // the map check's words for the first
+    const char* words;                               // the map check's words for the first
 };
 
 TEST(EditorMap, TheMapCheckGivesItsProblemsOnTheirCells) {
@@ -205,7 +230,9 @@ TEST(EditorMap, TheMapCheckGivesItsProblemsOnTheirCells) {
     const ProblemCase cases[] = {
         {"a sound map", Small(), {}, nullptr},
         {"two bricks on a cell", overlap, {{3, 2}}, "brick 2 at (3, 2): cell (3, 2) is covered twice"},
-        {"a block too tall for the field", tall, {{0, 4}, {0, 5}, {0, 6}},
+        {"a block too tall for the field",
+         tall,
+         {{0, 4}, {0, 5}, {0, 6}},
          "brick 2 at (0, 4): a block 3 rows high must lie within the first 5 map rows"},
         {"an unknown tile", unknown, {{1, 3}}, "buff 1 at (1, 3): unknown buff type 77"},
         {"a grid too wide", wide, {{-1, -1}}, "width w = 200 is wider than the 88 columns a field can show"},
@@ -230,9 +257,9 @@ TEST(EditorMap, TheMapCheckGivesItsProblemsOnTheirCells) {
 
 TEST(EditorMap, EveryBrokenTileIsListedNotOnlyTheFirst) {
     TableMap map = Small();
-    map.br.push_back(Square(0, 0));                         // on the first brick
-    map.br.push_back(Square(9, 0));                         // outside
-    map.bu.push_back(Buff(2, 1));                           // on the block
+    map.br.push_back(Square(0, 0));                            // on the first brick
+    map.br.push_back(Square(9, 0));                            // outside
+    map.bu.push_back(Buff(2, 1));                              // on the block
     map.bu.push_back(Buff(1, 1, static_cast<BUFF_TYPE>(-3)));  // unknown
     EditorMap editor(map);
     const auto problems = editor.Problems();
@@ -245,6 +272,25 @@ TEST(EditorMap, EveryBrokenTileIsListedNotOnlyTheFirst) {
     ASSERT_TRUE(editor.PlaceBrick(Square(0, 0)));
     ASSERT_TRUE(editor.Erase(2, 1));
     EXPECT_EQ(editor.Problems().size(), 2u);
+}
+
+TEST(EditorMap, GatesArePlacedAsPairsThatKnowEachOther) {
+    EditorMap editor(Small());
+    ASSERT_TRUE(editor.PlaceGatePair(2, 1, 0, 4, 3));  // the exit replaces the add-ball tile
+    EXPECT_EQ(Draw(editor.Map()), (std::vector<std::string>{"S+...", "..BB.", "..BB.", "....+"}));
+    EXPECT_EQ(editor.Map().bu.size(), 2u);
+    EXPECT_EQ(editor.GatePartner(1, 0), (std::pair<int32_t, int32_t>{4, 3}));
+    EXPECT_EQ(editor.GatePartner(4, 3), (std::pair<int32_t, int32_t>{1, 0}));
+    // Placed again, the pair moves rather than doubling; one undo step brings the first back.
+    ASSERT_TRUE(editor.PlaceGatePair(2, 0, 3, 2, 1));
+    EXPECT_EQ(Draw(editor.Map()),
+              (std::vector<std::string>{"S....", "..+..", ".....", "+...."}));  // over the block
+    EXPECT_EQ(editor.GatePartner(0, 3), (std::pair<int32_t, int32_t>{2, 1}));
+    EXPECT_FALSE(editor.GatePartner(3, 1).has_value());
+    ASSERT_TRUE(editor.Undo());
+    EXPECT_EQ(editor.GatePartner(1, 0), (std::pair<int32_t, int32_t>{4, 3}));
+    for (auto [pair, ex, ey] : {std::tuple{4, 0, 3}, std::tuple{1, 1, 0}, std::tuple{1, 5, 0}})
+        EXPECT_FALSE(editor.PlaceGatePair(pair, 1, 0, ex, ey)) << pair << " " << ex << "," << ey;
 }
 
 }  // namespace

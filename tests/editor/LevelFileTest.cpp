@@ -55,7 +55,8 @@ TEST(LevelFile, APlainMapReadsWithoutHeaderAndABrokenOneGivesTheCheckWords) {
     EXPECT_EQ(plain->map.br.size(), 1u);
 
     // A header of the wrong kinds reads as empty rather than refusing the map.
-    auto odd = editor::ReadUserLevel(R"({"h": 1, "w": 11, "level": {"name": 5, "proof": {"proven": "yes"}}})", problem);
+    auto odd = editor::ReadUserLevel(R"({"h": 1, "w": 11, "level": {"name": 5, "proof": {"proven": "yes"}}})",
+                                     problem);
     ASSERT_TRUE(odd.has_value());
     EXPECT_TRUE(odd->name.empty());
     EXPECT_FALSE(odd->proof.proven);
@@ -81,6 +82,22 @@ TEST(LevelFile, NewFilesGetAFreeNameOfSafeCharacters) {
     std::ofstream(dir.Path() / "Tower.json") << "{}";
     std::ofstream(dir.Path() / "Tower-2.json") << "{}";
     EXPECT_EQ(editor::NewLevelFile(dir.Path(), "Tower").filename(), "Tower-3.json");
+}
+
+TEST(LevelFile, TheListHoldsEveryLevelFileAndNamesTheBrokenOnes) {
+    testsupport::TempDir dir;
+    EXPECT_TRUE(editor::ListUserLevels(dir.Path() / "levels").empty());
+    ASSERT_TRUE(editor::SaveUserLevel(dir.Path() / "levels" / "b.json", Tower()));
+    std::ofstream(dir.Path() / "levels" / "a.json")
+        << R"({"h": 1, "w": 11, "br": [{"x": 0, "y": 0, "t": 99}]})";
+    std::ofstream(dir.Path() / "levels" / "notes.txt") << "not a level";
+    const auto list = editor::ListUserLevels(dir.Path() / "levels");
+    ASSERT_EQ(list.size(), 2u);
+    EXPECT_EQ(list[0].file.filename(), "a.json");
+    EXPECT_FALSE(list[0].level.has_value());
+    EXPECT_NE(list[0].problem.find("unknown shape t = 99"), std::string::npos) << list[0].problem;
+    ASSERT_TRUE(list[1].level.has_value());
+    EXPECT_EQ(*list[1].level, Tower());
 }
 
 }  // namespace

@@ -46,7 +46,8 @@ TEST(ShareCode, ACodeReadsBackAsItsLevel) {
 
 TEST(ShareCode, ARealLevelsCodeIsShortAndReadsBack) {
     for (const char* file : {"level_0100.json", "level_0500.json", "level_1000.json"}) {
-        auto text = platform::DataFolder::ReadFile(std::string(RB_SOURCE_DIR) + "/resources/Table/Output/" + file);
+        auto text =
+            platform::DataFolder::ReadFile(std::string(RB_SOURCE_DIR) + "/resources/Table/Output/" + file);
         ASSERT_TRUE(text.has_value()) << file;
         std::string problem;
         auto level = editor::ReadUserLevel(*text, problem);
@@ -77,7 +78,8 @@ std::string Body(std::vector<int64_t> numbers) {
 }
 
 std::string Base64(std::string_view bytes) {
-    static constexpr std::string_view kAlphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-_";
+    static constexpr std::string_view kAlphabet =
+        "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-_";
     std::string out;
     uint32_t acc = 0;
     int bits = 0;
@@ -127,7 +129,8 @@ TEST(ShareCode, DamagedAndHostileCodesAreRefusedWithTheirReason) {
         {"nothing", "", "not a level code"},
         {"a chat line", "look at my level!", "not a level code"},
         {"the prefix alone", "RB-", "cut short"},
-        {"a character outside the alphabet", good.substr(0, 20) + "!" + good.substr(20), "character no level code has: '!'"},
+        {"a character outside the alphabet", good.substr(0, 20) + "!" + good.substr(20),
+         "character no level code has: '!'"},
         {"a space inside", good.substr(0, 20) + " " + good.substr(20), "character no level code has: ' '"},
         {"one character changed", changed, "checksum does not match"},
         {"the end cut off", good.substr(0, good.size() - 6), "checksum does not match"},
@@ -145,7 +148,8 @@ TEST(ShareCode, DamagedAndHostileCodesAreRefusedWithTheirReason) {
         {"a brick count meant to exhaust memory", Coded(Body({0, 0, 11, 4, 1'000'000'000})),
          "claims 1000000000 bricks"},
         {"a tile count past its bytes", Coded(Body({0, 0, 11, 4, 0, 40})), "claims 40 buff tiles"},
-        {"an unknown brick shape", Coded(MapBody(11, 4, {{1, 1, 5, 1, 1, 40, 0, 0, -1}})), "unknown shape t = 40"},
+        {"an unknown brick shape", Coded(MapBody(11, 4, {{1, 1, 5, 1, 1, 40, 0, 0, -1}})),
+         "unknown shape t = 40"},
         {"an unknown colour", Coded(MapBody(11, 4, {{1, 1, 5, 1, 1, 0, 9, 0, -1}})), "unknown colour c = 9"},
         {"an unknown event", Coded(MapBody(11, 4, {{1, 1, 5, 1, 1, 0, 0, 0, 17}})), "unknown event e = 17"},
         {"an unknown tile", Coded(MapBody(11, 4, {}, {{2, 2, 99}})), "unknown buff type 99"},

@@ -12,8 +12,8 @@
 #include "platform/Random.h"
 #include "platform/Time.h"
 #include "platform/World.h"
-#include "tables/IngameData.h"
 #include "shell/SoundFacade.h"
+#include "tables/IngameData.h"
 #include "tables/TileData.h"
 
 namespace effectstest {

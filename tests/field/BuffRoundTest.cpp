@@ -8,8 +8,8 @@
 #include "nlohmann/json.hpp"
 #include "platform/PhysicsBody.h"
 #include "round/GameBallItem.h"
-#include "tables/GameLayers.h"
 #include "round/RoundFixture.h"
+#include "tables/GameLayers.h"
 
 namespace roundtest {
 namespace {

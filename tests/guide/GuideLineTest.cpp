@@ -13,9 +13,9 @@
 #include "platform/Node.h"
 #include "platform/PhysicsWorld.h"
 #include "platform/World.h"
+#include "tables/Data.h"
 #include "tables/GameLayers.h"
 #include "tables/IngameData.h"
-#include "tables/Data.h"
 
 namespace {
 

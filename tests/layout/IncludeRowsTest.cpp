@@ -17,11 +17,11 @@ namespace {
 namespace fs = std::filesystem;
 
 const std::map<std::string, int, std::less<>> kRowOf = {
-    {"platform", 0},    {"motion", 0},                                // the engine
-    {"services", 1},    {"tables", 1}, {"save", 1},                   // device, game data, saves
-    {"progression", 2}, {"shell", 2}, {"editor", 2},                  // meta-game, scenes, popups, the level editor
-    {"round", 3},       {"field", 3},  {"guide", 3}, {"effects", 3},  // the round
-    {"screens", 4},                                                   // popups and widgets
+    {"platform", 0},    {"motion", 0},                 // the engine
+    {"services", 1},    {"tables", 1}, {"save", 1},    // device, game data, saves
+    {"progression", 2}, {"shell", 2},  {"editor", 2},  // meta-game, scenes, popups, the level editor
+    {"round", 3},       {"field", 3},  {"guide", 3},  {"effects", 3},  // the round
+    {"screens", 4},                                                    // popups and widgets
 };
 
 struct UpwardInclude {

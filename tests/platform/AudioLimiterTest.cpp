@@ -21,7 +21,8 @@ std::vector<float> Voices(int voices, float amplitude, double seconds) {
     std::vector<float> out(frames * 2, 0.f);
     for (size_t f = 0; f < frames; ++f) {
         double sum = 0;
-        for (int v = 0; v < voices; ++v) sum += amplitude * std::sin(2 * M_PI * (330.0 + 7.0 * v) * f / kRate);
+        for (int v = 0; v < voices; ++v)
+            sum += amplitude * std::sin(2 * M_PI * (330.0 + 7.0 * v) * f / kRate);
         out[2 * f] = out[2 * f + 1] = static_cast<float>(sum);
     }
     return out;
@@ -50,7 +51,8 @@ TEST(AudioLimiterTest, AQuietClipLosesOnlyTheHeadroomAndTheGainComesBackAfterABu
     std::vector<float> quiet = Voices(1, 0.5f, 0.1);
     std::vector<float> expected = quiet;
     limiter.Process(quiet.data(), quiet.size() / 2, 2);
-    for (size_t i = 0; i < quiet.size(); ++i) ASSERT_FLOAT_EQ(quiet[i], expected[i] * AudioLimiter::kHeadroom) << i;
+    for (size_t i = 0; i < quiet.size(); ++i)
+        ASSERT_FLOAT_EQ(quiet[i], expected[i] * AudioLimiter::kHeadroom) << i;
     EXPECT_FLOAT_EQ(limiter.gain(), 1.f);
 
     std::vector<float> burst = Voices(8, 0.9f, 0.2);
@@ -63,8 +65,8 @@ TEST(AudioLimiterTest, AQuietClipLosesOnlyTheHeadroomAndTheGainComesBackAfterABu
 
 TEST(AudioLimiterTest, ABrokenSampleIsSilencedWithoutSilencingWhatFollows) {
     AudioLimiter limiter(kRate);
-    std::vector<float> mix = {std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity(), 0.5f,
-                              -0.5f};
+    std::vector<float> mix = {std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity(),
+                              0.5f, -0.5f};
     limiter.Process(mix.data(), 2, 2);
     EXPECT_EQ(mix[0], 0.f);
     EXPECT_EQ(mix[1], 0.f);

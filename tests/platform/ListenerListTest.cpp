@@ -15,7 +15,7 @@ TEST(ListenerList, NestedNotificationAndChangesDuringTheWalk) {
     list.Subscribe(&owner, [&](int v) {
         calls.push_back(v);
         if (depth++ == 0) {
-            list.Notify(v + 100);  // nested walk sees every live listener
+            list.Notify(v + 100);                                 // nested walk sees every live listener
             list.Subscribe([&](int w) { calls.push_back(-w); });  // joins later walks only
             list.Unsubscribe(second);                             // never called again
         }

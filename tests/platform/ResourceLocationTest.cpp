@@ -81,7 +81,8 @@ TEST(ResourceLocation, IncompleteDataIsNotFoundAndTheMessageNamesEveryFolderLook
     EXPECT_EQ(none.searched.front(), t / "usr/share/games/riffbreak");
     EXPECT_EQ(none.searched[1], t / "usr/games");
     const std::string message = platform::ResourceLocation::NotFoundMessage(none);
-    for (const auto& folder : none.searched) EXPECT_NE(message.find(folder.string()), std::string::npos) << message;
+    for (const auto& folder : none.searched)
+        EXPECT_NE(message.find(folder.string()), std::string::npos) << message;
     EXPECT_NE(message.find("RIFFBREAK_DATA_DIR"), std::string::npos) << message;
 
     // A folder named by the environment is the only place looked in, even when the

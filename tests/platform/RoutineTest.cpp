@@ -245,7 +245,9 @@ struct TemporaryAwaiter : Behaviour {
         Counted c;
         co_await WaitUntil([c] { return false; });
     }
-    Routine AwaitsChildWithTemporaries() { co_await Child([c = Counted()] {}, Counted()); }
+    Routine AwaitsChildWithTemporaries() {
+        co_await Child([c = Counted()] {}, Counted());
+    }
 };
 
 TEST_F(RoutineTest, StoppingWhileWaitingDestroysTheTemporariesOfTheWaitExactlyOnce) {

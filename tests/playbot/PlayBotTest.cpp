@@ -12,9 +12,9 @@
 
 #include "AimPlanner.h"
 #include "BotOptions.h"
-#include "guide/BallDirectionLine.h"
 #include "LogTap.h"
 #include "PlayBot.h"
+#include "guide/BallDirectionLine.h"
 #include "platform/DataFolder.h"
 #include "platform/Log.h"
 #include "platform/Resources.h"
@@ -22,15 +22,15 @@
 #include "progression/ControllerIngame.h"
 #include "round/GameBallManager.h"
 #include "round/GameField.h"
-#include "tables/IngameData.h"
 #include "support/TestSupport.h"
 #include "tables/Data.h"
+#include "tables/IngameData.h"
 
 namespace {
 
-using playbot::Outcome;
 using platform::Vec2;
 using platform::Vec3;
+using playbot::Outcome;
 
 // A bot in a fresh data folder; with `ownMaps` the maps of tests/fixtures/playbot stand in for
 // the pack's levels 1 and 2.
@@ -104,7 +104,8 @@ std::map<int32_t, nlohmann::json> Courses(const std::filesystem::path& report) {
 }
 
 // Plays `levels` (playbot's range options) in a process of their own; the report's courses.
-std::map<int32_t, nlohmann::json> PlayInOwnProcess(const std::string& levels, const testsupport::TempDir& dir) {
+std::map<int32_t, nlohmann::json> PlayInOwnProcess(const std::string& levels,
+                                                   const testsupport::TempDir& dir) {
     const std::filesystem::path report = dir.Path() / "report.jsonl";
     std::filesystem::remove(report);
     const std::string command = std::string("\"") + RB_PLAYBOT_BINARY + "\" --seed 7 --quiet " + levels +
@@ -170,7 +171,8 @@ TEST_F(PlayBotTest, AimsAtALoneBrickOffToTheSideAndClearsItInOneVolley) {
     EXPECT_GE(choice.path.brickHits, 1);
     ASSERT_FALSE(choice.path.hits.empty());
     bool hitsIt = false;
-    for (const playbot::PathHit& hit : choice.path.hits) hitsIt |= hit.isBrick && hit.cellX == 9 && hit.cellY == 3;
+    for (const playbot::PathHit& hit : choice.path.hits)
+        hitsIt |= hit.isBrick && hit.cellX == 9 && hit.cellY == 3;
     EXPECT_TRUE(hitsIt);
     EXPECT_GT(choice.direction.x, 0) << "the brick stands to the right";
     const Vec2 direction = parts.ballManager->GetDirection(choice.target);
@@ -198,7 +200,8 @@ TEST_F(PlayBotTest, ThePlayerLikeAimJudgesByTheGuideAndMissesByAtMostTwoDegrees)
     playbot::AimPlanner sure(exact);
     const Vec3 launch = parts.ballManager->GetStartBallPosi();
     const float radius = parts.ballManager->m_ballLine->radius();
-    EXPECT_EQ(sure.PredictAsSeen({launch.x, launch.y}, {0, 1}, radius).brickHits, 0) << "straight up misses it";
+    EXPECT_EQ(sure.PredictAsSeen({launch.x, launch.y}, {0, 1}, radius).brickHits, 0)
+        << "straight up misses it";
     const playbot::AimChoice best = sure.Choose(*parts.ballManager);
     ASSERT_EQ(best.path.brickHits, 1) << "the guide line crosses the lone brick";
     EXPECT_EQ(best.path.hits.front().cellX, 9);
@@ -317,9 +320,9 @@ TEST(PlayBotTarget, StaysOnTheScreenAndOnTheRay) {
 }
 
 TEST(PlayBotCommandLine, ReadsRangesAndRefusesWhatItCannotUse) {
-    auto ok = playbot::ParseCommandLine({"--from", "5", "--to=25", "--step", "10", "--seed", "9", "--continues", "2",
-                                         "--max-turns", "40", "--budget", "2.5", "--report", "out.jsonl", "--random-aims",
-                                         "--player"});
+    auto ok = playbot::ParseCommandLine({"--from", "5", "--to=25", "--step", "10", "--seed", "9",
+                                         "--continues", "2", "--max-turns", "40", "--budget", "2.5",
+                                         "--report", "out.jsonl", "--random-aims", "--player"});
     ASSERT_EQ(ok.error, "");
     EXPECT_EQ(playbot::LevelsOf(ok.options), (std::vector<int32_t>{5, 15, 25}));
     EXPECT_EQ(ok.options.seed, 9u);
@@ -341,14 +344,14 @@ TEST(PlayBotCommandLine, ReadsRangesAndRefusesWhatItCannotUse) {
         std::vector<std::string> args;
         const char* message;
     };
-    for (const Bad& bad : {Bad{{"--from", "0"}, "--from needs a level number from 1, not '0'"},
-                           Bad{{"--from", "9", "--to", "3"}, "--to 3 lies before --from 9"},
-                           Bad{{"--continues", "-1"}, "--continues needs a whole number from 0, not '-1'"},
-                           Bad{{"--budget", "0"}, "--budget needs a positive number of seconds, not '0'"},
-                           Bad{{"--seed", "x"}, "--seed needs a whole number, not 'x'"},
-                           Bad{{"--report"}, "--report needs a value"},
-                           Bad{{"--quiet=1"}, "--quiet takes no value"},
-                           Bad{{"--level", "3"}, "unknown option '--level'"}}) {
+    for (const Bad& bad :
+         {Bad{{"--from", "0"}, "--from needs a level number from 1, not '0'"},
+          Bad{{"--from", "9", "--to", "3"}, "--to 3 lies before --from 9"},
+          Bad{{"--continues", "-1"}, "--continues needs a whole number from 0, not '-1'"},
+          Bad{{"--budget", "0"}, "--budget needs a positive number of seconds, not '0'"},
+          Bad{{"--seed", "x"}, "--seed needs a whole number, not 'x'"},
+          Bad{{"--report"}, "--report needs a value"}, Bad{{"--quiet=1"}, "--quiet takes no value"},
+          Bad{{"--level", "3"}, "unknown option '--level'"}}) {
         EXPECT_EQ(playbot::ParseCommandLine(bad.args).error, bad.message);
     }
 }

@@ -20,15 +20,16 @@ TEST_F(ProgressionTest, TurnsRaiseTheBestsAndPassingFiftyHundredAndTwoHundredRep
     Classic::m_eventChangeClassicBest.Subscribe(this, [&] { ++notified; });
     const struct {
         int32_t turn, score, bestTurn, bestScore;
-    } steps[] = {{49, 900, 49, 900}, {50, 950, 50, 950}, {51, 100, 51, 950}, {130, 5000, 130, 5000},
-                 {20, 80, 130, 5000}, {260, 9000, 260, 9000}};
+    } steps[] = {{49, 900, 49, 900},     {50, 950, 50, 950},  {51, 100, 51, 950},
+                 {130, 5000, 130, 5000}, {20, 80, 130, 5000}, {260, 9000, 260, 9000}};
     for (const auto& s : steps) {
         Classic::ReachTurn(s.turn, s.score);
         EXPECT_EQ(Classic::GetBestTurn(), s.bestTurn) << s.turn;
         EXPECT_EQ(Classic::GetBestScore(), s.bestScore) << s.turn;
     }
     EXPECT_EQ(notified, 5) << "the lower turn 20 moved no best";
-    for (const char* id : {"riffbreak.classic_turn_0050", "riffbreak.classic_turn_0100", "riffbreak.classic_turn_0200"})
+    for (const char* id :
+         {"riffbreak.classic_turn_0050", "riffbreak.classic_turn_0100", "riffbreak.classic_turn_0200"})
         EXPECT_EQ(Count(events, std::string("Achievement ") + id), 1) << id;
     Classic::m_eventChangeClassicBest.Unsubscribe(this);
 }

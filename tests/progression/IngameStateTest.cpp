@@ -1,8 +1,8 @@
 // The round state: preparing a round from its map, stars, free items, splash energy, start
 // items, continues and ball bonuses.
 #include "platform/Log.h"
-#include "progression/ProgressionFixture.h"
 #include "progression/ControllerIngame.h"
+#include "progression/ProgressionFixture.h"
 
 namespace progressiontest {
 namespace {

@@ -5,8 +5,8 @@
 #include <limits>
 
 #include "ProgressionFixture.h"
-#include "progression/ControllerLevel.h"
 #include "progression/ControllerIngame.h"
+#include "progression/ControllerLevel.h"
 #include "progression/ControllerUser.h"
 #include "save/SaveRanges.h"
 #include "services/Toast.h"
@@ -170,7 +170,8 @@ TEST_F(LevelClearTest, AClearThatCannotBeSavedTellsThePlayerOnceAndTheNextSaveWr
     platform::PrefStore::Reload();
     Save::LoadData();
     const auto& levels = Save::Level().levels;
-    auto level15 = std::find_if(levels.begin(), levels.end(), [](const SaveLevel& l) { return l.level == 15; });
+    auto level15 =
+        std::find_if(levels.begin(), levels.end(), [](const SaveLevel& l) { return l.level == 15; });
     ASSERT_NE(level15, levels.end());
     EXPECT_EQ(level15->star, 3);
     // After a save that worked, the next failure is told again; another cause has its own text.

@@ -14,7 +14,6 @@
 #include "platform/ProcessState.h"
 #include "platform/Resources.h"
 #include "progression/ControllerInit.h"
-#include "tables/IngameData.h"
 #include "save/DeviceLanguage.h"
 #include "save/Save.h"
 #include "save/SaveHolders.h"
@@ -26,6 +25,7 @@
 #include "shell/TranslateFacade.h"
 #include "support/TestSupport.h"
 #include "tables/Data.h"
+#include "tables/IngameData.h"
 #include "tables/Table.h"
 
 namespace progressiontest {

@@ -13,9 +13,9 @@
 #include "platform/Templates.h"
 #include "platform/World.h"
 #include "round/GameBallItem.h"
+#include "round/RoundTemplates.h"
 #include "tables/GameLayers.h"
 #include "tables/IngameData.h"
-#include "round/RoundTemplates.h"
 
 namespace {
 

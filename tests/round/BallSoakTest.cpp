@@ -69,7 +69,9 @@ TEST_F(RoundTest, ThousandsOfBouncesStayInsideTheFieldAndOutOfTheBricks) {
     std::uniform_real_distribution<float> aimX(-0.6f, 0.6f);  // through the gap (columns 4 to 6)
     std::unordered_map<const GameBallItem*, Track> tracks;
     int safetyNet = 0;  // the volleys keep hitting bricks: the safety net never acts
-    parts.ballManager->m_onSafetyNet = [&](VolleySafetyNet::Action, const std::vector<Vec3>&) { ++safetyNet; };
+    parts.ballManager->m_onSafetyNet = [&](VolleySafetyNet::Action, const std::vector<Vec3>&) {
+        ++safetyNet;
+    };
     int bouncesNormal = 0, bouncesFast = 0, turns = 0, stuck = 0, outside = 0, inside = 0;
     const double window = 3.0;  // seconds; a ball on one line is caught within it
 

@@ -4,11 +4,11 @@
 #include "platform/ColliderShapes.h"
 #include "platform/SpriteRenderer.h"
 #include "platform/TextRenderer.h"
+#include "progression/ControllerIngame.h"
 #include "progression/ControllerShop.h"
 #include "round/GameBallItem.h"
-#include "progression/ControllerIngame.h"
-#include "tables/GameLayers.h"
 #include "round/RoundFixture.h"
+#include "tables/GameLayers.h"
 #include "tables/ItemTypes.h"
 
 namespace roundtest {

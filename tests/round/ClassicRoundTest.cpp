@@ -38,9 +38,12 @@ protected:
     // Straight-up volleys until the round asks for aiming again or is lost.
     bool PlayTurn() {
         ShootUp();
-        return RunUntil([] { return Data::Ingame().m_state == GAME_STATE::READY ||
-                                    Data::Ingame().m_state == GAME_STATE::DIE; },
-                        60);
+        return RunUntil(
+            [] {
+                return Data::Ingame().m_state == GAME_STATE::READY ||
+                       Data::Ingame().m_state == GAME_STATE::DIE;
+            },
+            60);
     }
     bool PlayUntilDie(int maxTurns) {
         for (int i = 0; i < maxTurns && Data::Ingame().m_state == GAME_STATE::READY; ++i)
@@ -131,7 +134,8 @@ TEST_F(ClassicRoundTest, ALossOffersOneContinueThenTheResultBooksTheBestAndTheGe
     EXPECT_EQ(User().gem, gemsBefore + turn / 10);
     EXPECT_EQ(std::count(events.begin(), events.end(), "ClassicStart"), 1);
     EXPECT_EQ(std::count(events.begin(), events.end(), "ClassicEnd " + std::to_string(turn)), 1);
-    EXPECT_EQ(std::count_if(events.begin(), events.end(), [](const std::string& e) { return e.rfind("Level", 0) == 0; }),
+    EXPECT_EQ(std::count_if(events.begin(), events.end(),
+                            [](const std::string& e) { return e.rfind("Level", 0) == 0; }),
               0)
         << "no level events for a classic round";
 }

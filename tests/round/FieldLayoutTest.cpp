@@ -1,12 +1,12 @@
 // The game field's layout: the camera's fit to the screen, and a map narrower than 11 columns
 // scaled to the same width with the walls, the launch point and the balls in their places.
 #include "field/GameBrickItem.h"
-#include "platform/ColliderShapes.h"
 #include "guide/BallDirectionLine.h"
-#include "shell/CameraRate.h"
+#include "platform/ColliderShapes.h"
 #include "round/GameBallItem.h"
 #include "round/GameWall.h"
 #include "round/RoundFixture.h"
+#include "shell/CameraRate.h"
 
 namespace roundtest {
 namespace {

@@ -15,7 +15,8 @@ namespace fs = std::filesystem;
 
 std::string Name(int level, int day, const char* result, int score) {
     char text[96];
-    std::snprintf(text, sizeof text, "level-%04d-202701%02d-120000-000-%s-s%d.jsonl", level, day, result, score);
+    std::snprintf(text, sizeof text, "level-%04d-202701%02d-120000-000-%s-s%d.jsonl", level, day, result,
+                  score);
     return text;
 }
 
@@ -31,7 +32,8 @@ TEST(ReplayKeep, TheNewestRoundsAndEachLevelsBestFinishedRoundStay) {
     // kKeepLast newer rounds of level 9, all kept as the newest.
     for (int i = 0; i < static_cast<int>(RoundJournal::kKeepLast); ++i) {
         char text[96];
-        std::snprintf(text, sizeof text, "level-0009-20270110-%02d%02d00-000-lose-s%d.jsonl", i / 60, i % 60, i);
+        std::snprintf(text, sizeof text, "level-0009-20270110-%02d%02d00-000-lose-s%d.jsonl", i / 60, i % 60,
+                      i);
         std::ofstream(dir.Path() / text) << "{}\n";
         expected.insert(text);
     }
@@ -40,7 +42,8 @@ TEST(ReplayKeep, TheNewestRoundsAndEachLevelsBestFinishedRoundStay) {
 
     RoundJournal::KeepReplays(dir.Path());
     std::set<std::string> left;
-    for (const auto& entry : fs::directory_iterator(dir.Path())) left.insert(entry.path().filename().string());
+    for (const auto& entry : fs::directory_iterator(dir.Path()))
+        left.insert(entry.path().filename().string());
     EXPECT_EQ(left, expected);
 }
 

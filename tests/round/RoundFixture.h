@@ -28,12 +28,11 @@
 #include "platform/Time.h"
 #include "platform/World.h"
 #include "platform/ui/EventSystem.h"
-#include "progression/ControllerInit.h"
 #include "progression/ControllerIngame.h"
+#include "progression/ControllerInit.h"
 #include "round/GameBallManager.h"
 #include "round/GameField.h"
 #include "round/GameManager.h"
-#include "tables/IngameData.h"
 #include "round/RoundScreens.h"
 #include "round/RoundTemplates.h"
 #include "save/DateTime.h"
@@ -45,6 +44,7 @@
 #include "shell/SoundFacade.h"
 #include "support/TestSupport.h"
 #include "tables/Data.h"
+#include "tables/IngameData.h"
 #include "tables/Table.h"
 
 namespace roundtest {
@@ -98,7 +98,9 @@ struct RecordingAnalytics : IAnalytics {
     void LevelStart(int32_t level) override { lines->push_back("LevelStart " + std::to_string(level)); }
     void LevelFail(int32_t level) override { lines->push_back("LevelFail " + std::to_string(level)); }
     void ClassicStart() override { lines->push_back("ClassicStart"); }
-    void ClassicEnd(int32_t turn, int32_t) override { lines->push_back("ClassicEnd " + std::to_string(turn)); }
+    void ClassicEnd(int32_t turn, int32_t) override {
+        lines->push_back("ClassicEnd " + std::to_string(turn));
+    }
     void AddStageGem(int32_t gem) override { lines->push_back("AddStageGem " + std::to_string(gem)); }
     void UseTutorialItem(int32_t level, int32_t itemIndex) override {
         lines->push_back("UseTutorialItem " + std::to_string(level) + " " + std::to_string(itemIndex));

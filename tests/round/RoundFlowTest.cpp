@@ -86,8 +86,9 @@ TEST_F(RoundTest, EveryListenerHearsEachStateBeforeTheRoundMovesOn) {
         ShootUp();
         ASSERT_TRUE(RunUntil([&] { return heard.size() >= 8; }, 60)) << ::testing::PrintToString(heard);
         const std::string end(EnumName(turn.end));
-        const std::vector<std::string> expected{"early SHOT",  "late SHOT",  "early NEXT_ROUND", "late NEXT_ROUND",
-                                                "early CHECK", "late CHECK", "early " + end,     "late " + end};
+        const std::vector<std::string> expected{"early SHOT",      "late SHOT",   "early NEXT_ROUND",
+                                                "late NEXT_ROUND", "early CHECK", "late CHECK",
+                                                "early " + end,    "late " + end};
         EXPECT_EQ(std::vector<std::string>(heard.begin(), heard.begin() + 8), expected);
         Ingame::m_eventChangeGameState.Unsubscribe(&early);
         Ingame::m_eventChangeGameState.Unsubscribe(&late);

@@ -1,8 +1,8 @@
 // Touch input and aiming in a round: the cancel line, touches outside the aiming states, a
 // touch ended by a tutorial, one drag per frame, a second finger, and the wall flash.
+#include "guide/BallDirectionLine.h"
 #include "platform/PhysicsTypes.h"
 #include "platform/ui/PointerEvents.h"
-#include "guide/BallDirectionLine.h"
 #include "round/GameWall.h"
 #include "round/RoundFixture.h"
 #include "round/TouchManager.h"

@@ -18,8 +18,8 @@ TEST(VolleySafetyNetCounter, BendsThenRecallsOnlyAfterUnbrokenStalls) {
     const int recallStep = bendStep + afterBend;
     struct Case {
         const char* what;
-        int progressAt;  // the step at which the counter moves (-1: never)
-        int firingUntil;  // the volley fires up to this step
+        int progressAt;        // the step at which the counter moves (-1: never)
+        int firingUntil;       // the volley fires up to this step
         int bendAt, recallAt;  // expected (-1: not within the run)
     };
     const Case cases[] = {
@@ -70,9 +70,12 @@ protected:
         ShootAt(target);
         ASSERT_EQ(Data::Ingame().m_state, GAME_STATE::SHOT);
     }
-    int Count(Action a) const { return static_cast<int>(std::count(net.actions.begin(), net.actions.end(), a)); }
+    int Count(Action a) const {
+        return static_cast<int>(std::count(net.actions.begin(), net.actions.end(), a));
+    }
     static Vec3 CellCentre(int x, int y) {
-        return {-GameField::kFieldWidth * 0.5f + 0.325f + 0.65f * x, GameField::kFloorY + 0.65f * y + 0.32f, 0};
+        return {-GameField::kFieldWidth * 0.5f + 0.325f + 0.65f * x, GameField::kFloorY + 0.65f * y + 0.32f,
+                0};
     }
 
     NetLog net;
@@ -81,7 +84,8 @@ protected:
 
 // Game seconds from the shot until the last ball of `balls` has left.
 double FiringTime(size_t balls) {
-    return static_cast<double>(balls - 1) * GameBallManager::kStepsBetweenBalls * platform::Time::fixedDeltaTime();
+    return static_cast<double>(balls - 1) * GameBallManager::kStepsBetweenBalls *
+           platform::Time::fixedDeltaTime();
 }
 
 TEST_F(VolleySafetyNetTest, BallsShuttlingBetweenAMoveTileAndACornerAreBentAndThoseCaughtAgainCalledBack) {
@@ -90,7 +94,8 @@ TEST_F(VolleySafetyNetTest, BallsShuttlingBetweenAMoveTileAndACornerAreBentAndTh
     Watch();
     const size_t balls = parts.ballManager->TotalCount();
     Shoot(CellCentre(4, 6));
-    ASSERT_TRUE(RunUntil([] { return Data::Ingame().m_state != GAME_STATE::SHOT; }, 60)) << "the volley ended";
+    ASSERT_TRUE(RunUntil([] { return Data::Ingame().m_state != GAME_STATE::SHOT; }, 60))
+        << "the volley ended";
 
     ASSERT_EQ(net.actions, (std::vector<Action>{Action::Bend, Action::Recall}));
     EXPECT_GE(net.at[0], FiringTime(balls) + VolleySafetyNet::kStallBeforeBend);
@@ -114,7 +119,8 @@ TEST_F(VolleySafetyNetTest, BallsWalledInBehindAGateAreCalledBackAsTheRetrieveBu
     const size_t balls = parts.ballManager->TotalCount();
     const Vec3 launch = parts.ballManager->GetStartBallPosi();
     Shoot(launch + Vec3{0, 5, 0});
-    ASSERT_TRUE(RunUntil([] { return Data::Ingame().m_state != GAME_STATE::SHOT; }, 60)) << "the volley ended";
+    ASSERT_TRUE(RunUntil([] { return Data::Ingame().m_state != GAME_STATE::SHOT; }, 60))
+        << "the volley ended";
 
     // The bend cannot free them; the recall follows once the bend has brought nothing.
     ASSERT_EQ(net.actions, (std::vector<Action>{Action::Bend, Action::Recall}));

@@ -309,7 +309,7 @@ TEST_F(SaveStoreTest, AChangedValueByteIsCaughtByTheChecksumAndTheCopyIsUsed) {
         const char* problem;
     };
     const Case cases[] = {
-        {1, 0x01, "its checksum does not match"},       // gem 1200 -> 1456, a value in range
+        {1, 0x01, "its checksum does not match"},                // gem 1200 -> 1456, a value in range
         {9, 0x40, "clearLevel holds 16403, outside 0 to 1000"},  // refused by its range first
     };
     for (const Case& c : cases) {
@@ -344,7 +344,8 @@ TEST_F(SaveStoreTest, ValuesOutOfTheirFieldsRangeAreRefusedInCopiesAndBlobs) {
     const Case cases[] = {
         {"userData", R"({"gem": 5, "prevGem": 2147483647})", "SaveUserData.prevGem holds 2147483647"},
         {"userData", R"({"gem": -1})", "SaveUserData.gem holds -1, outside 0 to 999999999"},
-        {"level", R"([{"level": 1, "star": 3}, {"level": 131438, "star": 1}])", "SaveLevel.level holds 131438"},
+        {"level", R"([{"level": 1, "star": 3}, {"level": 131438, "star": 1}])",
+         "SaveLevel.level holds 131438"},
         {"level", R"([{"level": 2, "star": 4}])", "SaveLevel.star holds 4, outside 0 to 3"},
         {"item", R"([{"index": 0, "count": -3}])", "SaveItem.count holds -3"},
     };

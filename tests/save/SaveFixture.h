@@ -18,12 +18,11 @@
 
 namespace savetest {
 
-inline const char* const kSaveNames[] = {"achievement", "ball",      "coinPig",  "dailyBonus",   "dailyFree",
-                                         "item",        "startItem", "level",    "music",        "pass",
-                                         "playTime",    "setting",   "userData", "localUserData",
-                                         "classic"};
-inline const char* const kCloudNames[] = {"achievement", "ball",      "coinPig", "dailyFree",
-                                          "item",        "startItem", "level",   "music",
+inline const char* const kSaveNames[] = {"achievement", "ball",      "coinPig",  "dailyBonus",    "dailyFree",
+                                         "item",        "startItem", "level",    "music",         "pass",
+                                         "playTime",    "setting",   "userData", "localUserData", "classic"};
+inline const char* const kCloudNames[] = {"achievement", "ball",      "coinPig",  "dailyFree",
+                                          "item",        "startItem", "level",    "music",
                                           "pass",        "playTime",  "userData", "classic"};
 
 // Every holder field, copied.

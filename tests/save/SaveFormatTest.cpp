@@ -68,7 +68,8 @@ TEST_F(SaveStoreTest, StoredCloudBlobAppliesAndKeepsTheLocalClassicBest) {
 TEST_F(SaveStoreTest, StoredFilesWithoutTheClassicRecordLoadWithBestZero) {
     for (const char* name : kSaveNames)
         if (std::string(name) != "classic")
-            ASSERT_TRUE(platform::DataFolder::WriteFileAtomic(File(name), Golden(std::string(name) + ".data")));
+            ASSERT_TRUE(
+                platform::DataFolder::WriteFileAtomic(File(name), Golden(std::string(name) + ".data")));
     platform::Log::Capture log;
     Save::LoadData();
     EXPECT_TRUE(log.Lines().empty());

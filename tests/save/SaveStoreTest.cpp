@@ -68,8 +68,9 @@ TEST_F(SaveStoreTest, PreferenceCopiesAreJsonFieldsInFileOrder) {
     EXPECT_EQ(
         platform::PrefStore::GetString("level"),
         R"([{"level":1,"star":3,"state":2,"enableAdsSplash":false},{"level":2,"star":0,"state":1,"enableAdsSplash":true}])");
-    EXPECT_EQ(platform::PrefStore::GetString("setting"),
-              R"({"EnableBGM":false,"EnableSFX":true,"EnablePush":false,"language":15,"EnableReduceMotion":false})");
+    EXPECT_EQ(
+        platform::PrefStore::GetString("setting"),
+        R"({"EnableBGM":false,"EnableSFX":true,"EnablePush":false,"language":15,"EnableReduceMotion":false})");
     EXPECT_EQ(
         platform::PrefStore::GetString("localUserData"),
         R"({"lastLoginDate":"2024-03-05T00:00:00+09:00","lobbyAdsRewardTime":"0001-01-01T00:00:00",)"

@@ -1,11 +1,11 @@
 // The in-round HUD over a live round: the stars and the gauge, the item buttons' marks, the round
 // gem panel, the splash button and the pause button's refusal while the combo exclamation shows.
 #include "ScreensFixture.h"
+#include "platform/Screen.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
-#include "platform/Screen.h"
 #include "progression/ControllerLevel.h"
 #include "progression/ControllerSetting.h"
 #include "screens/lobby/ShopRewardScreens.h"
@@ -75,7 +75,8 @@ TEST_F(HudScreensTest, ItemButtonsShowCountFreeInfiniteOrLockByTheirState) {
     ASSERT_EQ(item->type, ITEM_TYPE::ADD_BALL);
     // Left to right in the order they unlock.
     for (size_t i = 1; i < Bottom()->m_arrayBtnItems.size(); ++i)
-        EXPECT_LT(Bottom()->m_arrayBtnItems[i - 1]->m_itemData->openLevel, Bottom()->m_arrayBtnItems[i]->m_itemData->openLevel);
+        EXPECT_LT(Bottom()->m_arrayBtnItems[i - 1]->m_itemData->openLevel,
+                  Bottom()->m_arrayBtnItems[i]->m_itemData->openLevel);
     auto& round = Data::Ingame();
     struct Case {
         const char* name;
@@ -203,7 +204,8 @@ TEST_F(HudScreensTest, TheBallSkinHintPointsAtItsButtonWithoutCoveringTheScoreOr
         for (const LANGUAGE_TYPE language : {LANGUAGE_TYPE::EN, LANGUAGE_TYPE::RU, LANGUAGE_TYPE::AR}) {
             while (TranslateManager::Instance().current() != language) Controller::Setting::ChangeLanguage();
             Frames(30);  // the score's pop on the new language's text is over
-            SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height) + " " + hint->m_textExplain->text());
+            SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height) + " " +
+                         hint->m_textExplain->text());
             const DrawRect bubble = pad->ScreenBounds();
             std::vector<const Node*> kept = {top->m_textScore->node(), top->node()->Find("Gauge")};
             for (const Node* star : top->m_arrayStars) kept.push_back(star->parent());
@@ -218,8 +220,8 @@ TEST_F(HudScreensTest, TheBallSkinHintPointsAtItsButtonWithoutCoveringTheScoreOr
             EXPECT_LT(arrow.Center().x, button.max.x);
             const float gap = std::max(arrow.min.y - button.max.y, button.min.y - arrow.max.y);
             EXPECT_LE(std::abs(gap), 0.01f * static_cast<float>(height)) << "the pointer reaches the button";
-            EXPECT_TRUE(overlaps(arrow, bubble) || std::abs(std::max(arrow.min.y - bubble.max.y,
-                                                                     bubble.min.y - arrow.max.y)) < 2)
+            EXPECT_TRUE(overlaps(arrow, bubble) ||
+                        std::abs(std::max(arrow.min.y - bubble.max.y, bubble.min.y - arrow.max.y)) < 2)
                 << "the pointer stands on the bubble";
 
             const Vec2 drawn = hint->m_textExplain->RenderedSize();

@@ -98,8 +98,8 @@ TEST_F(ResultScreensTest, TheFifthFirstClearFillsTheBonusGaugeAndItsButtonPaysOn
 // was shown before).
 TEST_F(ResultScreensTest, TheBonusGaugeReadsCappedWithTheWaitingRewardsBesideIt) {
     const std::string level = TranslateManager::Instance().GetTranslateText("Normal23");
-    for (auto [count, expected] : {std::pair{0, "0/5"}, {3, "3/5"}, {5, "5/5"}, {7, "5/5"}, {10, "5/5  x2"},
-                                   {29, "5/5  x5"}})
+    for (auto [count, expected] :
+         {std::pair{0, "0/5"}, {3, "3/5"}, {5, "5/5"}, {7, "5/5"}, {10, "5/5  x2"}, {29, "5/5  x5"}})
         EXPECT_EQ(UIResultLevelBonus::GaugeText(count), level + " " + expected) << count;
 }
 
@@ -157,8 +157,9 @@ TEST_F(ResultScreensTest, HomeGoesToTheLobbyAfterTheDailyFreeOffer) {
 TEST_F(ResultScreensTest, EveryShortcutButtonShowsItsNameInsideTheButtonInEveryLanguage) {
     Booked(4, GAME_STATE::CLEAR, 0, 1, true, 0, 0);
     UIPopupResult* result = OpenResult();
-    const std::vector<std::pair<ui::Text*, const char*>> labels = {
-        {result->m_textTime, "Normal31"}, {result->m_textDailyFree, "Normal250"}, {result->m_textRank, "Normal188"}};
+    const std::vector<std::pair<ui::Text*, const char*>> labels = {{result->m_textTime, "Normal31"},
+                                                                   {result->m_textDailyFree, "Normal250"},
+                                                                   {result->m_textRank, "Normal188"}};
     TranslateManager& translate = TranslateManager::Instance();
     for (size_t n = 0; n < EnumNames<LANGUAGE_TYPE>::names.size(); ++n) {
         SCOPED_TRACE(std::string(EnumText::Name(translate.current())));

@@ -1,12 +1,12 @@
 // Whole rounds through the round's screens: ready popup, HUD, continue, pause and result, each
 // pressed through its own buttons.
 #include "ScreensFixture.h"
+#include "field/GameBrickItem.h"
 #include "platform/ui/Text.h"
 #include "screens/round/RoundUi.h"
 #include "screens/round/UICoinPig.h"
 #include "screens/round/UIPopupContinue.h"
 #include "screens/round/UIPopupResult.h"
-#include "field/GameBrickItem.h"
 #include "screens/round/UIResultParts.h"
 #include "services/AdManager.h"
 #include "services/AdSession.h"

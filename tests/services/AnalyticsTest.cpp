@@ -7,9 +7,9 @@
 
 #include "ServicesFixture.h"
 #include "platform/Log.h"
+#include "progression/ControllerIngame.h"
 #include "progression/ControllerItem.h"
 #include "progression/ControllerLevel.h"
-#include "progression/ControllerIngame.h"
 #include "services/AnalyticsLog.h"
 
 namespace servicestest {

@@ -22,7 +22,6 @@
 #include "platform/Time.h"
 #include "platform/World.h"
 #include "progression/ControllerInit.h"
-#include "tables/IngameData.h"
 #include "save/DeviceLanguage.h"
 #include "save/Save.h"
 #include "services/AnalyticsManager.h"
@@ -34,6 +33,7 @@
 #include "shell/SoundFacade.h"
 #include "support/TestSupport.h"
 #include "tables/Data.h"
+#include "tables/IngameData.h"
 #include "tables/Table.h"
 
 namespace servicestest {

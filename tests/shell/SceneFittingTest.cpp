@@ -2,9 +2,9 @@
 // background square and the safe-area anchors.
 #include <gtest/gtest.h>
 
+#include "round/SceneGame.h"
 #include "shell/CameraRate.h"
 #include "shell/DGSafeAreaUI.h"
-#include "round/SceneGame.h"
 #include "shell/UIBackground.h"
 
 namespace {
@@ -68,9 +68,11 @@ TEST(SceneFittingTest, TheLayoutColumnIsPillarboxedOnWideScreensAndWholeOnTallOn
         int w, h;
         float minX, maxX;
     };
-    for (const Case& c : {Case{800, 600, 0.5f - 0.2109375f, 0.5f + 0.2109375f}, Case{1280, 720, 0.341796875f, 0.658203125f},
-                          Case{540, 960, 0, 1}, Case{1080, 2340, 0, 1}}) {
-        auto a = DGSafeAreaUI::LayoutAnchorsFor({0, 0, static_cast<float>(c.w), static_cast<float>(c.h)}, c.w, c.h);
+    for (const Case& c :
+         {Case{800, 600, 0.5f - 0.2109375f, 0.5f + 0.2109375f}, Case{1280, 720, 0.341796875f, 0.658203125f},
+          Case{540, 960, 0, 1}, Case{1080, 2340, 0, 1}}) {
+        auto a = DGSafeAreaUI::LayoutAnchorsFor({0, 0, static_cast<float>(c.w), static_cast<float>(c.h)}, c.w,
+                                                c.h);
         EXPECT_NEAR(a.min.x, c.minX, 1e-4f) << c.w << "x" << c.h;
         EXPECT_NEAR(a.max.x, c.maxX, 1e-4f) << c.w << "x" << c.h;
         EXPECT_FLOAT_EQ(a.min.y, 0);

@@ -19,9 +19,8 @@
 #include "platform/Time.h"
 #include "platform/World.h"
 #include "platform/ui/EventSystem.h"
-#include "progression/ControllerInit.h"
 #include "progression/ControllerIngame.h"
-#include "tables/IngameData.h"
+#include "progression/ControllerInit.h"
 #include "round/RoundScreens.h"
 #include "save/Save.h"
 #include "screens/lobby/LobbyMenuScreens.h"
@@ -37,6 +36,7 @@
 #include "shell/UIManager.h"
 #include "support/TestSupport.h"
 #include "tables/Data.h"
+#include "tables/IngameData.h"
 #include "tables/Table.h"
 
 namespace scenetest {

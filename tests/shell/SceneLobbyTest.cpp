@@ -4,7 +4,10 @@
 
 #include "SceneFixture.h"
 #include "platform/Log.h"
+#include "platform/Screen.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiFactory.h"
 #include "progression/ControllerDailyFree.h"
@@ -15,9 +18,6 @@
 #include "shell/PopupByName.h"
 #include "shell/SceneLobby.h"
 #include "shell/UIPopupNotice.h"
-#include "platform/Screen.h"
-#include "platform/ui/Canvas.h"
-#include "platform/ui/RectTransform.h"
 
 namespace scenetest {
 namespace {

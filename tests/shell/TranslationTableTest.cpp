@@ -229,7 +229,8 @@ TEST(TranslationTable, FrenchPutsANoBreakSpaceBeforeTwoPartPunctuation) {
 // docs/text-keys.md lists keys that name one thing: "the same text" or "a part of the text".
 TEST(TranslationTable, KeysThatNameOneThingUseOneNameInEachLanguage) {
     std::string doc = ReadRepoFile("docs/text-keys.md");
-    static const std::regex row(R"(\|\s*`([A-Za-z0-9_]+)`\s*\|\s*`([A-Za-z0-9_]+)`\s*\|\s*(the same text|a part of the text))");
+    static const std::regex row(
+        R"(\|\s*`([A-Za-z0-9_]+)`\s*\|\s*`([A-Za-z0-9_]+)`\s*\|\s*(the same text|a part of the text))");
     int rows = 0;
     const auto& texts = SharedTable().texts;
     for (auto it = std::sregex_iterator(doc.begin(), doc.end(), row); it != std::sregex_iterator(); ++it) {
@@ -244,7 +245,8 @@ TEST(TranslationTable, KeysThatNameOneThingUseOneNameInEachLanguage) {
                 EXPECT_EQ(a, b) << name << " and " << other << " in " << lang;
             else
                 EXPECT_NE(b.find(a), std::string::npos)
-                    << other << " in " << lang << " (\"" << b << "\") does not hold " << name << " (\"" << a << "\")";
+                    << other << " in " << lang << " (\"" << b << "\") does not hold " << name << " (\"" << a
+                    << "\")";
         }
     }
     EXPECT_GE(rows, 2) << "docs/text-keys.md lost its table of keys that name one thing";

@@ -15,9 +15,8 @@ namespace fs = std::filesystem;
 TempDir::TempDir() {
     static std::atomic<int> counter{0};
     auto stamp = std::chrono::steady_clock::now().time_since_epoch().count();
-    m_path = fs::temp_directory_path() /
-             ("riffbreak-test-" + std::to_string(::getpid()) + "-" + std::to_string(stamp) + "-" +
-              std::to_string(counter++));
+    m_path = fs::temp_directory_path() / ("riffbreak-test-" + std::to_string(::getpid()) + "-" +
+                                          std::to_string(stamp) + "-" + std::to_string(counter++));
     fs::create_directories(m_path);
 }
 
@@ -26,6 +25,8 @@ TempDir::~TempDir() {
     fs::remove_all(m_path, ec);
 }
 
-fs::path Fixture(const std::string& relative) { return fs::path(RB_TEST_FIXTURES) / relative; }
+fs::path Fixture(const std::string& relative) {
+    return fs::path(RB_TEST_FIXTURES) / relative;
+}
 
 }  // namespace testsupport

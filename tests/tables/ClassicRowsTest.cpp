@@ -35,8 +35,10 @@ RowCount Count(const std::vector<std::shared_ptr<GameTileData>>& row, int32_t tu
             if (buff->type == BUFF_TYPE::ADD_BALL_1) ++c.balls;
         } else if (const auto* brick = tile->As<BaseBrickData>()) {
             ++c.bricks;
-            if (brick->hp == 2 * turn && turn > 0) ++c.doubled;
-            else if (brick->hp != turn) ++c.hpOutOfRule;
+            if (brick->hp == 2 * turn && turn > 0)
+                ++c.doubled;
+            else if (brick->hp != turn)
+                ++c.hpOutOfRule;
         }
     }
     return c;
@@ -47,10 +49,14 @@ RowCount Count(const std::vector<std::shared_ptr<GameTileData>>& row, int32_t tu
 std::string Picture(const std::vector<std::shared_ptr<GameTileData>>& row, int32_t turn) {
     std::string out;
     for (const auto& tile : row) {
-        if (!tile) out += '.';
-        else if (ClassicRows::IsSpecial(*tile)) out += '*';
-        else if (tile->As<GameBuffData>()) out += 'o';
-        else out += tile->As<BaseBrickData>()->hp == 2 * turn ? 'B' : 'b';
+        if (!tile)
+            out += '.';
+        else if (ClassicRows::IsSpecial(*tile))
+            out += '*';
+        else if (tile->As<GameBuffData>())
+            out += 'o';
+        else
+            out += tile->As<BaseBrickData>()->hp == 2 * turn ? 'B' : 'b';
     }
     return out;
 }
@@ -75,7 +81,8 @@ TEST(ClassicRows, EveryRowFollowsTheRulesOfItsTurn) {
                 bricksFromTwenty += c.bricks;
             }
             // The same seed and turn give the same row.
-            EXPECT_EQ(Picture(ClassicRows::MakeRow(seed, turn, kAllFree, kinds, 0), turn), Picture(row, turn));
+            EXPECT_EQ(Picture(ClassicRows::MakeRow(seed, turn, kAllFree, kinds, 0), turn),
+                      Picture(row, turn));
         }
         // One brick in five is doubled (about 1100 bricks: a wide margin still catches 1 in 2 or 1 in 10).
         const double share = static_cast<double>(doubled) / bricksFromTwenty;
@@ -96,7 +103,8 @@ TEST(ClassicRows, AFixedSeedGivesTheSameRowsAsBefore) {
         {64, "b.o.b**BB.b"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(Picture(ClassicRows::MakeRow(42, c.turn, kAllFree, kinds, 0), c.turn), c.row) << "turn " << c.turn;
+        EXPECT_EQ(Picture(ClassicRows::MakeRow(42, c.turn, kAllFree, kinds, 0), c.turn), c.row)
+            << "turn " << c.turn;
     const auto first = ClassicRows::MakeRow(42, 1, kAllFree, kinds, 12);
     for (const auto& tile : first)
         if (tile) EXPECT_EQ(tile->y, 12);
@@ -140,13 +148,16 @@ TEST(ClassicRows, AMapAddsOnlyTheKindsAClassicFieldCanHold) {
     };
     map.br = {brick(BRICK_SHAPE::triangle, BRICK_EVENT_TYPE::NONE),
               brick(BRICK_SHAPE::square, BRICK_EVENT_TYPE::missile),
-              brick(BRICK_SHAPE::square, BRICK_EVENT_TYPE::locks),       // locks never come
-              brick(BRICK_SHAPE::circle, BRICK_EVENT_TYPE::bomb),        // events of squares only
+              brick(BRICK_SHAPE::square, BRICK_EVENT_TYPE::locks),        // locks never come
+              brick(BRICK_SHAPE::circle, BRICK_EVENT_TYPE::bomb),         // events of squares only
               brick(BRICK_SHAPE::diamond, BRICK_EVENT_TYPE::NONE, 2, 2),  // no blocks
               brick(BRICK_SHAPE::unbreakable, BRICK_EVENT_TYPE::NONE),
               brick(BRICK_SHAPE::bomb, BRICK_EVENT_TYPE::NONE, 2, 2)};
-    map.bu = {{0, 0, BUFF_TYPE::ADD_BALL_1}, {1, 0, BUFF_TYPE::RANDOM_90}, {2, 0, BUFF_TYPE::GATE_01_ENTER},
-              {3, 0, BUFF_TYPE::GATE_01_EXIT}, {4, 0, BUFF_TYPE::RANDOM_90}};
+    map.bu = {{0, 0, BUFF_TYPE::ADD_BALL_1},
+              {1, 0, BUFF_TYPE::RANDOM_90},
+              {2, 0, BUFF_TYPE::GATE_01_ENTER},
+              {3, 0, BUFF_TYPE::GATE_01_EXIT},
+              {4, 0, BUFF_TYPE::RANDOM_90}};
     ClassicKinds kinds;
     ClassicRows::AddKindsOfMap(map, kinds);
     EXPECT_EQ(kinds.shapes, (std::vector<BRICK_SHAPE>{BRICK_SHAPE::triangle, BRICK_SHAPE::circle}));

@@ -21,14 +21,14 @@ using nlohmann::json;
 namespace {
 
 constexpr int kLevelCount = 1000;
-constexpr int kShapeCount = 9;     // BRICK_SHAPE square .. bomb
+constexpr int kShapeCount = 9;  // BRICK_SHAPE square .. bomb
 constexpr int kCircle = 4;
 constexpr int kUnbreakable = 6;
 constexpr int kBomb = 8;
-constexpr int kLastEvent = 16;     // BRICK_EVENT_TYPE saw_left
-constexpr int kLastBuff = 24;      // BUFF_TYPE SPLASH_BALL
-constexpr int kGemReward = 1;      // REWARD_TYPE GEM
-constexpr int kStartItemReward = 3;  // REWARD_TYPE STARTITEM
+constexpr int kLastEvent = 16;          // BRICK_EVENT_TYPE saw_left
+constexpr int kLastBuff = 24;           // BUFF_TYPE SPLASH_BALL
+constexpr int kGemReward = 1;           // REWARD_TYPE GEM
+constexpr int kStartItemReward = 3;     // REWARD_TYPE STARTITEM
 constexpr double kHalfCollider = 0.32;  // half of brickAreaSize
 
 json LoadTable(const std::string& name) {
@@ -68,22 +68,52 @@ struct TableFormat {
 
 TEST(TableContent, EveryTableHoldsRecordsOfItsFormat) {
     const TableFormat formats[] = {
-        {"achievement_gameservice", {{"index", Kind::Int}, {"ios_id", Kind::Text}, {"aos_id", Kind::Text}, {"level", Kind::Int}}},
-        {"ball", {{"index", Kind::Int}, {"size", Kind::Int}, {"optionball_count", Kind::Int}, {"require_gemstone", Kind::Int}}},
-        {"brick", {{"index", Kind::Int}, {"name", Kind::Text}, {"breachable", Kind::Bool}, {"movedown", Kind::Bool},
-                   {"color_exchange", Kind::Bool}, {"rotation", Kind::Bool}}},
+        {"achievement_gameservice",
+         {{"index", Kind::Int}, {"ios_id", Kind::Text}, {"aos_id", Kind::Text}, {"level", Kind::Int}}},
+        {"ball",
+         {{"index", Kind::Int},
+          {"size", Kind::Int},
+          {"optionball_count", Kind::Int},
+          {"require_gemstone", Kind::Int}}},
+        {"brick",
+         {{"index", Kind::Int},
+          {"name", Kind::Text},
+          {"breachable", Kind::Bool},
+          {"movedown", Kind::Bool},
+          {"color_exchange", Kind::Bool},
+          {"rotation", Kind::Bool}}},
         {"brickShape", {{"type", Kind::Int}, {"rotation", Kind::Int}, {"x", Kind::Num}, {"y", Kind::Num}}},
         {"brickHpPosi", {{"type", Kind::Int}, {"rotation", Kind::Int}, {"x", Kind::Num}, {"y", Kind::Num}}},
-        {"piggybank", {{"index", Kind::Int}, {"level", Kind::Int}, {"minCount", Kind::Int}, {"maxCount", Kind::Int},
-                       {"bonus_percent", Kind::Int}}},
-        {"dailyBonus", {{"index", Kind::Int}, {"type", Kind::Int}, {"item_index", Kind::Int}, {"reward_count", Kind::Int}}},
+        {"piggybank",
+         {{"index", Kind::Int},
+          {"level", Kind::Int},
+          {"minCount", Kind::Int},
+          {"maxCount", Kind::Int},
+          {"bonus_percent", Kind::Int}}},
+        {"dailyBonus",
+         {{"index", Kind::Int}, {"type", Kind::Int}, {"item_index", Kind::Int}, {"reward_count", Kind::Int}}},
         {"help", {{"index", Kind::Int}, {"name_key", Kind::Text}, {"game_guide_key", Kind::Text}}},
-        {"item", {{"index", Kind::Int}, {"name", Kind::Text}, {"count", Kind::Int}, {"price", Kind::Int},
-                  {"openLevel", Kind::Int}, {"infiniteGuide", Kind::Bool}, {"explain", Kind::Text}}},
-        {"startItem", {{"index", Kind::Int}, {"name", Kind::Text}, {"count", Kind::Int}, {"price", Kind::Int},
-                       {"openLevel", Kind::Int}, {"explain", Kind::Text}}},
+        {"item",
+         {{"index", Kind::Int},
+          {"name", Kind::Text},
+          {"count", Kind::Int},
+          {"price", Kind::Int},
+          {"openLevel", Kind::Int},
+          {"infiniteGuide", Kind::Bool},
+          {"explain", Kind::Text}}},
+        {"startItem",
+         {{"index", Kind::Int},
+          {"name", Kind::Text},
+          {"count", Kind::Int},
+          {"price", Kind::Int},
+          {"openLevel", Kind::Int},
+          {"explain", Kind::Text}}},
         {"level", {{"lv", Kind::Int}, {"hard", Kind::Int}}},
-        {"music", {{"index", Kind::Int}, {"required_level", Kind::Int}, {"required_gems", Kind::Int}, {"bgm_name", Kind::Int}}},
+        {"music",
+         {{"index", Kind::Int},
+          {"required_level", Kind::Int},
+          {"required_gems", Kind::Int},
+          {"bgm_name", Kind::Int}}},
         {"pass", {{"index", Kind::Int}, {"level", Kind::Int}}},
         {"playTime", {{"index", Kind::Int}, {"complete_time", Kind::Int}, {"reward", Kind::Int}}},
         {"dailyFreeReward", {{"index", Kind::Int}, {"reward_count", Kind::Int}}},
@@ -131,7 +161,8 @@ TEST(TableContent, EachItemAndStartItemOpensOnItsOwnOrdinaryLevel) {
             int level = row["openLevel"];
             std::string name = row["name"];
             ASSERT_TRUE(level >= 1 && level <= kLevelCount) << name;
-            EXPECT_TRUE(openedOn.emplace(level, name).second) << name << " and " << openedOn[level] << " open on level " << level;
+            EXPECT_TRUE(openedOn.emplace(level, name).second)
+                << name << " and " << openedOn[level] << " open on level " << level;
             EXPECT_EQ(levels[level - 1]["hard"], 0) << name << " is introduced on a hard level";
             EXPECT_GT(row["price"].get<int>(), 0) << name;
             EXPECT_GE(row["count"].get<int>(), 1) << name << ": its tutorial needs one in hand";
@@ -147,7 +178,8 @@ TEST(TableContent, MusicHasEveryTrackOnceAndTheFirstIsFree) {
     for (const auto& row : music) {
         int level = row["required_level"], gems = row["required_gems"];
         if (level == 0) ++owned;
-        EXPECT_EQ(level == 0, gems == 0) << "a track owned from the start costs nothing, the others cost gems";
+        EXPECT_EQ(level == 0, gems == 0)
+            << "a track owned from the start costs nothing, the others cost gems";
         EXPECT_GT(level, lastLevel) << "tracks open along the level path";
         EXPECT_LE(level, kLevelCount);
         lastLevel = level;
@@ -160,7 +192,8 @@ TEST(TableContent, MusicHasEveryTrackOnceAndTheFirstIsFree) {
 
 TEST(TableContent, RewardSchedulesAreContiguousAndReferToRealThings) {
     json bonus = LoadTable("dailyBonus"), startItems = LoadTable("startItem");
-    EXPECT_EQ(Values(bonus, "index"), Range(0, int(bonus.size()))) << "the cycle restarts at the first missing index";
+    EXPECT_EQ(Values(bonus, "index"), Range(0, int(bonus.size())))
+        << "the cycle restarts at the first missing index";
     EXPECT_EQ(bonus.size(), size_t(7));
     std::set<int> startItemIndices = Values(startItems, "index");
     for (const auto& row : bonus) {
@@ -219,10 +252,12 @@ TEST(TableContent, RewardSchedulesAreContiguousAndReferToRealThings) {
 TEST(TableContent, BallSkinsCoverTheThreeSizes) {
     json balls = LoadTable("ball");
     ASSERT_GE(balls.size(), size_t(12));
-    EXPECT_EQ(Values(balls, "index"), Range(0, int(balls.size()))) << "sprites and saves refer to balls by index";
+    EXPECT_EQ(Values(balls, "index"), Range(0, int(balls.size())))
+        << "sprites and saves refer to balls by index";
     EXPECT_EQ(Values(balls, "size"), (std::set<int>{1, 2, 3}));
     EXPECT_EQ(balls[0]["optionball_count"], 0) << "the default skin adds nothing";
-    for (const auto& row : balls) EXPECT_TRUE(row["optionball_count"] >= 0 && row["optionball_count"] <= 10) << row.dump();
+    for (const auto& row : balls)
+        EXPECT_TRUE(row["optionball_count"] >= 0 && row["optionball_count"] <= 10) << row.dump();
 }
 
 // --- Bricks: kinds, outlines and label positions. ---
@@ -237,7 +272,8 @@ std::string OutlineFault(const Outline& p) {
         auto [bx, by] = p[(i + 1) % p.size()];
         auto [cx, cy] = p[(i + 2) % p.size()];
         if ((bx - ax) * (cy - by) - (by - ay) * (cx - bx) <= 1e-6) return "is not convex counter-clockwise";
-        if (std::abs(ax) > kHalfCollider + 1e-6 || std::abs(ay) > kHalfCollider + 1e-6) return "leaves the collider box";
+        if (std::abs(ax) > kHalfCollider + 1e-6 || std::abs(ay) > kHalfCollider + 1e-6)
+            return "leaves the collider box";
     }
     return "";
 }
@@ -262,7 +298,8 @@ bool SamePoints(Outline a, Outline b) {
     std::sort(a.begin(), a.end());
     if (a.size() != b.size()) return false;
     for (size_t i = 0; i < a.size(); ++i)
-        if (std::abs(a[i].first - b[i].first) > 1e-4 || std::abs(a[i].second - b[i].second) > 1e-4) return false;
+        if (std::abs(a[i].first - b[i].first) > 1e-4 || std::abs(a[i].second - b[i].second) > 1e-4)
+            return false;
     return true;
 }
 
@@ -281,7 +318,8 @@ TEST(TableContent, EveryShapeAndRotationHasAnOutlineAndALabelInsideIt) {
     for (const auto& row : shapes) outlines[{row["type"], row["rotation"]}].emplace_back(row["x"], row["y"]);
     std::map<std::pair<int, int>, std::pair<double, double>> labelAt;
     for (const auto& row : labels)
-        EXPECT_TRUE(labelAt.emplace(std::pair{row["type"], row["rotation"]}, std::pair{row["x"], row["y"]}).second)
+        EXPECT_TRUE(
+            labelAt.emplace(std::pair{row["type"], row["rotation"]}, std::pair{row["x"], row["y"]}).second)
             << "two labels for " << row.dump();
 
     for (const auto& brick : bricks) {
@@ -309,7 +347,8 @@ TEST(TableContent, EveryShapeAndRotationHasAnOutlineAndALabelInsideIt) {
 // --- Translation keys ---
 
 TEST(TableContent, EveryTableTextKeyIsListedForTheTranslators) {
-    std::ifstream in(std::filesystem::path(RB_TEST_FIXTURES).parent_path().parent_path() / "docs/table-keys.md");
+    std::ifstream in(std::filesystem::path(RB_TEST_FIXTURES).parent_path().parent_path() /
+                     "docs/table-keys.md");
     ASSERT_TRUE(in) << "docs/table-keys.md";
     std::stringstream doc;
     doc << in.rdbuf();
@@ -322,7 +361,8 @@ TEST(TableContent, EveryTableTextKeyIsListedForTheTranslators) {
         for (const auto& row : LoadTable(table)) {
             std::string key = row[field];
             EXPECT_TRUE(seen.insert(key).second) << key << " is used twice";
-            EXPECT_NE(doc.str().find("`" + key + "`"), std::string::npos) << key << " is missing from docs/table-keys.md";
+            EXPECT_NE(doc.str().find("`" + key + "`"), std::string::npos)
+                << key << " is missing from docs/table-keys.md";
         }
     }
 }
@@ -332,7 +372,9 @@ TEST(TableContent, EveryTableTextKeyIsListedForTheTranslators) {
 // Every fault of a map against the rules the conversion and the field rely on; empty when sound.
 std::vector<std::string> MapFaults(const json& map) {
     std::vector<std::string> faults;
-    auto fault = [&](const json& tile, const std::string& what) { faults.push_back(what + ": " + tile.dump()); };
+    auto fault = [&](const json& tile, const std::string& what) {
+        faults.push_back(what + ": " + tile.dump());
+    };
     const int w = map.value("w", 0), h = map.value("h", 0);
     if (w < 1 || h < 1) return {"bad size"};
     const int fieldRows = int(std::floor(float(w) / 11.0f * 14.0f)) - 1;

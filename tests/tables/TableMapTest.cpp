@@ -152,8 +152,7 @@ TEST(TableMapCheck, SoundMapsPass) {
     // origin cell whatever size they carry; an empty grid is allowed; values in fields a record
     // never reads do not matter.
     const std::string texts[] = {
-        MapWith(R"("x": 8, "y": 6, "w": 3, "h": 2)"),
-        MapWith(R"("t": 5, "x": 10, "y": 7, "w": 3, "h": 3)"),
+        MapWith(R"("x": 8, "y": 6, "w": 3, "h": 2)"), MapWith(R"("t": 5, "x": 10, "y": 7, "w": 3, "h": 3)"),
         MapWith(R"("t": "bomb", "w": 2, "h": 1)",
                 R"(, {"x": 6, "y": 5, "hp": 1, "w": 1, "h": 1, "t": 7, "c": 8, "r": 3, "e": 16})"),
         R"({"w": 11, "h": 0})",

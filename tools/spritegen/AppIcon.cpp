@@ -79,7 +79,8 @@ std::string Hex(const Color& c) {
 
 std::string PathData(const std::vector<Vec>& points, bool closed) {
     std::string d;
-    for (size_t i = 0; i < points.size(); ++i) Append(d, "%s%.1f %.1f", i ? " L" : "M", points[i].x, points[i].y);
+    for (size_t i = 0; i < points.size(); ++i)
+        Append(d, "%s%.1f %.1f", i ? " L" : "M", points[i].x, points[i].y);
     if (closed) d += " Z";
     return d;
 }
@@ -121,40 +122,40 @@ std::string AppIconSvg() {
         "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"512\" height=\"512\" viewBox=\"0 0 512 512\">\n"
         "  <defs>\n";
     Append(svg,
-                  "    <linearGradient id=\"sky\" x1=\"0\" y1=\"%g\" x2=\"0\" y2=\"%g\" "
-                  "gradientUnits=\"userSpaceOnUse\"><stop offset=\"0\" stop-color=\"%s\"/>"
-                  "<stop offset=\"1\" stop-color=\"%s\"/></linearGradient>\n",
-                  kInset, 512 - kInset, Hex(kSkyTop).c_str(), Hex(kSkyBottom).c_str());
+           "    <linearGradient id=\"sky\" x1=\"0\" y1=\"%g\" x2=\"0\" y2=\"%g\" "
+           "gradientUnits=\"userSpaceOnUse\"><stop offset=\"0\" stop-color=\"%s\"/>"
+           "<stop offset=\"1\" stop-color=\"%s\"/></linearGradient>\n",
+           kInset, 512 - kInset, Hex(kSkyTop).c_str(), Hex(kSkyBottom).c_str());
     Append(svg,
-                  "    <radialGradient id=\"pick\" cx=\"256\" cy=\"210\" r=\"260\" "
-                  "gradientUnits=\"userSpaceOnUse\"><stop offset=\"0\" stop-color=\"%s\"/>"
-                  "<stop offset=\"1\" stop-color=\"%s\"/></radialGradient>\n",
-                  Hex(kPickInner).c_str(), Hex(kPickOuter).c_str());
+           "    <radialGradient id=\"pick\" cx=\"256\" cy=\"210\" r=\"260\" "
+           "gradientUnits=\"userSpaceOnUse\"><stop offset=\"0\" stop-color=\"%s\"/>"
+           "<stop offset=\"1\" stop-color=\"%s\"/></radialGradient>\n",
+           Hex(kPickInner).c_str(), Hex(kPickOuter).c_str());
     Append(svg,
-                  "    <linearGradient id=\"bolt\" x1=\"0\" y1=\"110\" x2=\"0\" y2=\"390\" "
-                  "gradientUnits=\"userSpaceOnUse\"><stop offset=\"0\" stop-color=\"%s\"/>"
-                  "<stop offset=\"1\" stop-color=\"%s\"/></linearGradient>\n",
-                  Hex(kBoltTop).c_str(), Hex(kAmber).c_str());
+           "    <linearGradient id=\"bolt\" x1=\"0\" y1=\"110\" x2=\"0\" y2=\"390\" "
+           "gradientUnits=\"userSpaceOnUse\"><stop offset=\"0\" stop-color=\"%s\"/>"
+           "<stop offset=\"1\" stop-color=\"%s\"/></linearGradient>\n",
+           Hex(kBoltTop).c_str(), Hex(kAmber).c_str());
     for (auto [id, radius] : {std::pair{"glowWide", 9}, std::pair{"glowSoft", 4}}) {
         Append(svg,
-                      "    <filter id=\"%s\" x=\"-30%%\" y=\"-30%%\" width=\"160%%\" height=\"160%%\">"
-                      "<feGaussianBlur stdDeviation=\"%d\"/></filter>\n",
-                      id, radius);
+               "    <filter id=\"%s\" x=\"-30%%\" y=\"-30%%\" width=\"160%%\" height=\"160%%\">"
+               "<feGaussianBlur stdDeviation=\"%d\"/></filter>\n",
+               id, radius);
     }
     Append(svg,
-                  "    <clipPath id=\"square\"><rect x=\"%g\" y=\"%g\" width=\"%g\" height=\"%g\" rx=\"%g\"/>"
-                  "</clipPath>\n  </defs>\n",
-                  kInset, kInset, 512 - 2 * kInset, 512 - 2 * kInset, kCorner);
+           "    <clipPath id=\"square\"><rect x=\"%g\" y=\"%g\" width=\"%g\" height=\"%g\" rx=\"%g\"/>"
+           "</clipPath>\n  </defs>\n",
+           kInset, kInset, 512 - 2 * kInset, 512 - 2 * kInset, kCorner);
     Append(svg,
-                  "  <rect x=\"%g\" y=\"%g\" width=\"%g\" height=\"%g\" rx=\"%g\" fill=\"url(#sky)\" "
-                  "stroke=\"%s\" stroke-width=\"5\"/>\n  <g clip-path=\"url(#square)\">\n",
-                  kInset, kInset, 512 - 2 * kInset, 512 - 2 * kInset, kCorner, Hex(kViolet).c_str());
+           "  <rect x=\"%g\" y=\"%g\" width=\"%g\" height=\"%g\" rx=\"%g\" fill=\"url(#sky)\" "
+           "stroke=\"%s\" stroke-width=\"5\"/>\n  <g clip-path=\"url(#square)\">\n",
+           kInset, kInset, 512 - 2 * kInset, 512 - 2 * kInset, kCorner, Hex(kViolet).c_str());
     // The pick's rounding is a round-joined stroke of its own paint around the corner points.
     auto pickPath = [&](const std::string& paint, float width, const char* extra) {
         Append(svg,
-                      "    <path d=\"%s\" fill=\"%s\" stroke=\"%s\" stroke-width=\"%g\" "
-                      "stroke-linejoin=\"round\"%s/>\n",
-                      pick.c_str(), paint.c_str(), paint.c_str(), width, extra);
+               "    <path d=\"%s\" fill=\"%s\" stroke=\"%s\" stroke-width=\"%g\" "
+               "stroke-linejoin=\"round\"%s/>\n",
+               pick.c_str(), paint.c_str(), paint.c_str(), width, extra);
     };
     pickPath(Hex(kViolet), 2 * (kPickRounding + kRim), " filter=\"url(#glowWide)\" opacity=\"0.9\"");
     pickPath(Hex(kViolet), 2 * (kPickRounding + kRim), "");
@@ -162,22 +163,22 @@ std::string AppIconSvg() {
     for (int s = 0; s < kStrings; ++s) {
         std::string d = PathData(StringPoints(s), false);
         Append(svg,
-                      "    <path d=\"%s\" fill=\"none\" stroke=\"%s\" stroke-width=\"%g\" stroke-linecap=\"round\" "
-                      "filter=\"url(#glowSoft)\" opacity=\"0.6\"/>\n",
-                      d.c_str(), Hex(kCyan).c_str(), StringWidth(s) + 6);
+               "    <path d=\"%s\" fill=\"none\" stroke=\"%s\" stroke-width=\"%g\" stroke-linecap=\"round\" "
+               "filter=\"url(#glowSoft)\" opacity=\"0.6\"/>\n",
+               d.c_str(), Hex(kCyan).c_str(), StringWidth(s) + 6);
         Append(svg,
-                      "    <path d=\"%s\" fill=\"none\" stroke=\"%s\" stroke-width=\"%g\" stroke-linecap=\"round\" "
-                      "opacity=\"0.85\"/>\n",
-                      d.c_str(), Hex(kStringCore).c_str(), StringWidth(s));
+               "    <path d=\"%s\" fill=\"none\" stroke=\"%s\" stroke-width=\"%g\" stroke-linecap=\"round\" "
+               "opacity=\"0.85\"/>\n",
+               d.c_str(), Hex(kStringCore).c_str(), StringWidth(s));
     }
     Append(svg,
-                  "    <path d=\"%s\" fill=\"%s\" stroke=\"%s\" stroke-width=\"14\" stroke-linejoin=\"round\" "
-                  "filter=\"url(#glowWide)\"/>\n",
-                  bolt.c_str(), Hex(kGold).c_str(), Hex(kGold).c_str());
+           "    <path d=\"%s\" fill=\"%s\" stroke=\"%s\" stroke-width=\"14\" stroke-linejoin=\"round\" "
+           "filter=\"url(#glowWide)\"/>\n",
+           bolt.c_str(), Hex(kGold).c_str(), Hex(kGold).c_str());
     Append(svg,
-                  "    <path d=\"%s\" fill=\"url(#bolt)\" stroke=\"%s\" stroke-width=\"4\" "
-                  "stroke-linejoin=\"round\"/>\n",
-                  bolt.c_str(), Hex(kWhite).c_str());
+           "    <path d=\"%s\" fill=\"url(#bolt)\" stroke=\"%s\" stroke-width=\"4\" "
+           "stroke-linejoin=\"round\"/>\n",
+           bolt.c_str(), Hex(kWhite).c_str());
     svg += "  </g>\n</svg>\n";
     return svg;
 }

@@ -29,7 +29,8 @@ Shape Pattern(int kind, float size) {
     switch (kind) {
         case 0:  // strings: lines across
             // A line through the middle and every 16 u, so the tips of a diamond show some.
-            return {[=](float, float y) { return std::abs(Mod(y - c + 8 * u, 16 * u) - 8 * u) - 2.3f * u; }, all};
+            return {[=](float, float y) { return std::abs(Mod(y - c + 8 * u, 16 * u) - 8 * u) - 2.3f * u; },
+                    all};
         case 1:  // frets: lines up
             return {[=](float x, float) { return std::abs(Mod(x - c, 18 * u) - 9 * u) - 2.6f * u; }, all};
         case 2:  // dots
@@ -44,7 +45,8 @@ Shape Pattern(int kind, float size) {
                 all};
         case 4:  // chevrons pointing up
             return {[=](float x, float y) {
-                        return std::abs(Mod(y + std::abs(x - c) * 1.0f, 20 * u) - 10 * u) * 0.7071f - 2.3f * u;
+                        return std::abs(Mod(y + std::abs(x - c) * 1.0f, 20 * u) - 10 * u) * 0.7071f -
+                               2.3f * u;
                     },
                     all};
         case 5:  // sound-hole rings
@@ -62,14 +64,16 @@ Shape Pattern(int kind, float size) {
         case 7:  // waves across, deep enough to read as waves and not as lines
             return {
                 [=](float x, float y) {
-                    return (std::abs(Mod(y + 6.5f * u * std::sin(x / (5 * u)), 20 * u) - 10 * u) - 2.4f * u) * 0.6f;
+                    return (std::abs(Mod(y + 6.5f * u * std::sin(x / (5 * u)), 20 * u) - 10 * u) - 2.4f * u) *
+                           0.6f;
                 },
                 all};
         default:  // plus signs
             return {[=](float x, float y) {
                         float dx = std::abs(Mod(x - c + 11 * u, 22 * u) - 11 * u),
                               dy = std::abs(Mod(y - c + 11 * u, 22 * u) - 11 * u);
-                        return std::min(std::max(dx - 7 * u, dy - 2.3f * u), std::max(dy - 7 * u, dx - 2.3f * u));
+                        return std::min(std::max(dx - 7 * u, dy - 2.3f * u),
+                                        std::max(dy - 7 * u, dx - 2.3f * u));
                     },
                     all};
     }

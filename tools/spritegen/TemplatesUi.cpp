@@ -426,7 +426,8 @@ void AddUiTemplates(TemplateDrawers& out) {
         constexpr int kSteps = 24;
         for (int i = 0; i <= kSteps; ++i) {
             const float t = static_cast<float>(i) / kSteps;
-            road.push_back({c + 22 * u * std::sin(t * 2.5f * std::numbers::pi_v<float>), c + 30 * u - 58 * u * t});
+            road.push_back(
+                {c + 22 * u * std::sin(t * 2.5f * std::numbers::pi_v<float>), c + 30 * u - 58 * u * t});
         }
         Shape path = Polyline(road, 7 * u);
         Glow(img, path, kLime, 5 * u, 0.7f);

@@ -76,7 +76,9 @@ Point LabelPosition(BRICK_SHAPE shape) {
     return {(a * v[0].x + b * v[1].x + c * v[2].x) / sum, (a * v[0].y + b * v[1].y + c * v[2].y) / sum};
 }
 
-int RotationCount(const BrickKind& kind) { return kind.rotation ? 4 : 1; }
+int RotationCount(const BrickKind& kind) {
+    return kind.rotation ? 4 : 1;
+}
 
 }  // namespace
 
@@ -97,8 +99,11 @@ std::vector<OutputFile> BuildBrickTables() {
                     Row().Int("type", Num(kind.shape)).Int("rotation", r).Float("x", p.x).Float("y", p.y));
             }
             Point label = Rotate(LabelPosition(kind.shape), r);
-            labels.push_back(
-                Row().Int("type", Num(kind.shape)).Int("rotation", r).Float("x", label.x).Float("y", label.y));
+            labels.push_back(Row()
+                                 .Int("type", Num(kind.shape))
+                                 .Int("rotation", r)
+                                 .Float("x", label.x)
+                                 .Float("y", label.y));
         }
     }
     return {

@@ -30,8 +30,8 @@ inline constexpr std::array<ItemSpec, 4> kItems{{
      "Halves the hit points of every brick on the field. Bricks with 5 or fewer break at once."},
     {ITEM_TYPE::ADD_BALL, "item_name_add_ball", "item_explain_add_ball", 1, 90, 4, true, "+50 Balls",
      "Adds 50 balls to this turn's volley."},
-    {ITEM_TYPE::REMOVE_LASTLINE, "item_name_remove_lastline", "item_explain_remove_lastline", 1, 150, 12, false,
-     "Line Sweep", "A laser sweeps away the lowest line of bricks, whatever their hit points."},
+    {ITEM_TYPE::REMOVE_LASTLINE, "item_name_remove_lastline", "item_explain_remove_lastline", 1, 150, 12,
+     false, "Line Sweep", "A laser sweeps away the lowest line of bricks, whatever their hit points."},
     {ITEM_TYPE::GUADIAN_BRICK, "item_name_guardian_brick", "item_explain_guardian_brick", 1, 80, 18, true,
      "Guard Wall", "Raises a wall on the far half of the floor for one turn; balls bounce back up from it."},
 }};
@@ -53,7 +53,8 @@ inline constexpr std::array<StartItemSpec, 3> kStartItems{{
     {START_ITEM_TYPE::ROCKET, "startitem_name_rocket", "startitem_explain_rocket", 1, 120, 15, "Rockets",
      "Loads up to five bricks with missiles that fire when the bricks break."},
     {START_ITEM_TYPE::SPLASH, "startitem_name_splash", "startitem_explain_splash", 1, 100, 22, "Splash Balls",
-     "Places two splash tiles on the field: balls passing them damage the bricks around every brick they hit."},
+     "Places two splash tiles on the field: balls passing them damage the bricks around every brick they "
+     "hit."},
 }};
 
 // Ball skins: size 1 small, 2 medium, 3 large. A larger ball finds fewer gaps between bricks, so
@@ -63,9 +64,21 @@ struct BallSpec {
     int extraBalls;
 };
 inline constexpr std::array<BallSpec, 15> kBalls{{
-    {1, 0}, {1, 0}, {1, 1}, {1, 1}, {1, 2},
-    {2, 2}, {2, 2}, {2, 3}, {2, 3}, {2, 4},
-    {3, 4}, {3, 4}, {3, 5}, {3, 5}, {3, 6},
+    {1, 0},
+    {1, 0},
+    {1, 1},
+    {1, 1},
+    {1, 2},
+    {2, 2},
+    {2, 2},
+    {2, 3},
+    {2, 3},
+    {2, 4},
+    {3, 4},
+    {3, 4},
+    {3, 5},
+    {3, 5},
+    {3, 6},
 }};
 
 // Music tracks, one per SOUND_BGM_TYPE value in that order; the first is owned from the start.
@@ -73,7 +86,8 @@ struct MusicSpec {
     int requiredLevel;
     int gems;
 };
-inline constexpr std::array<MusicSpec, kBgmTrackCount> kMusic{{{0, 0}, {20, 300}, {60, 600}, {150, 1000}, {300, 1500}}};
+inline constexpr std::array<MusicSpec, kBgmTrackCount> kMusic{
+    {{0, 0}, {20, 300}, {60, 600}, {150, 1000}, {300, 1500}}};
 
 // Pass milestones: dense early (a reward every five levels while the player learns the game),
 // sparser later. Each segment writes levels first, first + step, ... up to last.
@@ -118,12 +132,21 @@ struct PiggySpec {
     int bonusPercent;
 };
 inline constexpr std::array<PiggySpec, 10> kPiggyBank{{
-    {60, 150, 0},   {90, 225, 5},   {120, 300, 5},  {150, 375, 10}, {180, 450, 10},
-    {210, 525, 15}, {240, 600, 15}, {270, 675, 20}, {300, 750, 20}, {360, 900, 25},
+    {60, 150, 0},
+    {90, 225, 5},
+    {120, 300, 5},
+    {150, 375, 10},
+    {180, 450, 10},
+    {210, 525, 15},
+    {240, 600, 15},
+    {270, 675, 20},
+    {300, 750, 20},
+    {360, 900, 25},
 }};
 
 // Levels whose first clear unlocks a game-service achievement.
-inline constexpr std::array<int, 14> kAchievementLevels{{10, 25, 50, 100, 150, 200, 300, 400, 500, 600, 700, 800, 900, 1000}};
+inline constexpr std::array<int, 14> kAchievementLevels{
+    {10, 25, 50, 100, 150, 200, 300, 400, 500, 600, 700, 800, 900, 1000}};
 
 // Hard levels: every tenth level closes its block of ten with a test; past level 100 the middle
 // level of a block (…5) may be hard too, more often the further the player gets.
@@ -133,14 +156,14 @@ inline constexpr int kHardMidPercentAtStart = 10;
 inline constexpr int kHardMidPercentAtEnd = 50;
 
 // Amounts fixed in the game's code, used here only to print the summary.
-inline constexpr int kLvBonusGem = 20;          // per five first clears
+inline constexpr int kLvBonusGem = 20;  // per five first clears
 inline constexpr int kLvBonusEvery = 5;
 inline constexpr int kPassFreeGem = 10;
 inline constexpr int kPassPayGem = 100;
-inline constexpr int kAdsGemCount = 50;         // every advert gem reward and the shop's daily free gems
+inline constexpr int kAdsGemCount = 50;  // every advert gem reward and the shop's daily free gems
 inline constexpr int kCoinsPerStar = 5;
 inline constexpr int kReplayTurnPrice = 100;
 inline constexpr std::array<int, 5> kContinuePrices{{200, 300, 400, 500, 1000}};
-inline constexpr int kItemBundlePrice = 1000;   // five of each in-round item
+inline constexpr int kItemBundlePrice = 1000;  // five of each in-round item
 
 }  // namespace tablegen::economy

@@ -75,8 +75,10 @@ std::vector<Row> Pass() {
 std::vector<Row> PlayTime() {
     std::vector<Row> rows;
     for (size_t i = 0; i < kPlayTime.size(); ++i) {
-        rows.push_back(
-            Row().Int("index", int64_t(i)).Int("complete_time", kPlayTime[i].minutes).Int("reward", kPlayTime[i].gems));
+        rows.push_back(Row()
+                           .Int("index", int64_t(i))
+                           .Int("complete_time", kPlayTime[i].minutes)
+                           .Int("reward", kPlayTime[i].gems));
     }
     return rows;
 }

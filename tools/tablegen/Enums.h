@@ -18,10 +18,24 @@ enum class BRICK_SHAPE : int32_t {
 };
 inline constexpr int kBrickShapeCount = 9;
 
-enum class BRICK_ROTATION_TYPE : int32_t { ROTATION_0 = 0, ROTATION_90 = 1, ROTATION_180 = 2, ROTATION_270 = 3 };
+enum class BRICK_ROTATION_TYPE : int32_t {
+    ROTATION_0 = 0,
+    ROTATION_90 = 1,
+    ROTATION_180 = 2,
+    ROTATION_270 = 3
+};
 
 enum class BRICK_COLOR_TYPE : int32_t {
-    blue = 0, green = 1, lightgreen = 2, mint = 3, orange = 4, pink = 5, purple = 6, red = 7, yellow = 8, MAX = 9,
+    blue = 0,
+    green = 1,
+    lightgreen = 2,
+    mint = 3,
+    orange = 4,
+    pink = 5,
+    purple = 6,
+    red = 7,
+    yellow = 8,
+    MAX = 9,
 };
 
 enum class BRICK_EVENT_TYPE : int32_t {
@@ -79,10 +93,19 @@ enum class START_ITEM_TYPE : int32_t { LASER = 0, ROCKET = 1, SPLASH = 2 };
 enum class REWARD_TYPE : int32_t { ITEM = 0, GEM = 1, BALL = 2, STARTITEM = 3 };
 
 // SoundManager's track enumeration: NONE = -1, then the five guitar tracks.
-enum class SOUND_BGM_TYPE : int32_t { NONE = -1, guitar_bgm1 = 0, guitar_bgm2 = 1, guitar_bgm3 = 2, guitar_bgm4 = 3, guitar_bgm5 = 4 };
+enum class SOUND_BGM_TYPE : int32_t {
+    NONE = -1,
+    guitar_bgm1 = 0,
+    guitar_bgm2 = 1,
+    guitar_bgm3 = 2,
+    guitar_bgm4 = 3,
+    guitar_bgm5 = 4
+};
 inline constexpr int kBgmTrackCount = 5;
 
 template <class E>
-constexpr int32_t Num(E e) { return static_cast<int32_t>(e); }
+constexpr int32_t Num(E e) {
+    return static_cast<int32_t>(e);
+}
 
 }  // namespace tablegen

@@ -26,7 +26,8 @@ constexpr HelpPage kPages[] = {
      "A pointed brick. Its two slanted sides split the volley left and right."},
     {"diamond", "brick kind diamond", "Diamond Brick",
      "Stands on its tip. Balls glance off its four slanted sides."},
-    {"circle", "brick kind circle", "Round Brick", "A round brick. Balls bounce off its curve in every direction."},
+    {"circle", "brick kind circle", "Round Brick",
+     "A round brick. Balls bounce off its curve in every direction."},
     {"big", "brick kind square, several cells", "Big Brick",
      "Fills several cells and moves down only when every cell below it is free."},
     {"open_and_close", "brick kind open_and_close", "Shutter Brick",
@@ -64,7 +65,8 @@ constexpr HelpPage kPages[] = {
      "One side carries a saw. A ball that touches the saw stops for this turn and flies again next turn."},
     // Buff tiles
     {"buff_add_ball", "buff tiles ADD_BALL_1 to ADD_BALL_5", "Extra Balls",
-     "Fly a ball through it to add as many balls as it shows, one to five, to every following volley of the level."},
+     "Fly a ball through it to add as many balls as it shows, one to five, to every following volley of the "
+     "level."},
     {"buff_laser_updown", "buff tile LASER_UPDOWN", "Vertical Laser",
      "Each ball that passes fires a laser up and down its column: one hit on every brick in it."},
     {"buff_laser_leftright", "buff tile LASER_LEFTRIGHT", "Horizontal Laser",
@@ -89,18 +91,26 @@ constexpr HelpPage kPages[] = {
      "Turns each ball that passes into a splash ball: its hits also damage the bricks around."},
 };
 
-std::string TitleKey(const HelpPage& page) { return std::string("help_title_") + page.id; }
-std::string GuideKey(const HelpPage& page) { return std::string("help_guide_") + page.id; }
+std::string TitleKey(const HelpPage& page) {
+    return std::string("help_title_") + page.id;
+}
+std::string GuideKey(const HelpPage& page) {
+    return std::string("help_guide_") + page.id;
+}
 
-std::string TwoDigits(size_t n) { return (n < 10 ? "0" : "") + std::to_string(n); }
+std::string TwoDigits(size_t n) {
+    return (n < 10 ? "0" : "") + std::to_string(n);
+}
 
 }  // namespace
 
 std::vector<OutputFile> BuildHelpTable() {
     std::vector<Row> rows;
     for (size_t i = 0; i < std::size(kPages); ++i) {
-        rows.push_back(
-            Row().Int("index", int64_t(i)).Text("name_key", TitleKey(kPages[i])).Text("game_guide_key", GuideKey(kPages[i])));
+        rows.push_back(Row()
+                           .Int("index", int64_t(i))
+                           .Text("name_key", TitleKey(kPages[i]))
+                           .Text("game_guide_key", GuideKey(kPages[i])));
     }
     return {{"resources/Table/help.json", WriteTable(rows)}};
 }
@@ -128,7 +138,8 @@ OutputFile BuildKeyList() {
     md += "| index | subject | key | English |\n|---|---|---|---|\n";
     for (size_t i = 0; i < std::size(kPages); ++i) {
         const auto& page = kPages[i];
-        md += "| " + TwoDigits(i) + " | " + page.subject + " | `" + TitleKey(page) + "` | " + page.title + " |\n";
+        md += "| " + TwoDigits(i) + " | " + page.subject + " | `" + TitleKey(page) + "` | " + page.title +
+              " |\n";
         md += "| | | `" + GuideKey(page) + "` | " + page.guide + " |\n";
     }
     md += "\n## Not translation keys\n\n";

@@ -15,8 +15,8 @@ std::string EconomySummary() {
     int passFree = passRows * kPassFreeGem, passPremium = passRows * kPassPayGem;
     int clearBonus = kLevelCount / kLvBonusEvery * kLvBonusGem;
     out << "Over the 1000 levels (one-off):\n";
-    out << "  pass: " << passRows << " rows, " << passFree << " free + " << passPremium << " premium = "
-        << passFree + passPremium << " gems\n";
+    out << "  pass: " << passRows << " rows, " << passFree << " free + " << passPremium
+        << " premium = " << passFree + passPremium << " gems\n";
     out << "  level-clear bonus: " << clearBonus << " gems\n";
 
     int maxCoins = kLevelCount * 3 * kCoinsPerStar;
@@ -46,12 +46,15 @@ std::string EconomySummary() {
     out << "  play time: " << playGems << " gems per " << kPlayTime.back().minutes << "-minute cycle\n";
 
     out << "Prices:\n";
-    for (const auto& i : kItems) out << "  item " << i.englishName << ": " << i.price << " (opens at level " << i.openLevel << ")\n";
+    for (const auto& i : kItems)
+        out << "  item " << i.englishName << ": " << i.price << " (opens at level " << i.openLevel << ")\n";
     for (const auto& i : kStartItems)
-        out << "  start item " << i.englishName << ": " << i.price << " (opens at level " << i.openLevel << ")\n";
+        out << "  start item " << i.englishName << ": " << i.price << " (opens at level " << i.openLevel
+            << ")\n";
     int itemSum = 0;
     for (const auto& i : kItems) itemSum += i.price;
-    out << "  item bundle: " << kItemBundlePrice << " for five of each (" << 5 * itemSum << " bought singly)\n";
+    out << "  item bundle: " << kItemBundlePrice << " for five of each (" << 5 * itemSum
+        << " bought singly)\n";
     int musicSum = 0;
     for (const auto& m : kMusic) musicSum += m.gems;
     out << "  all music tracks: " << musicSum << "\n";

@@ -83,7 +83,8 @@ int main(int argc, char** argv) {
         }
     }
     if (!fs::is_directory(root / "resources")) {
-        std::cerr << "tablegen: " << root << " has no resources folder; pass the repository root with --root\n";
+        std::cerr << "tablegen: " << root
+                  << " has no resources folder; pass the repository root with --root\n";
         return 2;
     }
     try {

@@ -6,10 +6,10 @@
 #include "platform/Camera.h"
 #include "platform/Input.h"
 #include "platform/Node.h"
+#include "platform/ProcessState.h"
 #include "platform/World.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Graphic.h"
-#include "platform/ProcessState.h"
 
 namespace platform::ui::EventSystem {
 namespace {
@@ -195,7 +195,8 @@ void Tap(Vec2 screen) {
     e.pointerId = kTapPointer;
     e.screenPosition = screen;
     Camera* camera = Camera::main();
-    e.worldPosition = camera ? camera->ScreenToWorldPoint({screen.x, screen.y, 0}) : Vec3{screen.x, screen.y, 0};
+    e.worldPosition =
+        camera ? camera->ScreenToWorldPoint({screen.x, screen.y, 0}) : Vec3{screen.x, screen.y, 0};
     OnDown(e);
     OnUp(e);
 }
@@ -216,6 +217,6 @@ void Reset() {
 
 namespace {
 // Emptied with the rest of the process-wide state.
-[[maybe_unused]] const bool kResetRegistered =
-    platform::ProcessState::Register(platform::ProcessState::Stage::Engine, "platform::ui::EventSystem", &platform::ui::EventSystem::Reset);
+[[maybe_unused]] const bool kResetRegistered = platform::ProcessState::Register(
+    platform::ProcessState::Stage::Engine, "platform::ui::EventSystem", &platform::ui::EventSystem::Reset);
 }  // namespace

@@ -30,7 +30,8 @@ BuildInfo BuildInfo::Parse(const std::string& text, const std::string& source) {
         TableJson::Read(root, "buildTime", info.buildTime);
         if (info.versionCode.empty()) throw TableJson::Error("key \"versionCode\" is missing or empty");
     } catch (const std::exception& e) {
-        platform::Log::Error(platform::Log::Format("{0}: {1}; the version is shown as unknown", {source, e.what()}));
+        platform::Log::Error(
+            platform::Log::Format("{0}: {1}; the version is shown as unknown", {source, e.what()}));
         return Unknown();
     }
     return info;

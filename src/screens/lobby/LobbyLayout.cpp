@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "platform/Log.h"
-#include "shell/UIGem.h"
 #include "platform/Node.h"
 #include "platform/Sprite.h"
 #include "platform/ui/Button.h"
@@ -13,6 +12,7 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/UiFactory.h"
 #include "shell/TranslateManager.h"
+#include "shell/UIGem.h"
 #include "shell/UIStyle.h"
 
 using namespace platform;
@@ -29,9 +29,11 @@ Node* MakeGemAnchor(Node* popupRoot) {
 ui::Button* MakeCloseButton(Node* body, Vec2 bodySize) {
     // On the body's top right corner, but never nearer the 720-wide column's edge than
     // kCloseButtonMargin: a wide body (the level list, the shop) had it touch the screen's edge.
-    const float limit = ui::Canvas::kReferenceResolution.x * 0.5f - kCloseButtonSize * 0.5f - kCloseButtonMargin;
+    const float limit =
+        ui::Canvas::kReferenceResolution.x * 0.5f - kCloseButtonSize * 0.5f - kCloseButtonMargin;
     const float x = std::min(bodySize.x * 0.5f - 18, limit);
-    return UIStyle::MakeIconButton(body, "m_btnClose", "ui/icon_close", {x, bodySize.y * 0.5f - 18}, kCloseButtonSize);
+    return UIStyle::MakeIconButton(body, "m_btnClose", "ui/icon_close", {x, bodySize.y * 0.5f - 18},
+                                   kCloseButtonSize);
 }
 
 void SetPicture(ui::Image* image, std::shared_ptr<const Sprite> sprite, float scale) {

@@ -50,7 +50,8 @@ UILevelItem* UILevelItem::Build(Node* parent, std::string_view name, float x) {
     item->m_textLevel = UIStyle::MakeLabel(pad, "m_textLevel", 40, {kPadSize - 12, 52}, {0, 8});
     item->m_textLevel->SetWrap(false);
     item->m_textLevel->SetBestFit(true, 22);
-    item->m_imgEventMapIcon = ui::MakeImage(pad, "m_imgEventMapIcon", "ui/icon_event_level", {kEventIconSize, kEventIconSize}, {0, 10});
+    item->m_imgEventMapIcon = ui::MakeImage(pad, "m_imgEventMapIcon", "ui/icon_event_level",
+                                            {kEventIconSize, kEventIconSize}, {0, 10});
     item->m_imgEventMapIcon->SetRaycastTarget(false);
 
     item->m_objStarPad = ui::MakeRect("m_objStarPad", pad, {3 * kStarSize, kStarSize}, {0, 6}, ui::kBottom);

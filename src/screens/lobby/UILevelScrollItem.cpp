@@ -63,13 +63,14 @@ void UILevelScrollItem::SetData(int rowIndex, const std::array<LevelData*, kLeve
         LevelData* level = levels[static_cast<size_t>(k)];
         filled[static_cast<size_t>(place)] = level != nullptr;
         item->node()->SetActive(level != nullptr);
-        if (level) item->SetData(level, [this](LevelData* clicked) {
-            if (m_actionSelectLevel) m_actionSelectLevel(clicked);
-        });
+        if (level)
+            item->SetData(level, [this](LevelData* clicked) {
+                if (m_actionSelectLevel) m_actionSelectLevel(clicked);
+            });
     }
     for (int i = 0; i < kLevelsPerRow - 1; ++i)
         m_pathAcross[static_cast<size_t>(i)]->node()->SetActive(filled[static_cast<size_t>(i)] &&
-                                                               filled[static_cast<size_t>(i) + 1]);
+                                                                filled[static_cast<size_t>(i) + 1]);
     // The path leaves the row upwards at the end of its highest level, unless this is the top row.
     const bool leftToRight = PlaceOf(rowIndex, 0) == 0;
     const bool hasRowAbove = rowIndex > 0;

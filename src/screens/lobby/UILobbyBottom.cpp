@@ -4,7 +4,6 @@
 #include <string>
 
 #include "platform/Log.h"
-#include "screens/lobby/LobbyLayout.h"
 #include "platform/Node.h"
 #include "platform/PrefStore.h"
 #include "platform/Screen.h"
@@ -17,8 +16,9 @@
 #include "progression/ControllerAchievement.h"
 #include "progression/ControllerClassic.h"
 #include "progression/ControllerDailyFree.h"
-#include "progression/ControllerSetting.h"
 #include "progression/ControllerIngame.h"
+#include "progression/ControllerSetting.h"
+#include "screens/lobby/LobbyLayout.h"
 #include "screens/lobby/UIPopupDailyFree.h"
 #include "screens/lobby/UIPopupLevelList.h"
 #include "screens/lobby/UIPopupPremiumPass.h"
@@ -38,7 +38,7 @@ using namespace platform;
 namespace {
 
 constexpr Vec2 kBarSize{720, 560};
-constexpr float kFunctionY = 92;     // centre of the function buttons above the bar's bottom
+constexpr float kFunctionY = 92;       // centre of the function buttons above the bar's bottom
 constexpr float kFunctionLabelY = 22;  // centre of the label under each of them
 constexpr float kFunctionLabelSize = 22;
 constexpr float kFunctionGap = 114;  // between the centres of two function buttons
@@ -46,7 +46,8 @@ constexpr float kFunctionSize = 100;
 constexpr Vec2 kPlaySize{460, 128};
 constexpr float kPlayY = 480;  // above the stage's amplifiers
 constexpr Vec2 kClassicSize{340, 104};
-constexpr float kClassicY = 606;  // just above the play button, below the stage's strings on short screens too
+constexpr float kClassicY =
+    606;  // just above the play button, below the stage's strings on short screens too
 
 struct FunctionButton {
     ui::Button* button;
@@ -65,9 +66,10 @@ FunctionButton MakeFunction(Node* bar, std::string_view name, std::string_view a
     image->SetRaycastTarget(false);
     ui::Image* alert = ui::MakeImage(button->node(), alertName, "ui/icon_alert", {40, 40}, {-2, -2}, {1, 1});
     alert->SetRaycastTarget(false);
-    ui::Text* label =
-        UIStyle::MakeLabel(bar, std::string(name.substr(5)) + "Label", kFunctionLabelSize, {kFunctionGap - 4, 30});
-    if (auto* rect = label->rectTransform()) rect->Place(ui::kBottom, {x, kFunctionLabelY - 15}, {kFunctionGap - 4, 30});
+    ui::Text* label = UIStyle::MakeLabel(bar, std::string(name.substr(5)) + "Label", kFunctionLabelSize,
+                                         {kFunctionGap - 4, 30});
+    if (auto* rect = label->rectTransform())
+        rect->Place(ui::kBottom, {x, kFunctionLabelY - 15}, {kFunctionGap - 4, 30});
     label->SetWrap(false);
     label->SetBestFit(true, 15);
     label->SetRaycastTarget(false);
@@ -111,7 +113,8 @@ UILobbyBottom* UILobbyBottom::Build(Node* parent) {
     self->m_objAlertSetting = setting.alert;
     self->m_btnLevelList = levelList.button;
     self->m_objAlertLevelList = levelList.alert;
-    self->m_arrayTextFunction = {shop.label, dailyFree.label, pass.label, rank.label, setting.label, levelList.label};
+    self->m_arrayTextFunction = {shop.label, dailyFree.label, pass.label,
+                                 rank.label, setting.label,   levelList.label};
 
     auto play = UIStyle::MakeButton(bar, "m_btnPlay", UIStyle::ButtonColor::Green, kPlaySize, {0, kPlayY});
     if (auto* rect = ui::RectTransform::Of(play.button->node()))
@@ -125,11 +128,13 @@ UILobbyBottom* UILobbyBottom::Build(Node* parent) {
     self->m_btnPlay = play.button;
     self->m_textLevel = play.label;
 
-    auto classic = UIStyle::MakeButton(bar, "m_btnClassic", UIStyle::ButtonColor::Pink, kClassicSize, {0, kClassicY});
+    auto classic =
+        UIStyle::MakeButton(bar, "m_btnClassic", UIStyle::ButtonColor::Pink, kClassicSize, {0, kClassicY});
     if (auto* rect = ui::RectTransform::Of(classic.button->node()))
         rect->Place(ui::kBottom, {0, kClassicY - kClassicSize.y / 2}, kClassicSize);
     classic.label->node()->SetName("m_textClassic");
-    if (auto* rect = ui::RectTransform::Of(classic.label->node())) rect->Place(ui::kCenter, {0, 16}, {300, 54});
+    if (auto* rect = ui::RectTransform::Of(classic.label->node()))
+        rect->Place(ui::kCenter, {0, 16}, {300, 54});
     classic.label->SetFontSize(40);
     ui::Text* best = UIStyle::MakeLabel(classic.button->node(), "m_textClassicBest", 26, {300, 34}, {0, -24});
     best->SetRaycastTarget(false);
@@ -165,8 +170,8 @@ void UILobbyBottom::OnDisable() {
     Controller::DailyFree::m_eventChangeDailyFree.Unsubscribe(this);
     Controller::Setting::m_eventChangeLanguage.Unsubscribe(this);
     Controller::Classic::m_eventChangeClassicBest.Unsubscribe(this);
-    for (ui::Button* button :
-         {m_btnShop, m_btnDailyFree, m_btnPass, m_btnRank, m_btnSetting, m_btnLevelList, m_btnPlay, m_btnClassic})
+    for (ui::Button* button : {m_btnShop, m_btnDailyFree, m_btnPass, m_btnRank, m_btnSetting, m_btnLevelList,
+                               m_btnPlay, m_btnClassic})
         if (button) button->onClick.Unsubscribe(this);
 }
 
@@ -195,7 +200,8 @@ void UILobbyBottom::SetText() {
     m_textLevel->SetText(text);
     translate.ChangeFont(*m_textLevel);
     // The labels under the function buttons, in their order.
-    constexpr std::string_view kFunctionKeys[] = {"Riff61", "Riff62", "Riff63", "Normal188", "Riff64", "Riff65"};
+    constexpr std::string_view kFunctionKeys[] = {"Riff61",    "Riff62", "Riff63",
+                                                  "Normal188", "Riff64", "Riff65"};
     for (size_t i = 0; i < m_arrayTextFunction.size(); ++i) {
         if (ui::Text* label = m_arrayTextFunction[i]) {
             label->SetFontSize(kFunctionLabelSize);

@@ -2,8 +2,8 @@
 // The lobby's bottom bar: the play button with the last open level ("Level 12"), the classic
 // button above it with the best classic turn under its name, and six
 // function buttons (shop, daily free gems, pass, ranking, settings, level list), each with a short
-// label under it and its red alert mark. Only the daily-free mark is ever shown: while Data::DailyFree().enableAlert is
-// set. The texts follow the language.
+// label under it and its red alert mark. Only the daily-free mark is ever shown: while
+// Data::DailyFree().enableAlert is set. The texts follow the language.
 #include <array>
 
 #include "platform/Behaviour.h"

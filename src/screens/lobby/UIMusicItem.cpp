@@ -28,14 +28,15 @@ constexpr Vec2 kStatePadSize{300, 96};
 constexpr float kStateX = 120;
 constexpr float kIconGap = 3;  // between a line's icon and its text
 
-ui::Image* MakeSlicedImage(Node* parent, std::string_view name, std::string_view sprite, float border, Vec2 size,
-                           Vec2 position = {}) {
+ui::Image* MakeSlicedImage(Node* parent, std::string_view name, std::string_view sprite, float border,
+                           Vec2 size, Vec2 position = {}) {
     ui::Image* image = ui::MakeSliced(parent, name, sprite, border, size, position);
     image->SetRaycastTarget(false);
     return image;
 }
 
-ui::Image* MakeIcon(Node* parent, std::string_view name, std::string_view sprite, Vec2 size, Vec2 position = {}) {
+ui::Image* MakeIcon(Node* parent, std::string_view name, std::string_view sprite, Vec2 size,
+                    Vec2 position = {}) {
     ui::Image* image = ui::MakeImage(parent, name, sprite, size, position);
     image->SetRaycastTarget(false);
     return image;
@@ -98,7 +99,8 @@ Node* UIMusicItem::BuildTemplate(Node* parent) {
     UILoopAnimation::Attach(item->m_objActiveParticle, NotesClip());
 
     // What the track is to the player, on its state pad.
-    item->m_imgStatePad = MakeSlicedImage(pad, "m_imgStatePad", "ui/panel_inset", 32, kStatePadSize, {kStateX, 0});
+    item->m_imgStatePad =
+        MakeSlicedImage(pad, "m_imgStatePad", "ui/panel_inset", 32, kStatePadSize, {kStateX, 0});
     Node* state = item->m_imgStatePad->node();
 
     item->m_objSelected = ui::MakeRect("m_objSelected", state, kStatePadSize);
@@ -112,7 +114,8 @@ Node* UIMusicItem::BuildTemplate(Node* parent) {
     item->m_textComplete = MakeStateText(item->m_objComplete, "m_textComplete", 260);
 
     item->m_objOpen = ui::MakeRect("m_objOpen", state, kStatePadSize);
-    item->m_rectOpenGemIcon = MakeIcon(item->m_objOpen, "m_rectOpenGemIcon", "ui/icon_gem", {52, 52})->rectTransform();
+    item->m_rectOpenGemIcon =
+        MakeIcon(item->m_objOpen, "m_rectOpenGemIcon", "ui/icon_gem", {52, 52})->rectTransform();
     item->m_textPrice = MakeStateText(item->m_objOpen, "m_textPrice", 200);
     item->m_textPrice->SetColor(UIStyle::kYellow);
 
@@ -129,7 +132,9 @@ void UIMusicItem::Awake() {
     });
 }
 
-void UIMusicItem::OnDestroy() { m_btnMusic->onClick.Unsubscribe(this); }
+void UIMusicItem::OnDestroy() {
+    m_btnMusic->onClick.Unsubscribe(this);
+}
 
 void UIMusicItem::SetData(MusicData* musicData, std::function<void(MusicData*)> actionClickMusic) {
     m_musicData = musicData;
@@ -160,7 +165,8 @@ void UIMusicItem::RefreshCellView() {
     UIStyle::SetPlainText(m_textOpenLevel,
                           Log::Format("{0} {1}", {TranslateManager::Instance().GetTranslateText("Normal23"),
                                                   std::to_string(music.openLevel)}));
-    LobbyLayout::SetPicture(m_imgMusic, SpriteManager::GetMusicIcon(music.index + 1, state != LOCK_STATE::CLOSE));
+    LobbyLayout::SetPicture(m_imgMusic,
+                            SpriteManager::GetMusicIcon(music.index + 1, state != LOCK_STATE::CLOSE));
 
     StopRoutine(m_coroutinePlace);
     if (isActiveAndEnabled()) m_coroutinePlace = StartRoutine(PlaceTexts());

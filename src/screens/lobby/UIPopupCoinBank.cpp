@@ -29,7 +29,9 @@ namespace {
 constexpr Vec2 kBodySize{640, 920};
 constexpr float kBonusGap = 12;  // between the two parts of the level-bonus line
 
-void PlayButtonSound() { SoundFacade::Get().PlayEffectSound(SOUND_EFFECT_TYPE::button); }
+void PlayButtonSound() {
+    SoundFacade::Get().PlayEffectSound(SOUND_EFFECT_TYPE::button);
+}
 
 }  // namespace
 
@@ -90,10 +92,11 @@ void UIPopupCoinBank::SetText() {
     UIStyle::SetKeyText(m_textBuy, "Normal98");
     // The bonus is shown as a whole number, its fraction dropped (12.5 % shows 12).
     const int bonus = static_cast<int>(bank.bonus);
-    UIStyle::SetPlainText(m_textLevelBonus,
-                          Log::Format("{0} {1}", {translate.GetTranslateText("Normal23"), std::to_string(bank.level)}));
-    UIStyle::SetPlainText(m_textLevelBonusValue,
-                          Log::Format("{0} {1}%", {translate.GetTranslateText("Normal22"), std::to_string(bonus)}));
+    UIStyle::SetPlainText(m_textLevelBonus, Log::Format("{0} {1}", {translate.GetTranslateText("Normal23"),
+                                                                    std::to_string(bank.level)}));
+    UIStyle::SetPlainText(
+        m_textLevelBonusValue,
+        Log::Format("{0} {1}%", {translate.GetTranslateText("Normal22"), std::to_string(bonus)}));
     StopRoutine(m_coroutinePlace);
     if (isActiveAndEnabled()) m_coroutinePlace = StartRoutine(PlaceLevelBonus());
 }
@@ -127,7 +130,9 @@ void UIPopupCoinBank::OnClickClose() {
     Close();
 }
 
-void UIPopupCoinBank::OnAndroidBackKey() { OnClickClose(); }
+void UIPopupCoinBank::OnAndroidBackKey() {
+    OnClickClose();
+}
 
 void UIPopupCoinBank::OnClickInfo() {
     PlayButtonSound();

@@ -49,19 +49,24 @@ void UIPopupCoinBankInfo::OnDisable() {
 void UIPopupCoinBankInfo::SetText() {
     TranslateManager& translate = TranslateManager::Instance();
     UIStyle::SetKeyText(m_textTitle, "Normal117");
-    UIStyle::SetPlainText(m_textExplain, Log::Format("{0}\n\n{1}", {translate.GetTranslateText("Normal120"),
-                                                                    translate.GetTranslateText("Normal121")}));
+    UIStyle::SetPlainText(m_textExplain,
+                          Log::Format("{0}\n\n{1}", {translate.GetTranslateText("Normal120"),
+                                                     translate.GetTranslateText("Normal121")}));
 }
 
 void UIPopupCoinBankInfo::AddButtonEvent() {
     m_btnClose->onClick.Subscribe(this, [this] { OnClickClose(); });
 }
 
-void UIPopupCoinBankInfo::RemoveButtonEvent() { m_btnClose->onClick.Unsubscribe(this); }
+void UIPopupCoinBankInfo::RemoveButtonEvent() {
+    m_btnClose->onClick.Unsubscribe(this);
+}
 
 void UIPopupCoinBankInfo::OnClickClose() {
     SoundFacade::Get().PlayEffectSound(SOUND_EFFECT_TYPE::button);
     Close();
 }
 
-void UIPopupCoinBankInfo::OnAndroidBackKey() { OnClickClose(); }
+void UIPopupCoinBankInfo::OnAndroidBackKey() {
+    OnClickClose();
+}

@@ -51,7 +51,7 @@ public:
     platform::ui::Text* m_textNorewardAds = nullptr;
     std::vector<UIDailyFreeReward*> m_arrayReward;
     UIGem* m_uiGem = nullptr;
-    UITimer* m_uiTimer = nullptr;  // the time left until the day's rewards come back
+    UITimer* m_uiTimer = nullptr;         // the time left until the day's rewards come back
     std::function<void()> m_actionClose;  // called once when the popup is hidden
 
     void SetCloseEvent(std::function<void()> actionClose) { m_actionClose = std::move(actionClose); }

@@ -26,11 +26,13 @@ Node* UIPopupGuideChangeBallSkin::BuildTemplate(Node* parent) {
     Node* root = ui::MakeStretch(ClassName(), parent);
     auto* popup = root->AddBehaviour<UIPopupGuideChangeBallSkin>();
     Node* bubble = ui::MakeRect("Bubble", root, {10, 10}, kBubblePosition, ui::kTop);
-    ui::Image* pointer = ui::MakeImage(bubble, "Pointer", "guide/arrow", {kPointer, kPointer},
-                                       {kButtonX - kBubblePosition.x, kButtonBottom - kPointer * 0.5f - kBubblePosition.y});
+    ui::Image* pointer =
+        ui::MakeImage(bubble, "Pointer", "guide/arrow", {kPointer, kPointer},
+                      {kButtonX - kBubblePosition.x, kButtonBottom - kPointer * 0.5f - kBubblePosition.y});
     pointer->SetColor(UIStyle::kCyan);
     pointer->SetRaycastTarget(false);
-    ui::Image* pad = ui::MakeSliced(bubble, "m_rectPad", "ui/popup_title", 56, kPadSize, {0, -kPadSize.y * 0.5f});
+    ui::Image* pad =
+        ui::MakeSliced(bubble, "m_rectPad", "ui/popup_title", 56, kPadSize, {0, -kPadSize.y * 0.5f});
     pad->SetRaycastTarget(false);
     popup->m_rectPad = pad->rectTransform();
     popup->m_textExplain = UIStyle::MakeLabel(pad->node(), "m_textExplain", 28, kTextSize);

@@ -28,7 +28,9 @@ namespace {
 constexpr Vec2 kBodySize{640, 820};
 constexpr float kPagerY = -320;
 
-void PlayButtonSound() { SoundFacade::Get().PlayEffectSound(SOUND_EFFECT_TYPE::button); }
+void PlayButtonSound() {
+    SoundFacade::Get().PlayEffectSound(SOUND_EFFECT_TYPE::button);
+}
 
 }  // namespace
 
@@ -113,8 +115,9 @@ void UIPopupHelp::ShowPage(int page, bool slide) {
         return;
     }
     const float from = ui::RectTransform::Of(m_transRootItem)->anchoredPosition().x;
-    m_coroutineStep = StartRoutine(Util::Tween::TweenFloat(from, target, kStepSeconds, true, Util::EasingCurve::EASING_TYPE::easeOutCubic,
-                                                           {}, [this](float x) { SetStripX(x); }));
+    m_coroutineStep = StartRoutine(Util::Tween::TweenFloat(from, target, kStepSeconds, true,
+                                                           Util::EasingCurve::EASING_TYPE::easeOutCubic, {},
+                                                           [this](float x) { SetStripX(x); }));
 }
 
 void UIPopupHelp::SetStripX(float x) {
@@ -126,7 +129,8 @@ void UIPopupHelp::SetPageButtons() {
     const int count = pageCount();
     m_btnPrev->SetInteractable(m_pageIndex > 0);
     m_btnNext->SetInteractable(m_pageIndex + 1 < count);
-    UIStyle::SetPlainText(m_textPage, std::to_string(count == 0 ? 0 : m_pageIndex + 1) + " / " + std::to_string(count));
+    UIStyle::SetPlainText(m_textPage,
+                          std::to_string(count == 0 ? 0 : m_pageIndex + 1) + " / " + std::to_string(count));
 }
 
 void UIPopupHelp::Update() {
@@ -170,4 +174,6 @@ void UIPopupHelp::OnClickNext() {
     ShowPage(m_pageIndex + 1, true);
 }
 
-void UIPopupHelp::OnAndroidBackKey() { OnClickClose(); }
+void UIPopupHelp::OnAndroidBackKey() {
+    OnClickClose();
+}

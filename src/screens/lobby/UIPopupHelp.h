@@ -23,8 +23,8 @@ public:
     static constexpr std::string_view ClassName() { return "UIPopupHelp"; }
     static platform::Node* BuildTemplate(platform::Node* parent);
 
-    static constexpr float kStepSeconds = 0.25f;   // real time of one page step
-    static constexpr float kSwipeDistance = 80;    // canvas units a drag must cover to turn the page
+    static constexpr float kStepSeconds = 0.25f;  // real time of one page step
+    static constexpr float kSwipeDistance = 80;   // canvas units a drag must cover to turn the page
 
     platform::ui::Text* m_textTitle = nullptr;
     platform::ui::Button* m_btnClose = nullptr;

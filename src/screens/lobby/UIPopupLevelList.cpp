@@ -8,8 +8,8 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiFactory.h"
-#include "progression/ControllerSetting.h"
 #include "progression/ControllerIngame.h"
+#include "progression/ControllerSetting.h"
 #include "screens/lobby/LobbyLayout.h"
 #include "screens/lobby/LobbyListView.h"
 #include "shell/PopupByName.h"
@@ -27,7 +27,9 @@ constexpr Vec2 kBodySize{700, 1120};
 constexpr float kBodyY = -40;
 constexpr Vec2 kListSize{660, 1040};
 
-void PlayButtonSound() { SoundFacade::Get().PlayEffectSound(SOUND_EFFECT_TYPE::button); }
+void PlayButtonSound() {
+    SoundFacade::Get().PlayEffectSound(SOUND_EFFECT_TYPE::button);
+}
 
 }  // namespace
 
@@ -94,7 +96,8 @@ Routine UIPopupLevelList::ShowList() {
     scroller->ReloadData();
     const LevelData* lastOpen = Data::Level().GetLastOpenLevelData();
     const int levelCount = static_cast<int>(Data::Level().levelDatas.size());
-    scroller->JumpToDataIndex(JumpRow(levelCount, lastOpen ? lastOpen->level : 1, scroller->ViewportLength()));
+    scroller->JumpToDataIndex(
+        JumpRow(levelCount, lastOpen ? lastOpen->level : 1, scroller->ViewportLength()));
 }
 
 void UIPopupLevelList::SetText() {
@@ -102,9 +105,13 @@ void UIPopupLevelList::SetText() {
         static_cast<UILevelScrollItem*>(cell)->SetText();
 }
 
-int UIPopupLevelList::GetNumberOfCells(platform::ui::ListView&) { return static_cast<int>(m_arrayLevelDatas.size()); }
+int UIPopupLevelList::GetNumberOfCells(platform::ui::ListView&) {
+    return static_cast<int>(m_arrayLevelDatas.size());
+}
 
-float UIPopupLevelList::GetCellViewSize(platform::ui::ListView&, int) { return UILevelScrollItem::kRowHeight; }
+float UIPopupLevelList::GetCellViewSize(platform::ui::ListView&, int) {
+    return UILevelScrollItem::kRowHeight;
+}
 
 platform::ui::ListCellView* UIPopupLevelList::GetCellView(platform::ui::ListView& list, int dataIndex, int) {
     auto* row = static_cast<UILevelScrollItem*>(list.GetCellView(UILevelScrollItem::kTemplateName));
@@ -119,7 +126,9 @@ void UIPopupLevelList::OnClickClose() {
     UIManager::Instance().ClosePopup(this);
 }
 
-void UIPopupLevelList::AndroidBackKey() { OnClickClose(); }
+void UIPopupLevelList::AndroidBackKey() {
+    OnClickClose();
+}
 
 void UIPopupLevelList::OnClickLevel(LevelData* levelData) {
     PlayButtonSound();

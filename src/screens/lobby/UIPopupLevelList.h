@@ -53,7 +53,8 @@ public:
 
     int GetNumberOfCells(platform::ui::ListView& list) override;
     float GetCellViewSize(platform::ui::ListView& list, int dataIndex) override;
-    platform::ui::ListCellView* GetCellView(platform::ui::ListView& list, int dataIndex, int cellIndex) override;
+    platform::ui::ListCellView* GetCellView(platform::ui::ListView& list, int dataIndex,
+                                            int cellIndex) override;
 
 private:
     void SetText();

@@ -24,7 +24,9 @@ constexpr Vec2 kBodySize{660, 1000};
 constexpr float kBodyY = -30;  // below the gem counter
 constexpr Vec2 kListSize{620, 840};
 
-void PlayButtonSound() { SoundFacade::Get().PlayEffectSound(SOUND_EFFECT_TYPE::button); }
+void PlayButtonSound() {
+    SoundFacade::Get().PlayEffectSound(SOUND_EFFECT_TYPE::button);
+}
 
 }  // namespace
 
@@ -79,14 +81,18 @@ void UIPopupMusic::AddButtonEvent() {
     m_btnClose->onClick.Subscribe(this, [this] { OnClickClose(); });
 }
 
-void UIPopupMusic::RemoveButtonEvent() { m_btnClose->onClick.Unsubscribe(this); }
+void UIPopupMusic::RemoveButtonEvent() {
+    m_btnClose->onClick.Unsubscribe(this);
+}
 
 void UIPopupMusic::OnClickClose() {
     PlayButtonSound();
     Close();
 }
 
-void UIPopupMusic::OnAndroidBackKey() { OnClickClose(); }
+void UIPopupMusic::OnAndroidBackKey() {
+    OnClickClose();
+}
 
 void UIPopupMusic::OnClickMusic(MusicData* musicData) {
     // The cells act only once the popup is fully open, like its own buttons.
@@ -110,9 +116,13 @@ void UIPopupMusic::OnClickMusic(MusicData* musicData) {
     }
 }
 
-int UIPopupMusic::GetNumberOfCells(ui::ListView&) { return static_cast<int>(Data::Music().musicDatas.size()); }
+int UIPopupMusic::GetNumberOfCells(ui::ListView&) {
+    return static_cast<int>(Data::Music().musicDatas.size());
+}
 
-float UIPopupMusic::GetCellViewSize(ui::ListView&, int) { return UIMusicItem::kCellHeight; }
+float UIPopupMusic::GetCellViewSize(ui::ListView&, int) {
+    return UIMusicItem::kCellHeight;
+}
 
 ui::ListCellView* UIPopupMusic::GetCellView(ui::ListView& list, int dataIndex, int) {
     auto* item = static_cast<UIMusicItem*>(list.GetCellView(UIMusicItem::kTemplateName));

@@ -66,8 +66,9 @@ void UIPopupOpenBall::SetData(int ballIndex, std::function<void()> actionClose) 
 void UIPopupOpenBall::SetText() {
     UIStyle::SetKeyText(m_textTitle, "Normal153");
     const int addBall = m_ballData ? m_ballData->addBallCount : 0;
-    UIStyle::SetPlainText(m_textAddBall, Log::Format("{0} +{1}", {TranslateManager::Instance().GetTranslateText("Normal75"),
-                                                                 std::to_string(addBall)}));
+    UIStyle::SetPlainText(m_textAddBall,
+                          Log::Format("{0} +{1}", {TranslateManager::Instance().GetTranslateText("Normal75"),
+                                                   std::to_string(addBall)}));
     UIStyle::SetKeyText(m_textExplain, "Normal154");
     UIStyle::SetKeyText(m_textOK, "Normal09");
 }
@@ -76,14 +77,18 @@ void UIPopupOpenBall::AddButtonEvent() {
     m_btnOK->onClick.Subscribe(this, [this] { OnClickOK(); });
 }
 
-void UIPopupOpenBall::RemoveButtonEvent() { m_btnOK->onClick.Unsubscribe(this); }
+void UIPopupOpenBall::RemoveButtonEvent() {
+    m_btnOK->onClick.Unsubscribe(this);
+}
 
 void UIPopupOpenBall::OnClickOK() {
     SoundFacade::Get().PlayEffectSound(SOUND_EFFECT_TYPE::button);
     Close();
 }
 
-void UIPopupOpenBall::OnAndroidBackKey() { OnClickOK(); }
+void UIPopupOpenBall::OnAndroidBackKey() {
+    OnClickOK();
+}
 
 void UIPopupOpenBall::OnCompleteCloseAniamtion() {
     PopupBaseAnimation::OnCompleteCloseAniamtion();

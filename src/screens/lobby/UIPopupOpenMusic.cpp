@@ -41,7 +41,8 @@ Node* UIPopupOpenMusic::BuildTemplate(Node* parent) {
     UILoopAnimation::Attach(glow->node(), GlowClip());
     popup->m_imgIcon = ui::MakeImage(shell.body, "m_imgIcon", "", {128, 128}, {0, 120});
     popup->m_imgIcon->SetRaycastTarget(false);
-    popup->m_textExplain = UIStyle::MakeLabel(shell.body, "m_textExplain", UIStyle::kBodySize, {520, 160}, {0, -100});
+    popup->m_textExplain =
+        UIStyle::MakeLabel(shell.body, "m_textExplain", UIStyle::kBodySize, {520, 160}, {0, -100});
     popup->m_textExplain->SetBestFit(true, 20);
     popup->m_textExplain->SetLineSpacing(1.1f);
     auto ok = UIStyle::MakeButton(shell.body, "m_btnOK", UIStyle::ButtonColor::Green, {280, 96}, {0, -265});
@@ -86,14 +87,18 @@ void UIPopupOpenMusic::AddButtonEvent() {
     m_btnOK->onClick.Subscribe(this, [this] { OnClickOK(); });
 }
 
-void UIPopupOpenMusic::RemoveButtonEvent() { m_btnOK->onClick.Unsubscribe(this); }
+void UIPopupOpenMusic::RemoveButtonEvent() {
+    m_btnOK->onClick.Unsubscribe(this);
+}
 
 void UIPopupOpenMusic::OnClickOK() {
     SoundFacade::Get().PlayEffectSound(SOUND_EFFECT_TYPE::button);
     Close();
 }
 
-void UIPopupOpenMusic::OnAndroidBackKey() { OnClickOK(); }
+void UIPopupOpenMusic::OnAndroidBackKey() {
+    OnClickOK();
+}
 
 void UIPopupOpenMusic::OnCompleteCloseAniamtion() {
     PopupBaseAnimation::OnCompleteCloseAniamtion();

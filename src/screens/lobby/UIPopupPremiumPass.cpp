@@ -36,9 +36,11 @@ constexpr float kBodyY = -40;  // below the gem counter
 constexpr Vec2 kListSize{620, 760};
 constexpr float kHeaderY = 316;
 constexpr float kHeaderGap = 6;  // between a column head's icon and its word
-constexpr int kRowsAbove = 3;  // rows shown above the first milestone still ahead
+constexpr int kRowsAbove = 3;    // rows shown above the first milestone still ahead
 
-void PlayButtonSound() { SoundFacade::Get().PlayEffectSound(SOUND_EFFECT_TYPE::button); }
+void PlayButtonSound() {
+    SoundFacade::Get().PlayEffectSound(SOUND_EFFECT_TYPE::button);
+}
 
 // A column head over a track: its icon and word, centred together over the track's buttons.
 ui::Text* MakeHeader(Node* body, std::string_view name, std::string_view icon, float x, Color color,
@@ -136,18 +138,26 @@ void UIPopupPremiumPass::AddButtonEvent() {
     m_btnClose->onClick.Subscribe(this, [this] { OnClickClose(); });
 }
 
-void UIPopupPremiumPass::RemoveButtonEvent() { m_btnClose->onClick.Unsubscribe(this); }
+void UIPopupPremiumPass::RemoveButtonEvent() {
+    m_btnClose->onClick.Unsubscribe(this);
+}
 
 void UIPopupPremiumPass::OnClickClose() {
     PlayButtonSound();
     Close();
 }
 
-void UIPopupPremiumPass::OnAndroidBackKey() { OnClickClose(); }
+void UIPopupPremiumPass::OnAndroidBackKey() {
+    OnClickClose();
+}
 
-void UIPopupPremiumPass::OnClickFree(PassData* passData) { Collect(passData, true); }
+void UIPopupPremiumPass::OnClickFree(PassData* passData) {
+    Collect(passData, true);
+}
 
-void UIPopupPremiumPass::OnClickPremium(PassData* passData) { Collect(passData, false); }
+void UIPopupPremiumPass::OnClickPremium(PassData* passData) {
+    Collect(passData, false);
+}
 
 void UIPopupPremiumPass::Collect(PassData* passData, bool isFree) {
     // The rows act only once the popup is fully open, like its own buttons.
@@ -164,14 +174,19 @@ void UIPopupPremiumPass::Collect(PassData* passData, bool isFree) {
         reward->SetData(REWARD_TYPE::GEM, gems, "pass", false, 0, 0, {});
 }
 
-int UIPopupPremiumPass::GetNumberOfCells(ui::ListView&) { return static_cast<int>(Data::Pass().passDatas.size()); }
+int UIPopupPremiumPass::GetNumberOfCells(ui::ListView&) {
+    return static_cast<int>(Data::Pass().passDatas.size());
+}
 
-float UIPopupPremiumPass::GetCellViewSize(ui::ListView&, int) { return UIPremiumPassItem::kRowHeight; }
+float UIPopupPremiumPass::GetCellViewSize(ui::ListView&, int) {
+    return UIPremiumPassItem::kRowHeight;
+}
 
 ui::ListCellView* UIPopupPremiumPass::GetCellView(ui::ListView& list, int dataIndex, int) {
     auto* row = static_cast<UIPremiumPassItem*>(list.GetCellView(UIPremiumPassItem::kTemplateName));
     if (!row) return nullptr;
-    row->SetData(&Data::Pass().passDatas[static_cast<size_t>(dataIndex)], m_lastClearLevel,
-                 [this](PassData* pass) { OnClickFree(pass); }, [this](PassData* pass) { OnClickPremium(pass); });
+    row->SetData(
+        &Data::Pass().passDatas[static_cast<size_t>(dataIndex)], m_lastClearLevel,
+        [this](PassData* pass) { OnClickFree(pass); }, [this](PassData* pass) { OnClickPremium(pass); });
     return row;
 }

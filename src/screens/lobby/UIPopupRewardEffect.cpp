@@ -1,7 +1,6 @@
 #include "screens/lobby/UIPopupRewardEffect.h"
 
 #include <algorithm>
-
 #include <string>
 
 #include "motion/Tween.h"
@@ -214,8 +213,8 @@ void UIPopupRewardEffect::ShowButtons() {
         group->SetAlpha(from);
         group->SetInteractable(false);
         handle = StartRoutine(Util::Tween::TweenFloat(
-            from, 1, kFadeSeconds, delay, true, EASING_TYPE::linear, [group] { group->SetInteractable(true); },
-            [group](float alpha) { group->SetAlpha(alpha); }));
+            from, 1, kFadeSeconds, delay, true, EASING_TYPE::linear,
+            [group] { group->SetInteractable(true); }, [group](float alpha) { group->SetAlpha(alpha); }));
     };
     if (!isActiveAndEnabled()) return;
     fade(m_groupBtnAds, 0, m_coroutineFadeAds);

@@ -26,9 +26,13 @@ using namespace platform;
 
 namespace {
 
-void PlayButtonSound() { SoundFacade::Get().PlayEffectSound(SOUND_EFFECT_TYPE::button); }
+void PlayButtonSound() {
+    SoundFacade::Get().PlayEffectSound(SOUND_EFFECT_TYPE::button);
+}
 
-const SaveSetting* Setting() { return Data::Setting().settingData.saveData; }
+const SaveSetting* Setting() {
+    return Data::Setting().settingData.saveData;
+}
 
 }  // namespace
 
@@ -39,7 +43,8 @@ void UIPopupSetting::OnEnable() {
     Controller::Setting::m_eventChangePush.Subscribe(this, [this] { SetPushIcon(); });
     Controller::Setting::m_eventChangeReduceMotion.Subscribe(this, [this] { SetReduceMotionIcon(); });
     Controller::Setting::m_eventChangeLanguage.Subscribe(this, [this] { SetText(); });
-    GameServiceManager::Instance().AddEventChangeSaveFile(this, [this](IGameService::SaveDataValid) { SetCloudLine(); });
+    GameServiceManager::Instance().AddEventChangeSaveFile(
+        this, [this](IGameService::SaveDataValid) { SetCloudLine(); });
     if (!m_uiGem) m_uiGem = UIGem::Attach(m_transRootUIGem, true);
     SetBGMIcon();
     SetSFXIcon();
@@ -61,14 +66,15 @@ void UIPopupSetting::OnDisable() {
 }
 
 std::vector<ui::Text*> UIPopupSetting::TranslatedTexts() const {
-    return {m_textTitle, m_textSFX,          m_textBGM,  m_textPush,   m_textSave, m_textLastSaveTime,
-            m_textLoad,  m_textShare,        m_textReview, m_textLanguage, m_textAds,
-            m_textReduceMotion};
+    return {m_textTitle, m_textSFX,   m_textBGM,    m_textPush,     m_textSave, m_textLastSaveTime,
+            m_textLoad,  m_textShare, m_textReview, m_textLanguage, m_textAds,  m_textReduceMotion};
 }
 
 void UIPopupSetting::SetText() {
     TranslateManager& translate = TranslateManager::Instance();
-    auto set = [&translate](ui::Text* text, std::string_view key) { text->SetText(translate.GetTranslateText(key)); };
+    auto set = [&translate](ui::Text* text, std::string_view key) {
+        text->SetText(translate.GetTranslateText(key));
+    };
     set(m_textTitle, "Normal85");
     set(m_textSFX, "Normal04");
     set(m_textBGM, "Normal03");
@@ -102,8 +108,9 @@ void UIPopupSetting::SetCloudLine() {
     m_textLastSaveTime->node()->SetActive(state.isValid);
     if (!state.isValid) return;
     TranslateManager& translate = TranslateManager::Instance();
-    m_textLastSaveTime->SetText(Log::Format("{0} : {1}", {translate.GetTranslateText("Normal89"),
-                                                          services::CloudSaveFile::DescribeTime(state.dateTime)}));
+    m_textLastSaveTime->SetText(Log::Format(
+        "{0} : {1}",
+        {translate.GetTranslateText("Normal89"), services::CloudSaveFile::DescribeTime(state.dateTime)}));
     translate.ChangeFont(*m_textLastSaveTime);
 }
 
@@ -151,8 +158,8 @@ void UIPopupSetting::AddButtonEvent() {
 }
 
 void UIPopupSetting::RemoveButtonEvent() {
-    for (ui::Button* button : {m_btnClose, m_btnSFX, m_btnBGM, m_btnPush, m_btnAds, m_btnReduceMotion, m_btnLanguage, m_btnShare,
-                               m_btnReview, m_btnSave, m_btnLoad})
+    for (ui::Button* button : {m_btnClose, m_btnSFX, m_btnBGM, m_btnPush, m_btnAds, m_btnReduceMotion,
+                               m_btnLanguage, m_btnShare, m_btnReview, m_btnSave, m_btnLoad})
         button->onClick.Unsubscribe(this);
 }
 
@@ -161,7 +168,9 @@ void UIPopupSetting::OnClickClose() {
     Close();
 }
 
-void UIPopupSetting::OnAndroidBackKey() { Close(); }
+void UIPopupSetting::OnAndroidBackKey() {
+    Close();
+}
 
 void UIPopupSetting::OnClickSFX() {
     // Switched first, so switching the effects on is heard and switching them off is not.

@@ -68,7 +68,8 @@ Node* UIPremiumPassItem::BuildTemplate(Node* parent) {
     item->m_textLevel->SetWrap(false);
     item->m_textLevel->SetBestFit(true, 18);
 
-    ui::Image* lock = ui::MakeImage(pad->node(), "m_objLock", "ui/icon_lock", {56, 56}, {(kFreeX + kPayX) * 0.5f, 0});
+    ui::Image* lock =
+        ui::MakeImage(pad->node(), "m_objLock", "ui/icon_lock", {56, 56}, {(kFreeX + kPayX) * 0.5f, 0});
     lock->SetRaycastTarget(false);
     lock->SetColor(kClosedLevel);
     item->m_objLock = lock->node();
@@ -112,7 +113,8 @@ void UIPremiumPassItem::OnDisable() {
     Controller::Setting::m_eventChangeLanguage.Unsubscribe(this);
 }
 
-void UIPremiumPassItem::SetData(PassData* passData, int lastClearLevel, std::function<void(PassData*)> actionClickFree,
+void UIPremiumPassItem::SetData(PassData* passData, int lastClearLevel,
+                                std::function<void(PassData*)> actionClickFree,
                                 std::function<void(PassData*)> actionClickPremium) {
     m_passData = passData;
     m_lastClearLevel = lastClearLevel;
@@ -132,8 +134,9 @@ void UIPremiumPassItem::SetData(PassData* passData, int lastClearLevel, std::fun
 
 void UIPremiumPassItem::SetText() {
     if (!m_passData) return;
-    UIStyle::SetPlainText(m_textLevel, Log::Format("{0} {1}", {TranslateManager::Instance().GetTranslateText("Normal23"),
-                                                               std::to_string(m_passData->level)}));
+    UIStyle::SetPlainText(m_textLevel,
+                          Log::Format("{0} {1}", {TranslateManager::Instance().GetTranslateText("Normal23"),
+                                                  std::to_string(m_passData->level)}));
 }
 
 void UIPremiumPassItem::SetTracks() {

@@ -16,7 +16,8 @@ UITimer* UITimer::Build(Node* parent, Vec2 size, Vec2 position) {
     clock->SetRaycastTarget(false);
     auto* timer = root->AddBehaviour<UITimer>();
     timer->m_textTime = UIStyle::MakeLabel(root, "m_textTime", size.y * 0.75f, {size.x - size.y - 8, size.y});
-    ui::RectTransform::Of(timer->m_textTime->node())->Place(ui::kRight, {0, 0}, {size.x - size.y - 8, size.y});
+    ui::RectTransform::Of(timer->m_textTime->node())
+        ->Place(ui::kRight, {0, 0}, {size.x - size.y - 8, size.y});
     timer->m_textTime->SetWrap(false);
     timer->m_textTime->SetColor(UIStyle::kCyan);
     return timer;
@@ -27,7 +28,9 @@ void UITimer::OnEnable() {
     m_coroutineCheckTime = StartRoutine(CheckTime());
 }
 
-void UITimer::OnDisable() { StopRoutine(m_coroutineCheckTime); }
+void UITimer::OnDisable() {
+    StopRoutine(m_coroutineCheckTime);
+}
 
 Routine UITimer::CheckTime() {
     services::Clock::TimeSpan last = Controller::User::GetRemainNextDay();

@@ -49,6 +49,6 @@ void OpenRewardEffect(const RewardEffect& reward) {
 
 namespace {
 // Emptied with the rest of the process-wide state.
-[[maybe_unused]] const bool kResetRegistered =
-    platform::ProcessState::Register(platform::ProcessState::Stage::Facades, "RoundLinks", &RoundLinks::Reset);
+[[maybe_unused]] const bool kResetRegistered = platform::ProcessState::Register(
+    platform::ProcessState::Stage::Facades, "RoundLinks", &RoundLinks::Reset);
 }  // namespace

@@ -1,12 +1,12 @@
 #include "screens/round/RoundScreenPopups.h"
 
-#include "tables/IngameData.h"
 #include "screens/lobby/UIPopupItemShop.h"
 #include "screens/lobby/UIPopupOpenMusic.h"
 #include "screens/round/UIPopupTutorials.h"
 #include "shell/PopupByName.h"
 #include "shell/UIManager.h"
 #include "shell/UIPopupExclamation.h"
+#include "tables/IngameData.h"
 
 namespace {
 

@@ -1,6 +1,7 @@
 #include "screens/round/RoundScreenTemplates.h"
 
 #include "platform/Templates.h"
+#include "round/SceneGame.h"
 #include "screens/round/RoundScreenPopups.h"
 #include "screens/round/UICoinPig.h"
 #include "screens/round/UIIngame.h"
@@ -18,7 +19,6 @@
 #include "screens/round/UIPopupTutorials.h"
 #include "screens/round/UIReadyItem.h"
 #include "screens/round/UIReadyScrollBlocks.h"
-#include "round/SceneGame.h"
 #include "shell/SceneRegistry.h"
 #include "shell/UIPopupExclamation.h"
 

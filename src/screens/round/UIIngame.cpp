@@ -12,7 +12,6 @@
 #include "platform/ui/UiFactory.h"
 #include "round/GameField.h"
 #include "round/GameManager.h"
-#include "tables/IngameData.h"
 #include "screens/round/RoundScreenTemplates.h"
 #include "screens/round/RoundUi.h"
 #include "screens/round/UIIngameBottom.h"
@@ -20,6 +19,7 @@
 #include "screens/round/UIIngameOverlays.h"
 #include "screens/round/UIIngameTop.h"
 #include "shell/UIStyle.h"
+#include "tables/IngameData.h"
 
 using namespace platform;
 

@@ -14,11 +14,11 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "progression/ControllerIngame.h"
 #include "progression/ControllerMusic.h"
 #include "progression/ControllerSetting.h"
 #include "progression/ControllerShop.h"
 #include "progression/ControllerUser.h"
-#include "progression/ControllerIngame.h"
 #include "screens/round/RoundLinks.h"
 #include "screens/round/RoundUi.h"
 #include "screens/round/UIPopupPause.h"
@@ -101,8 +101,9 @@ void UIIngameTop::OnDisable() {
 void UIIngameTop::RefreshStage() {
     const auto& round = Data::Ingame();
     if (round.IsClassic()) {
-        UIStyle::SetPlainText(m_textStage, Log::Format(TranslateManager::Instance().GetTranslateText("Classic03"),
-                                                       {std::to_string(round.Turn())}));
+        UIStyle::SetPlainText(m_textStage,
+                              Log::Format(TranslateManager::Instance().GetTranslateText("Classic03"),
+                                          {std::to_string(round.Turn())}));
         return;
     }
     UIStyle::SetPlainText(m_textStage, RoundUi::LevelText(round.level));

@@ -49,9 +49,12 @@ Node* UIPopupClassicResult::BuildTemplate(Node* parent) {
     popup->m_textNewBest = Label(newBest, "m_textNewBest", 48, {500, 64}, {0, 0}, UIStyle::kYellow);
     popup->m_newBestBurst = UISparkBurst::Build(newBest, "m_newBestBurst", 220, false);
 
-    popup->m_textScoreTitle = Label(body, "m_textScoreTitle", 30, {260, 44}, {-kFigureX, kFiguresY + 30}, UIStyle::kDimText);
-    popup->m_textScore = Label(body, "m_textScore", 48, {260, 64}, {-kFigureX, kFiguresY - 22}, UIStyle::kText);
-    popup->m_textBestTitle = Label(body, "m_textBestTitle", 30, {260, 44}, {kFigureX, kFiguresY + 30}, UIStyle::kDimText);
+    popup->m_textScoreTitle =
+        Label(body, "m_textScoreTitle", 30, {260, 44}, {-kFigureX, kFiguresY + 30}, UIStyle::kDimText);
+    popup->m_textScore =
+        Label(body, "m_textScore", 48, {260, 64}, {-kFigureX, kFiguresY - 22}, UIStyle::kText);
+    popup->m_textBestTitle =
+        Label(body, "m_textBestTitle", 30, {260, 44}, {kFigureX, kFiguresY + 30}, UIStyle::kDimText);
     popup->m_textBest = Label(body, "m_textBest", 48, {260, 64}, {kFigureX, kFiguresY - 22}, UIStyle::kText);
 
     Node* gem = ui::MakeRect("m_objGem", body, {300, 80}, {0, kGemY});
@@ -60,10 +63,12 @@ Node* UIPopupClassicResult::BuildTemplate(Node* parent) {
     gemIcon->SetRaycastTarget(false);
     popup->m_textGem = Label(gem, "m_textGem", 48, {160, 64}, {40, 0}, UIStyle::kYellow);
 
-    auto lobby = UIStyle::MakeButton(body, "m_btnLobby", UIStyle::ButtonColor::Blue, {230, 104}, {-140, kButtonsY});
+    auto lobby =
+        UIStyle::MakeButton(body, "m_btnLobby", UIStyle::ButtonColor::Blue, {230, 104}, {-140, kButtonsY});
     popup->m_btnLobby = lobby.button;
     popup->m_textLobby = lobby.label;
-    auto retry = UIStyle::MakeButton(body, "m_btnRetry", UIStyle::ButtonColor::Green, {260, 104}, {140, kButtonsY});
+    auto retry =
+        UIStyle::MakeButton(body, "m_btnRetry", UIStyle::ButtonColor::Green, {260, 104}, {140, kButtonsY});
     popup->m_btnRetry = retry.button;
     popup->m_textRetry = retry.label;
     return shell.root;

@@ -68,7 +68,7 @@ private:
     platform::Routine Timer();
     platform::Routine PlaceLabels();
 
-    bool m_isFinished = false;  // one of the three ends has happened
+    bool m_isFinished = false;    // one of the three ends has happened
     bool m_isShowingAds = false;  // from showing the continue advert until it has closed
     float m_elapsed = 0;
     platform::RoutineHandle m_coroutineTimer;

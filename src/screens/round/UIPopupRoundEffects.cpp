@@ -6,11 +6,11 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiFactory.h"
-#include "tables/IngameData.h"
 #include "screens/round/RoundUi.h"
 #include "shell/UIManager.h"
 #include "shell/UIStyle.h"
 #include "tables/Data.h"
+#include "tables/IngameData.h"
 
 using namespace platform;
 

@@ -9,7 +9,6 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/UiFactory.h"
 #include "progression/ControllerSetting.h"
-#include "tables/IngameData.h"
 #include "screens/round/RoundUi.h"
 #include "screens/round/UIIngameBottom.h"
 #include "screens/round/UIIngameOverlays.h"
@@ -17,6 +16,7 @@
 #include "shell/UIManager.h"
 #include "shell/UIStyle.h"
 #include "tables/Data.h"
+#include "tables/IngameData.h"
 
 using namespace platform;
 

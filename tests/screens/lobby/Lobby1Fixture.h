@@ -23,9 +23,9 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "progression/ControllerInit.h"
-#include "tables/IngameData.h"
 #include "save/DeviceLanguage.h"
 #include "save/Save.h"
+#include "screens/FreshGameFixture.h"
 #include "screens/lobby/ShopRewardScreens.h"
 #include "screens/round/RoundLinks.h"
 #include "services/AdManager.h"
@@ -37,9 +37,9 @@
 #include "shell/SoundFacade.h"
 #include "shell/TranslateManager.h"
 #include "shell/UIManager.h"
-#include "screens/FreshGameFixture.h"
 #include "support/TestSupport.h"
 #include "tables/Data.h"
+#include "tables/IngameData.h"
 #include "tables/Table.h"
 
 namespace lobby1test {

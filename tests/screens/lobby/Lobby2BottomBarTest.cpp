@@ -2,11 +2,11 @@
 #include "Lobby2Fixture.h"
 #include "platform/Screen.h"
 #include "platform/ui/Canvas.h"
-#include "platform/ui/UiFactory.h"
-#include "screens/lobby/UILobbyBottom.h"
-#include "platform/ui/Text.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UiFactory.h"
 #include "progression/ControllerSetting.h"
+#include "screens/lobby/UILobbyBottom.h"
 
 namespace lobby2test {
 namespace {

@@ -6,11 +6,11 @@
 #include "platform/Screen.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
+#include "round/SceneGame.h"
 #include "screens/lobby/LobbyLayout.h"
 #include "screens/lobby/UILevelItem.h"
 #include "screens/lobby/UIPopupLevelList.h"
 #include "screens/round/UIPopupReady.h"
-#include "round/SceneGame.h"
 
 namespace lobby2test {
 namespace {
@@ -21,7 +21,8 @@ protected:
     static UILevelItem* ItemOf(UIPopupLevelList* list, int level) {
         for (ui::ListCellView* cell : list->scroller->activeCells())
             for (UILevelItem* item : static_cast<UILevelScrollItem*>(cell)->m_arrayLevelItem)
-                if (item->node()->activeSelf() && item->m_levelData && item->m_levelData->level == level) return item;
+                if (item->node()->activeSelf() && item->m_levelData && item->m_levelData->level == level)
+                    return item;
         return nullptr;
     }
     static std::set<int> RowsInView(UIPopupLevelList* list) {

@@ -169,7 +169,8 @@ TEST_F(HelpTest, ASwipeTurnsOnePageAndAShortDragSpringsBack) {
     EXPECT_EQ(help->pageIndex(), 1);
     drag(-20);
     EXPECT_EQ(help->pageIndex(), 1);
-    EXPECT_FLOAT_EQ(ui::RectTransform::Of(help->m_transRootItem)->anchoredPosition().x, -UIHelpItem::kPageWidth);
+    EXPECT_FLOAT_EQ(ui::RectTransform::Of(help->m_transRootItem)->anchoredPosition().x,
+                    -UIHelpItem::kPageWidth);
     drag(200);
     EXPECT_EQ(help->pageIndex(), 0);
 }
