@@ -119,7 +119,9 @@ LevelPlan PlanLevel(int level, const GameFacts& facts) {
     if (plan.intro == Feature::SplashEnergy) {
         plan.splashTiles = kSplashGauge + 1;
     } else if (!quiet) {
-        const int share = plan.hard ? kSplashMapsHard : plan.breather ? kSplashMapsBreather : kSplashMapsNormal;
+        const int share = plan.hard       ? kSplashMapsHard
+                          : plan.breather ? kSplashMapsBreather
+                                          : kSplashMapsNormal;
         if (rng.Percent(Availability(Feature::SplashEnergy, level) * share / 100))
             plan.splashTiles = std::min(8, kSplashGauge + rng.Range(0, 2 + plan.contentRows / 10));
     }

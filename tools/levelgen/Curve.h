@@ -23,7 +23,7 @@ struct LevelPlan {
     int events = 0;  // event bricks (gem bricks and locks not counted)
     int gemBricks = 0;
     int addBallTiles = 0;
-    int tiles = 0;  // other buff tiles
+    int tiles = 0;        // other buff tiles
     int splashTiles = 0;  // splash-energy tiles spread over the map's rows (0: only what the mix of
                           // other tiles brings, too few to fill the gauge)
 

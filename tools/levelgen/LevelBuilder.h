@@ -16,7 +16,7 @@ struct BuiltLevel {
     LevelPlan plan;
     LevelGrid grid{0};
     MapMetrics metrics;
-    int attempt = 0;  // the draw that was kept
+    int attempt = 0;                    // the draw that was kept
     std::vector<std::string> patterns;  // the templates of its sections, lowest first
 };
 

@@ -102,8 +102,14 @@ std::optional<LevelGrid> LevelGrid::FromMapFile(const std::string& text, std::st
     }
     LevelGrid grid(std::max(map.value("h", 0), 1));
     for (const auto& b : map.value("br", nlohmann::json::array())) {
-        Brick brick{b.value("x", 0), b.value("y", 0), std::max(b.value("w", 1), 1), std::max(b.value("h", 1), 1),
-                    b.value("hp", 1), BRICK_SHAPE(b.value("t", 0)), b.value("r", 0), BRICK_EVENT_TYPE(b.value("e", -1))};
+        Brick brick{b.value("x", 0),
+                    b.value("y", 0),
+                    std::max(b.value("w", 1), 1),
+                    std::max(b.value("h", 1), 1),
+                    b.value("hp", 1),
+                    BRICK_SHAPE(b.value("t", 0)),
+                    b.value("r", 0),
+                    BRICK_EVENT_TYPE(b.value("e", -1))};
         if (!grid.Add(brick)) {
             error = "has a brick at (" + std::to_string(brick.x) + ", " + std::to_string(brick.y) +
                     ") on a taken or outside cell";

@@ -1,9 +1,9 @@
 #include "Patterns.h"
 
-#include "PictureTemplates.h"
-
 #include <algorithm>
 #include <cstdlib>
+
+#include "PictureTemplates.h"
 
 namespace levelgen {
 namespace {
@@ -286,24 +286,24 @@ bool LedgesFit(const PatternContext& c, int) {
 const std::vector<Pattern>& Patterns() {
     static const std::vector<Pattern> patterns = [] {
         std::vector<Pattern> all = {
-        {"band", 1, 3, 95, 10, Band, nullptr, false, 11},
-        {"pyramid", 3, 5, 50, 8, Pyramid, nullptr, false, 11},
-        {"twin peaks", 3, 3, 45, 6, TwinPeaks, nullptr, false, 11},
-        {"funnel", 3, 5, 55, 7, Funnel, nullptr, false, 11},
-        {"rhombus", 5, 7, 45, 6, Rhombus, nullptr, false, 11},
-        {"checker", 2, 4, 50, 8, Checker, nullptr, false, 11},
-        {"pillars", 2, 5, 45, 7, Pillars, nullptr, false, 11},
-        {"equalizer", 3, 5, 55, 7, Equalizer, nullptr, false, 11},
-        {"boxes", 3, 3, 70, 6, Boxes, nullptr, false, 11},
-        {"wall", 2, 4, 90, 6, Wall, WallFits, false, 11},
-        {"chevron", 3, 5, 35, 6, Chevron, nullptr, false, 11},
-        {"bigs", 1, 2, 85, 6, Bigs, BigsFit, false, 11},
-        {"dots", 1, 3, 35, 6, Dots, nullptr, false, 11},
-        {"plus", 3, 3, 40, 5, Plus, nullptr, false, 11},
-        {"wave", 3, 4, 55, 5, Wave, nullptr, false, 11},
-        {"stripes", 2, 5, 45, 6, Stripes, nullptr, false, 11},
-        {"frets", 3, 4, 90, 5, Frets, FretsFit, true, 11},
-        {"ledges", 2, 2, 90, 0, Ledges, LedgesFit, true, 11},
+            {"band", 1, 3, 95, 10, Band, nullptr, false, 11},
+            {"pyramid", 3, 5, 50, 8, Pyramid, nullptr, false, 11},
+            {"twin peaks", 3, 3, 45, 6, TwinPeaks, nullptr, false, 11},
+            {"funnel", 3, 5, 55, 7, Funnel, nullptr, false, 11},
+            {"rhombus", 5, 7, 45, 6, Rhombus, nullptr, false, 11},
+            {"checker", 2, 4, 50, 8, Checker, nullptr, false, 11},
+            {"pillars", 2, 5, 45, 7, Pillars, nullptr, false, 11},
+            {"equalizer", 3, 5, 55, 7, Equalizer, nullptr, false, 11},
+            {"boxes", 3, 3, 70, 6, Boxes, nullptr, false, 11},
+            {"wall", 2, 4, 90, 6, Wall, WallFits, false, 11},
+            {"chevron", 3, 5, 35, 6, Chevron, nullptr, false, 11},
+            {"bigs", 1, 2, 85, 6, Bigs, BigsFit, false, 11},
+            {"dots", 1, 3, 35, 6, Dots, nullptr, false, 11},
+            {"plus", 3, 3, 40, 5, Plus, nullptr, false, 11},
+            {"wave", 3, 4, 55, 5, Wave, nullptr, false, 11},
+            {"stripes", 2, 5, 45, 6, Stripes, nullptr, false, 11},
+            {"frets", 3, 4, 90, 5, Frets, FretsFit, true, 11},
+            {"ledges", 2, 2, 90, 0, Ledges, LedgesFit, true, 11},
         };
         for (const Pattern& p : PicturePatterns()) all.push_back(p);
         return all;

@@ -193,8 +193,8 @@ void CheckMoveLoops(const LevelGrid& grid, std::vector<std::string>& out) {
         // Every row the tile can stand in on its way down (row 0 takes it off the field).
         for (int row = std::min(u.y, kFieldRows - 1); row >= 1; --row)
             if (ComesBack(grid, u, u.y - row)) {
-                out.push_back("tile at " + At(u.x, u.y) + ": its 45-degree path comes straight back to it in row " +
-                              std::to_string(row));
+                out.push_back("tile at " + At(u.x, u.y) +
+                              ": its 45-degree path comes straight back to it in row " + std::to_string(row));
                 break;
             }
     }

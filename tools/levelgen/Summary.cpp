@@ -53,8 +53,9 @@ std::string Fixed(long long x100) {
 
 std::string CurveSummary(const std::vector<BuiltLevel>& levels) {
     std::string out;
-    out += "Averages per map; hard, dynamite, steel, locks and gates count the maps that have them, splash the\n"
-           "maps with splash energy enough for a splash volley.\n\n";
+    out +=
+        "Averages per map; hard, dynamite, steel, locks and gates count the maps that have them, splash the\n"
+        "maps with splash energy enough for a splash volley.\n\n";
     out +=
         "| levels | balls | rows | bricks | hp per brick | hp per cell | hp per map | hard | dynamite | "
         "steel | locks | gates | splash |\n";

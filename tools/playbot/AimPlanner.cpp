@@ -24,9 +24,9 @@ using platform::Vec2;
 using platform::Vec3;
 
 constexpr float kDegree = std::numbers::pi_v<float> / 180.f;
-constexpr float kCellCentreY = 0.32f;  // a cell's centre above its anchor, field units
+constexpr float kCellCentreY = 0.32f;   // a cell's centre above its anchor, field units
 constexpr float kScreenMargin = 0.05f;  // a touch stays this far inside the visible world
-constexpr float kBallRadius = 0.11f;   // when the aiming line is missing
+constexpr float kBallRadius = 0.11f;    // when the aiming line is missing
 
 bool IsAddBall(BUFF_TYPE type) {
     switch (type) {
@@ -55,8 +55,8 @@ float AimPlanner::RowWeight(int32_t row) const {
 
 PathPrediction AimPlanner::Predict(Vec2 origin, Vec2 direction, float radius) const {
     PathPrediction path;
-    const uint32_t solid = platform::Layers::Bit(GameLayers::wall) | platform::Layers::Bit(GameLayers::block) |
-                           platform::Layers::Bit(GameLayers::end);
+    const uint32_t solid = platform::Layers::Bit(GameLayers::wall) |
+                           platform::Layers::Bit(GameLayers::block) | platform::Layers::Bit(GameLayers::end);
     const uint32_t tiles = platform::Layers::Bit(GameLayers::Default);
     std::unordered_set<const platform::Node*> passedTiles;
     Vec2 at = origin;
@@ -64,7 +64,8 @@ PathPrediction AimPlanner::Predict(Vec2 origin, Vec2 direction, float radius) co
     float remaining = m_settings.maxLength;
     float weight = 1.f;
     for (int32_t bounce = 0; bounce < m_settings.maxBounces && remaining > 0 && d.SqrLength() > 0; ++bounce) {
-        auto hit = platform::Physics::CircleCast(at, radius, d, remaining, solid, platform::QueryTriggers::Ignore);
+        auto hit =
+            platform::Physics::CircleCast(at, radius, d, remaining, solid, platform::QueryTriggers::Ignore);
         const float length = hit ? hit->distance : remaining;
         for (const platform::CastHit& tile :
              platform::Physics::CircleCastAll(at, radius, d, length, tiles, platform::QueryTriggers::Only)) {
@@ -108,17 +109,19 @@ PathPrediction AimPlanner::PredictAsSeen(Vec2 origin, Vec2 direction, float radi
     // stub after a wall bounce.
     constexpr float kGuideReach = 14.f, kGuideStub = 1.f;
     const uint32_t walls = platform::Layers::Bit(GameLayers::wall) | platform::Layers::Bit(GameLayers::end);
-    const uint32_t seen = platform::Layers::Bit(GameLayers::block) | platform::Layers::Bit(GameLayers::Default);
+    const uint32_t seen =
+        platform::Layers::Bit(GameLayers::block) | platform::Layers::Bit(GameLayers::Default);
     PathPrediction path;
     std::unordered_set<const platform::Node*> counted;
     float weight = 1.f;
     Vec2 at = origin, d = direction.Normalized();
     for (int leg = 0; leg < 2 && d.SqrLength() > 0; ++leg) {
         const float reach = leg == 0 ? kGuideReach : kGuideStub;
-        auto hit = platform::Physics::CircleCast(at, radius, d, reach, walls, platform::QueryTriggers::Ignore);
+        auto hit =
+            platform::Physics::CircleCast(at, radius, d, reach, walls, platform::QueryTriggers::Ignore);
         const float length = hit ? hit->distance : reach;
-        for (const platform::CastHit& h :
-             platform::Physics::CircleCastAll(at, radius, d, length, seen, platform::QueryTriggers::Include)) {
+        for (const platform::CastHit& h : platform::Physics::CircleCastAll(
+                 at, radius, d, length, seen, platform::QueryTriggers::Include)) {
             const platform::Node* node = h.node.get();
             if (!node || !counted.insert(node).second) continue;
             if (const GameBuffItem* buff = node->GetBehaviour<GameBuffItem>();
@@ -150,7 +153,8 @@ void AimPlanner::MissBySome(AimChoice& choice, const GameBallManager& balls, Vec
     std::uniform_real_distribution<float> error(-m_settings.aimError, m_settings.aimError);
     const float turn = error(m_random) * kDegree;
     const Vec2 d = choice.direction;
-    const Vec2 turned{d.x * std::cos(turn) - d.y * std::sin(turn), d.x * std::sin(turn) + d.y * std::cos(turn)};
+    const Vec2 turned{d.x * std::cos(turn) - d.y * std::sin(turn),
+                      d.x * std::sin(turn) + d.y * std::cos(turn)};
     const Vec3 launch = balls.GetStartBallPosi();
     const Vec3 target = TargetOnRay(launch, turned, minCorner, maxCorner);
     if (target.y - launch.y < 0.02f) return;  // an error past the flattest aim keeps the aim
@@ -192,8 +196,8 @@ AimChoice AimPlanner::Choose(const GameBallManager& balls) {
     Vec2 minCorner{-3.6f, -6.4f}, maxCorner{3.6f, 6.4f};
     if (platform::Camera* camera = platform::Camera::main()) {
         const Vec3 a = camera->ScreenToWorldPoint({0, 0, 0});
-        const Vec3 b = camera->ScreenToWorldPoint(
-            {static_cast<float>(platform::Screen::width()), static_cast<float>(platform::Screen::height()), 0});
+        const Vec3 b = camera->ScreenToWorldPoint({static_cast<float>(platform::Screen::width()),
+                                                   static_cast<float>(platform::Screen::height()), 0});
         minCorner = {std::min(a.x, b.x), std::min(a.y, b.y)};
         maxCorner = {std::max(a.x, b.x), std::max(a.y, b.y)};
     }
@@ -203,9 +207,8 @@ AimChoice AimPlanner::Choose(const GameBallManager& balls) {
     std::vector<Vec2> directions;
     const int32_t count = std::max(m_settings.angleCount, 2);
     for (int32_t i = 0; i < count; ++i) {
-        const float angle =
-            m_settings.minAngle + (m_settings.maxAngle - m_settings.minAngle) * static_cast<float>(i) /
-                                      static_cast<float>(count - 1);
+        const float angle = m_settings.minAngle + (m_settings.maxAngle - m_settings.minAngle) *
+                                                      static_cast<float>(i) / static_cast<float>(count - 1);
         directions.push_back({std::cos(angle * kDegree), std::sin(angle * kDegree)});
     }
     const auto& grid = Data::Ingame().m_arrayTiles;
@@ -214,7 +217,8 @@ AimChoice AimPlanner::Choose(const GameBallManager& balls) {
             const auto* brick = tile ? tile->As<BaseBrickData>() : nullptr;
             const GameBrickItem* item = brick ? brick->brickItem.get() : nullptr;
             if (!item || brick->type == BRICK_SHAPE::unbreakable) continue;
-            const Vec3 centre = item->node()->TransformPoint({brick->centerX, kCellCentreY + brick->centerY, 0});
+            const Vec3 centre =
+                item->node()->TransformPoint({brick->centerX, kCellCentreY + brick->centerY, 0});
             const Vec2 to{centre.x - launch.x, centre.y - launch.y};
             if (to.y > 0.05f) directions.push_back(to.Normalized());
         }

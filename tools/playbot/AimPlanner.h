@@ -45,8 +45,8 @@ public:
         int32_t angleCount = 60;  // directions sampled between minAngle and maxAngle
         float minAngle = 10.f;    // degrees above the horizontal, to the right
         float maxAngle = 170.f;
-        int32_t maxBounces = 10;   // casts per path
-        float maxLength = 45.f;    // world units a path is followed
+        int32_t maxBounces = 10;    // casts per path
+        float maxLength = 45.f;     // world units a path is followed
         float bounceDecay = 0.85f;  // weight of a hit after each further bounce
         float lowRowBonus = 2.f;    // extra weight of a brick in row 0 over one in the top row
         float addBallValue = 0.6f;  // value of passing an add-ball tile
@@ -82,8 +82,8 @@ public:
 
     // A world point on the ray from `origin` along `direction` that stays inside `minCorner` ..
     // `maxCorner` (the visible world), as far out as possible up to `reach`.
-    static platform::Vec3 TargetOnRay(platform::Vec3 origin, platform::Vec2 direction, platform::Vec2 minCorner,
-                                      platform::Vec2 maxCorner, float reach = 6.f);
+    static platform::Vec3 TargetOnRay(platform::Vec3 origin, platform::Vec2 direction,
+                                      platform::Vec2 minCorner, platform::Vec2 maxCorner, float reach = 6.f);
 
 private:
     float RowWeight(int32_t row) const;
@@ -91,7 +91,8 @@ private:
     // most aimError degrees, read again through the volley.
     void MissBySome(AimChoice& choice, const GameBallManager& balls, platform::Vec2 minCorner,
                     platform::Vec2 maxCorner);
-    AimChoice ChooseAtRandom(const GameBallManager& balls, platform::Vec2 minCorner, platform::Vec2 maxCorner);
+    AimChoice ChooseAtRandom(const GameBallManager& balls, platform::Vec2 minCorner,
+                             platform::Vec2 maxCorner);
 
     Settings m_settings;
     std::mt19937_64 m_random{1};

@@ -92,8 +92,7 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
                 if (ParseNumber(*v, s) && std::isfinite(s) && s > 0) {
                     o.budgetSeconds = s;
                     budgetGiven = true;
-                }
-                else
+                } else
                     r.error = "--budget needs a positive number of seconds, not '" + *v + "'";
             }
         } else if (name == "--report" || name == "--data-dir") {

@@ -61,7 +61,8 @@ std::string ToJsonLine(const LevelResult& r) {
 std::string ToSummaryLine(const LevelResult& r) {
     char text[256];
     if (r.classic) {
-        std::snprintf(text, sizeof text, "classic seed %4llu  %-10s turn %4d  volleys %4d  continues %d  score %8d  %6.2f s",
+        std::snprintf(text, sizeof text,
+                      "classic seed %4llu  %-10s turn %4d  volleys %4d  continues %d  score %8d  %6.2f s",
                       static_cast<unsigned long long>(r.seed), OutcomeName(r.outcome), r.turnReached, r.turns,
                       r.continues, r.score, r.wallSeconds);
         std::string line = text;

@@ -25,7 +25,9 @@ LogTap::LogTap() {
     }
 }
 
-LogTap::~LogTap() { Stop(); }
+LogTap::~LogTap() {
+    Stop();
+}
 
 void LogTap::Stop() {
     if (!m_file) return;

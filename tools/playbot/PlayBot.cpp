@@ -19,17 +19,17 @@
 #include "platform/Time.h"
 #include "platform/World.h"
 #include "platform/ui/EventSystem.h"
+#include "progression/ControllerIngame.h"
 #include "progression/ControllerInit.h"
 #include "progression/ControllerLevel.h"
-#include "progression/ControllerIngame.h"
 #include "round/GameBallItem.h"
 #include "round/GameBallManager.h"
 #include "round/GameManager.h"
-#include "tables/IngameData.h"
 #include "round/RoundTemplates.h"
 #include "save/Save.h"
 #include "services/AnalyticsManager.h"
 #include "tables/Data.h"
+#include "tables/IngameData.h"
 #include "tables/Table.h"
 
 namespace playbot {
@@ -75,7 +75,9 @@ std::string FieldDigest(const Data::IngameData& data) {
     return text;
 }
 
-bool IsAimState(GAME_STATE state) { return state == GAME_STATE::READY || state == GAME_STATE::FIRST; }
+bool IsAimState(GAME_STATE state) {
+    return state == GAME_STATE::READY || state == GAME_STATE::FIRST;
+}
 
 const char* StateName(GAME_STATE state) {
     const auto index = static_cast<size_t>(state);
@@ -131,22 +133,23 @@ public:
         m_gameStart = m_stateSince = platform::Time::time();
         m_parts = GameField::BuildGameField();  // the round starts (INIT) as the build ends
         m_top = GameField::kFloorY + GameField::FieldHeight(m_data.mapX);
-        m_parts.ballManager->m_onSafetyNet = [this](VolleySafetyNet::Action action, const std::vector<Vec3>& at) {
-            OnSafetyNet(action, at);
-        };
+        m_parts.ballManager->m_onSafetyNet = [this](VolleySafetyNet::Action action,
+                                                    const std::vector<Vec3>& at) { OnSafetyNet(action, at); };
         Run();
         m_result.score = m_data.score;
         m_result.bricksLeft = static_cast<int32_t>(m_data.m_listMissionBrick.size());
         if (m_data.IsClassic()) m_result.turnReached = m_data.Turn();
         if (m_result.cleared())
-            m_result.stars = Controller::Level::GetStarCount(m_data.score, m_data.secondStarScore, m_data.maxStarScore);
+            m_result.stars =
+                Controller::Level::GetStarCount(m_data.score, m_data.secondStarScore, m_data.maxStarScore);
         m_result.gameSeconds = platform::Time::time() - m_gameStart;
         NoteCourse();
         // Leaving the round as the result popup's close does.
         if (m_data.m_state != GAME_STATE::Release) GameManager::RequestState(GAME_STATE::Release);
         Ingame::m_eventChangeGameState.Unsubscribe(this);
         if (m_outsideBalls > 1)
-            m_result.anomalies.push_back(std::to_string(m_outsideBalls) + " ball frames outside the field in all");
+            m_result.anomalies.push_back(std::to_string(m_outsideBalls) +
+                                         " ball frames outside the field in all");
     }
 
 private:
@@ -186,17 +189,18 @@ private:
                 m_retrieved = true;
                 ++m_result.retrieves;
             }
-            const double limit =
-                state == GAME_STATE::SHOT ? settings.retrieveAfter + kStuckAfterRetrieve : settings.stuckAfter;
+            const double limit = state == GAME_STATE::SHOT ? settings.retrieveAfter + kStuckAfterRetrieve
+                                                           : settings.stuckAfter;
             if (inState > limit) {
                 char text[160];
-                std::snprintf(text, sizeof text, "the round stayed in %s for %.0f s in turn %d", StateName(state),
-                              inState, m_result.turns);
+                std::snprintf(text, sizeof text, "the round stayed in %s for %.0f s in turn %d",
+                              StateName(state), inState, m_result.turns);
                 m_result.anomalies.push_back(text);
                 m_result.outcome = Outcome::Stuck;
                 return;
             }
-            if (std::chrono::duration<double>(WallClock::now() - wallStart).count() > settings.budgetSeconds) {
+            if (std::chrono::duration<double>(WallClock::now() - wallStart).count() >
+                settings.budgetSeconds) {
                 m_result.outcome = Outcome::TimeLimit;
                 return;
             }
@@ -226,14 +230,12 @@ private:
         }
         char text[240];
         std::snprintf(text, sizeof text, "turn %d: the safety net %s %zu balls in flight, in cells %s",
-                      m_result.turns, action == VolleySafetyNet::Action::Bend ? "bent" : "called back", at.size(),
-                      where.c_str());
+                      m_result.turns, action == VolleySafetyNet::Action::Bend ? "bent" : "called back",
+                      at.size(), where.c_str());
         m_result.anomalies.push_back(text);
     }
 
-    void NoteCourse() {
-        m_result.course.push_back(std::to_string(m_data.score) + " " + FieldDigest(m_data));
-    }
+    void NoteCourse() { m_result.course.push_back(std::to_string(m_data.score) + " " + FieldDigest(m_data)); }
 
     void OnStateChanged() {
         const GAME_STATE state = m_data.m_state;
@@ -303,9 +305,10 @@ private:
         if (m_volleyNoted || (balls.WaitCount() == expected && balls.TotalCount() == expected)) return;
         m_volleyNoted = true;
         char text[200];
-        std::snprintf(text, sizeof text,
-                      "turn %d began with %zu balls waiting, %zu in flight and %zu landed; the volley has %zu",
-                      m_result.turns + 1, balls.WaitCount(), balls.ShotCount(), balls.ArriveCount(), expected);
+        std::snprintf(
+            text, sizeof text,
+            "turn %d began with %zu balls waiting, %zu in flight and %zu landed; the volley has %zu",
+            m_result.turns + 1, balls.WaitCount(), balls.ShotCount(), balls.ArriveCount(), expected);
         m_result.anomalies.push_back(text);
     }
 

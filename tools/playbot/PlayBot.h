@@ -46,9 +46,9 @@ struct BotSettings {
     // game's retrieve hint (up from 15 s into a volley) for a good while. A volley that stops
     // making progress is ended by the round's safety net long before (and reported).
     double retrieveAfter = 30.0;
-    double stuckAfter = 40.0;     // game seconds in one state (a volley: after its retrieve) = stuck
-    bool randomAims = false;      // aim every volley at random (AimPlanner::Settings::randomAims)
-    bool playerLike = false;      // aim as a person can (AimPlanner::Settings::playerLike)
+    double stuckAfter = 40.0;  // game seconds in one state (a volley: after its retrieve) = stuck
+    bool randomAims = false;   // aim every volley at random (AimPlanner::Settings::randomAims)
+    bool playerLike = false;   // aim as a person can (AimPlanner::Settings::playerLike)
 };
 
 class PlayBot {

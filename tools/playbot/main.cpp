@@ -47,7 +47,8 @@ bool PrepareFolder(const fs::path& dir) {
     }
     fs::create_directories(dir, ec);
     if (ec) {
-        std::fprintf(stderr, "playbot: --data-dir %s cannot be made: %s\n", dir.c_str(), ec.message().c_str());
+        std::fprintf(stderr, "playbot: --data-dir %s cannot be made: %s\n", dir.c_str(),
+                     ec.message().c_str());
         return false;
     }
     return true;
@@ -59,7 +60,8 @@ int PlayClassicRounds(playbot::PlayBot& bot, const playbot::Options& options, st
     int withAnomalies = 0;
     const auto start = std::chrono::steady_clock::now();
     for (int32_t i = 0; i < options.rounds; ++i) {
-        const playbot::LevelResult result = bot.PlayClassic(options.seed + static_cast<uint64_t>(i), options.reached);
+        const playbot::LevelResult result =
+            bot.PlayClassic(options.seed + static_cast<uint64_t>(i), options.reached);
         turns.push_back(result.turnReached);
         withAnomalies += result.anomalies.empty() ? 0 : 1;
         if (report) report << playbot::ToJsonLine(result) << '\n' << std::flush;
@@ -71,8 +73,8 @@ int PlayClassicRounds(playbot::PlayBot& bot, const playbot::Options& options, st
     const size_t n = sorted.size();
     const double median = n % 2 == 1 ? sorted[n / 2] : (sorted[n / 2 - 1] + sorted[n / 2]) / 2.0;
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    std::printf("%zu classic rounds: turn reached min %d, median %.1f, max %d; %d with anomalies; %.1f s\n", n,
-                sorted.front(), median, sorted.back(), withAnomalies, seconds);
+    std::printf("%zu classic rounds: turn reached min %d, median %.1f, max %d; %d with anomalies; %.1f s\n",
+                n, sorted.front(), median, sorted.back(), withAnomalies, seconds);
     std::printf("turns:");
     for (int32_t t : sorted) std::printf(" %d", t);
     std::printf("\n");
@@ -145,9 +147,10 @@ int main(int argc, char** argv) {
     }
     platform::DataFolder::SetOverride({});
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    std::printf("%d levels: %d cleared, %d not cleared, %d continues, %d with anomalies; %d volleys, %d needed the "
-                "safety net; %.1f s, %.1f levels per minute\n",
-                played, cleared, played - cleared, continues, withAnomalies, volleys, safetyNets, seconds,
-                seconds > 0 ? played * 60.0 / seconds : 0.0);
+    std::printf(
+        "%d levels: %d cleared, %d not cleared, %d continues, %d with anomalies; %d volleys, %d needed the "
+        "safety net; %.1f s, %.1f levels per minute\n",
+        played, cleared, played - cleared, continues, withAnomalies, volleys, safetyNets, seconds,
+        seconds > 0 ? played * 60.0 / seconds : 0.0);
     return withAnomalies > 0 ? 1 : 0;
 }
