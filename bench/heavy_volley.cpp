@@ -35,6 +35,7 @@
 #include <string>
 #include <vector>
 
+#include "BenchGame.h"
 #include "PlainBox2DScene.h"
 #include "platform/DataFolder.h"
 #include "platform/HeadlessBackend.h"
@@ -294,18 +295,7 @@ int main(int argc, char** argv) {
 
     const fs::path temp = fs::temp_directory_path() / ("riffbreak-bench-heavy-" + std::to_string(::getpid()));
     WriteMap(temp / "resources");
-    std::vector<fs::path> roots{temp / "resources"};
-    for (const auto& r : platform::Resources::Roots()) roots.push_back(r);
-    platform::Resources::SetRoots(roots);
-    fs::create_directories(temp / "data");
-    platform::DataFolder::SetOverride(temp / "data");
-    platform::Log::SetVerbose(false);
-    platform::Random::Seed(7);
-
-    Table::LoadData();
-    Save::LoadData();
-    Data::LoadData();
-    Controller::Init();
+    bench::LoadBenchGame(temp);
     std::unique_ptr<platform::Backend> backend;
     if (window) {
         platform::SdlBackendOptions options;

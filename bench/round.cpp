@@ -21,6 +21,7 @@
 #include <string>
 #include <vector>
 
+#include "BenchGame.h"
 #include "PlainBox2DScene.h"
 #include "platform/DataFolder.h"
 #include "platform/HeadlessBackend.h"
@@ -107,18 +108,7 @@ int main(int argc, char** argv) {
     const fs::path temp = fs::temp_directory_path() / ("riffbreak-bench-round-" + std::to_string(::getpid()));
     plainbox2d::Scene scene(7);
     WriteMap(temp / "resources", scene);
-    std::vector<fs::path> roots{temp / "resources"};
-    for (const auto& r : platform::Resources::Roots()) roots.push_back(r);
-    platform::Resources::SetRoots(roots);
-    fs::create_directories(temp / "data");
-    platform::DataFolder::SetOverride(temp / "data");
-    platform::Log::SetVerbose(false);
-    platform::Random::Seed(7);
-
-    Table::LoadData();
-    Save::LoadData();
-    Data::LoadData();
-    Controller::Init();
+    bench::LoadBenchGame(temp);
     platform::HeadlessBackend backend;
     platform::World::Get().SetBackend(&backend);
     RoundTemplates::PrepareGameScene();
